@@ -1,0 +1,5 @@
+target_sources(twinlink_game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/game_enums.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stored_int_array.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+)
