@@ -1,0 +1,9 @@
+# Framework services: sound and music controllers, textures and sprite collections, resource paths,
+# localisation and utilities, the object pool.
+target_sources(twinlink_framework PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/base_path.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/base_utils_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/class_extensions_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sprite_sheet_index.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stream_helper.cpp
+)
