@@ -1,0 +1,104 @@
+#include "host/cached_prefs_store.hpp"
+
+#include <bit>
+#include <cmath>
+
+namespace host {
+
+bool SamePrefValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* fa = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+const PrefValue* CachedPrefsStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t CachedPrefsStore::GetInt(std::string_view key, std::int32_t def) const {
+    const PrefValue* v = Find(key);
+    const std::int32_t* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+    return i ? *i : def;
+}
+
+float CachedPrefsStore::GetFloat(std::string_view key, float def) const {
+    const PrefValue* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : def;
+}
+
+std::string CachedPrefsStore::GetString(std::string_view key, std::string_view def) const {
+    const PrefValue* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(def);
+}
+
+bool CachedPrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // The memory always equals the last save plus the recorded changes, so an identical value
+        // needs no write.
+        if (SamePrefValue(it->second, value)) {
+            return;
+        }
+        it->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
+    auto pit = pending_.entries.find(key);
+    if (pit != pending_.entries.end()) {
+        pit->second = std::move(value);
+    } else {
+        pending_.entries.emplace(std::string(key), std::move(value));
+    }
+}
+
+void CachedPrefsStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+
+void CachedPrefsStore::SetFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        // SQLite turns NaN into NULL, which no stored row may hold; keeping it would make every later
+        // save fail.
+        Prefs::Message(PrefsMessageLevel::warning,
+                       "Preference \"" + std::string(key) + "\" was not changed: NaN cannot be stored.");
+        return;
+    }
+    Put(key, value);
+}
+
+void CachedPrefsStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+void CachedPrefsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return;
+    }
+    values_.erase(it);
+    auto pit = pending_.entries.find(key);
+    if (pit != pending_.entries.end()) {
+        pit->second = std::nullopt;
+    } else {
+        pending_.entries.emplace(std::string(key), std::nullopt);
+    }
+}
+
+void CachedPrefsStore::DeleteAll() {
+    values_.clear();
+    pending_.entries.clear();
+    pending_.clearAll = true;
+}
+
+void CachedPrefsStore::LoadValue(std::string key, PrefValue value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+} // namespace host

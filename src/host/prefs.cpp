@@ -1,0 +1,70 @@
+#include "host/prefs.hpp"
+
+#include "host/memory_prefs_store.hpp"
+#include "host/sqlite_prefs_store.hpp"
+
+#include <iostream>
+
+namespace host {
+namespace {
+
+std::unique_ptr<IPrefsStore>& CurrentStore() {
+    static std::unique_ptr<IPrefsStore> store = std::make_unique<MemoryPrefsStore>();
+    return store;
+}
+
+PrefsMessageSink& CurrentSink() {
+    static PrefsMessageSink sink;
+    return sink;
+}
+
+const char* LevelName(PrefsMessageLevel level) {
+    switch (level) {
+    case PrefsMessageLevel::info:
+        return "info";
+    case PrefsMessageLevel::warning:
+        return "warning";
+    case PrefsMessageLevel::error:
+        return "error";
+    }
+    return "message";
+}
+
+} // namespace
+
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t def) { return Store().GetInt(key, def); }
+void Prefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+float Prefs::GetFloat(std::string_view key, float def) { return Store().GetFloat(key, def); }
+void Prefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+std::string Prefs::GetString(std::string_view key, std::string_view def) { return Store().GetString(key, def); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void Prefs::DeleteAll() { Store().DeleteAll(); }
+bool Prefs::Save() { return Store().Save(); }
+
+void Prefs::SetStore(std::unique_ptr<IPrefsStore> store) {
+    CurrentStore() = store ? std::move(store) : std::make_unique<MemoryPrefsStore>();
+}
+
+IPrefsStore& Prefs::Store() { return *CurrentStore(); }
+
+bool Prefs::OpenStore(const std::filesystem::path& dataDir) {
+    // Open() has already told the player why the file cannot be used.
+    std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dataDir);
+    const bool opened = store != nullptr;
+    SetStore(opened ? std::unique_ptr<IPrefsStore>(std::move(store)) : std::make_unique<MemoryPrefsStore>());
+    return opened;
+}
+
+void Prefs::SetMessageSink(PrefsMessageSink sink) { CurrentSink() = std::move(sink); }
+
+void Prefs::Message(PrefsMessageLevel level, const std::string& text) {
+    if (CurrentSink()) {
+        CurrentSink()(level, text);
+    } else {
+        std::cerr << "twinlink: " << LevelName(level) << ": " << text << '\n';
+    }
+}
+
+} // namespace host

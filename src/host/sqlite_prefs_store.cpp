@@ -1,0 +1,422 @@
+#include "host/sqlite_prefs_store.hpp"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
+// A second process holding the write lock gets this long before a save or an open gives up.
+constexpr int kBusyTimeoutMs = 1000;
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+enum class Verdict { damaged, unavailable };
+
+struct Problem {
+    Verdict verdict;
+    std::string reason;
+};
+
+// What a failed SQLite call tells about the file: only a file SQLite calls malformed or foreign is moved
+// aside. Anything else (busy, locked, out of space, an I/O error) may pass, and the file is left alone.
+Verdict Classify(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::damaged : Verdict::unavailable;
+}
+
+Problem SqlProblem(sqlite3* db, int rc) { return Problem{Classify(rc), sqlite3_errmsg(db)}; }
+
+Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
+    sqlite3_stmt* raw = nullptr;
+    *rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Stmt(raw);
+}
+
+// Runs `sql` and hands each row to `onRow`; returns the first failing SQLite code or SQLITE_OK.
+template <class OnRow>
+int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
+    int rc = SQLITE_OK;
+    Stmt stmt = Prepare(db, sql, &rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        onRow(stmt.get());
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int Exec(sqlite3* db, const char* sql) {
+    return Query(db, sql, [](sqlite3_stmt*) {});
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    const int bytes = sqlite3_column_bytes(stmt, column);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+bool SameName(const std::string& a, std::string_view b) {
+    return sqlite3_strnicmp(a.c_str(), b.data(), static_cast<int>(b.size()) + 1) == 0;
+}
+
+using Rows = std::vector<std::pair<std::string, PrefValue>>;
+
+// Reads one stored row, or says why this store cannot have written it.
+std::optional<std::string> ReadRow(sqlite3_stmt* stmt, Rows& rows) {
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+        return "a key that is not text";
+    }
+    std::string key = ColumnText(stmt, 0);
+    const std::string type = ColumnText(stmt, 1);
+    const int storage = sqlite3_column_type(stmt, 2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+            return "key \"" + key + "\" holds an integer outside 32 bits";
+        }
+        rows.emplace_back(std::move(key), static_cast<std::int32_t>(v));
+    } else if (type == "float" && storage == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(stmt, 2);
+        if (std::isfinite(v) && std::fabs(v) > FLT_MAX) {
+            return "key \"" + key + "\" holds a number too large for a float";
+        }
+        rows.emplace_back(std::move(key), static_cast<float>(v));
+    } else if (type == "string" && storage == SQLITE_TEXT) {
+        rows.emplace_back(std::move(key), ColumnText(stmt, 2));
+    } else if (type == "int" || type == "float" || type == "string") {
+        return "key \"" + key + "\" holds a value that is not of its type " + type;
+    } else {
+        return "key \"" + key + "\" has the unknown type \"" + type + "\"";
+    }
+    return std::nullopt;
+}
+
+// Checks that the prefs table has exactly the columns this store writes.
+std::optional<Problem> CheckShape(sqlite3* db) {
+    struct Column {
+        std::string name, type;
+        bool notNull;
+        int pk;
+    };
+    std::vector<Column> columns;
+    int rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
+        columns.push_back({ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0,
+                           sqlite3_column_int(s, 5)});
+    });
+    if (rc != SQLITE_OK) {
+        return SqlProblem(db, rc);
+    }
+    const bool right = columns.size() == 3 &&                                                           //
+                       SameName(columns[0].name, "key") && SameName(columns[0].type, "TEXT") &&          //
+                       columns[0].notNull && columns[0].pk == 1 &&                                       //
+                       SameName(columns[1].name, "type") && SameName(columns[1].type, "TEXT") &&         //
+                       columns[1].notNull && columns[1].pk == 0 &&                                       //
+                       SameName(columns[2].name, "value") && columns[2].type.empty() &&                  //
+                       columns[2].notNull && columns[2].pk == 0;
+    if (!right) {
+        return Problem{Verdict::damaged, "its prefs table has other columns than key, type and value"};
+    }
+    return std::nullopt;
+}
+
+struct Attempt {
+    Db db;
+    Rows rows;
+    std::optional<Problem> problem;
+};
+
+bool PathExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Opens the file and reads every row, changing nothing in a file that turns out to be damaged.
+Attempt TryOpen(const fs::path& path) {
+    Attempt a;
+    const bool existed = PathExists(path);
+    auto fail = [&](Problem p) {
+        a.problem = std::move(p);
+        a.db.reset();
+        return std::move(a);
+    };
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    a.db.reset(raw);
+    if (rc != SQLITE_OK) {
+        // An existing path SQLite cannot open at all (a directory, an unreadable file) counts as damaged:
+        // moving it aside is the only way to a working store.
+        std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return fail({existed ? Verdict::damaged : Verdict::unavailable, reason});
+    }
+    sqlite3* db = a.db.get();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Until the file is known to be sound, closing must not checkpoint: that would fold a -wal into a
+    // damaged file or delete it before it is moved aside with the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::string check;
+    rc = Query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
+        if (check.empty()) {
+            check = ColumnText(s, 0);
+        }
+    });
+    if (rc != SQLITE_OK) {
+        return fail(SqlProblem(db, rc));
+    }
+    if (check != "ok") {
+        return fail({Verdict::damaged, "it fails SQLite's integrity check: " + check});
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return fail({existed ? Verdict::damaged : Verdict::unavailable, "the file cannot be written"});
+    }
+
+    std::string prefsKind;
+    int objects = 0;
+    rc = Query(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* s) {
+        ++objects;
+        if (ColumnText(s, 1) == "prefs") {
+            prefsKind = ColumnText(s, 0);
+        }
+    });
+    if (rc != SQLITE_OK) {
+        return fail(SqlProblem(db, rc));
+    }
+    const bool fresh = objects == 0;
+    if (!fresh) {
+        if (prefsKind != "table") {
+            return fail({Verdict::damaged, "it is a database without a prefs table"});
+        }
+        if (auto p = CheckShape(db)) {
+            return fail(std::move(*p));
+        }
+        std::optional<std::string> bad;
+        rc = Query(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
+            if (!bad) {
+                bad = ReadRow(s, a.rows);
+            }
+        });
+        if (rc != SQLITE_OK) {
+            return fail(SqlProblem(db, rc));
+        }
+        if (bad) {
+            return fail({Verdict::damaged, "it holds " + *bad});
+        }
+    }
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // WAL keeps the last committed save readable whatever happens to a save in progress; FULL syncs the
+    // log at every commit, so a save that returned true survives a power loss too.
+    rc = Exec(db, "PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) {
+        rc = Exec(db, "PRAGMA synchronous=FULL");
+    }
+    if (rc == SQLITE_OK && fresh) {
+        rc = Exec(db, kCreateTable);
+    }
+    if (rc != SQLITE_OK) {
+        return fail(SqlProblem(db, rc));
+    }
+    return a;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Renames the damaged file and its SQLite companions to an unused time-stamped name. The companions go
+// with it: a stale -wal or -journal left beside a fresh file would be replayed into it.
+std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
+    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+    const std::string base = path.string() + ".damaged-" + TimeStamp();
+    std::string target = base;
+    for (int n = 2; PathExists(target) || PathExists(target + "-wal"); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = "renaming it to " + target + " failed: " + ec.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : kCompanions) {
+        const fs::path companion = path.string() + suffix;
+        if (PathExists(companion)) {
+            fs::rename(companion, target + suffix, ec);
+            if (ec) {
+                error = "it was renamed to " + target + " but " + companion.string() +
+                        " could not be moved: " + ec.message();
+                return std::nullopt;
+            }
+        }
+    }
+    return fs::path(target);
+}
+
+} // namespace
+
+struct SqlitePrefsStore::Statements {
+    Stmt begin, commit, rollback, clear, upsert, erase;
+};
+
+SqlitePrefsStore::SqlitePrefsStore(fs::path path, sqlite3* db, std::unique_ptr<Statements> statements)
+    : path_(std::move(path)), db_(db), statements_(std::move(statements)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore() {
+    statements_.reset();
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
+    const fs::path path = dir / kFileName;
+    const std::string lost = " Changes made in this session will not be kept.";
+    Attempt a = TryOpen(path);
+    if (a.problem && a.problem->verdict == Verdict::damaged) {
+        std::string error;
+        std::optional<fs::path> moved = MoveAside(path, error);
+        if (!moved) {
+            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
+                                                         " cannot be read (" + a.problem->reason +
+                                                         ") and could not be moved aside: " + error + "." +
+                                                         lost);
+            return nullptr;
+        }
+        Prefs::Message(PrefsMessageLevel::warning,
+                       "The preference file " + path.string() + " could not be read (" + a.problem->reason +
+                           "), so settings and saved games start afresh. The old file was kept as " +
+                           moved->string() + ".");
+        a = TryOpen(path);
+        if (a.problem) {
+            Prefs::Message(PrefsMessageLevel::error, "A fresh preference file " + path.string() +
+                                                         " cannot be created (" + a.problem->reason + ")." +
+                                                         lost);
+            return nullptr;
+        }
+    } else if (a.problem) {
+        Prefs::Message(PrefsMessageLevel::error,
+                       "The preference file " + path.string() + " cannot be used (" + a.problem->reason + ")." +
+                           lost);
+        return nullptr;
+    }
+
+    sqlite3* db = a.db.get();
+    auto statements = std::make_unique<Statements>();
+    int rc = SQLITE_OK;
+    const std::pair<Stmt*, const char*> sql[] = {
+        {&statements->begin, "BEGIN IMMEDIATE"},
+        {&statements->commit, "COMMIT"},
+        {&statements->rollback, "ROLLBACK"},
+        {&statements->clear, "DELETE FROM prefs"},
+        {&statements->upsert, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&statements->erase, "DELETE FROM prefs WHERE key = ?1"},
+    };
+    for (const auto& [stmt, text] : sql) {
+        *stmt = Prepare(db, text, &rc);
+        if (rc != SQLITE_OK) {
+            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
+                                                         " cannot be used (" + sqlite3_errmsg(db) + ")." + lost);
+            return nullptr;
+        }
+    }
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path, a.db.release(), std::move(statements)));
+    for (auto& [key, value] : a.rows) {
+        store->LoadValue(std::move(key), std::move(value));
+    }
+    return store;
+}
+
+bool SqlitePrefsStore::Save() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    std::string failure;
+    auto run = [&](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && failure.empty()) {
+            failure = sqlite3_errmsg(db_);
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE;
+    };
+    auto bindText = [](sqlite3_stmt* stmt, int index, std::string_view text) {
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+               SQLITE_OK;
+    };
+    auto write = [&](const std::string& key, const PrefValue& value) {
+        sqlite3_stmt* stmt = statements_->upsert.get();
+        bool bound = bindText(stmt, 1, key);
+        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            bound = bound && bindText(stmt, 2, "int") && sqlite3_bind_int64(stmt, 3, *i) == SQLITE_OK;
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            bound = bound && bindText(stmt, 2, "float") && sqlite3_bind_double(stmt, 3, *f) == SQLITE_OK;
+        } else {
+            bound = bound && bindText(stmt, 2, "string") && bindText(stmt, 3, std::get<std::string>(value));
+        }
+        if (!bound) {
+            failure = sqlite3_errmsg(db_);
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            return false;
+        }
+        return run(stmt);
+    };
+    auto erase = [&](const std::string& key) {
+        sqlite3_stmt* stmt = statements_->erase.get();
+        if (!bindText(stmt, 1, key)) {
+            failure = sqlite3_errmsg(db_);
+            sqlite3_clear_bindings(stmt);
+            return false;
+        }
+        return run(stmt);
+    };
+
+    const PrefChanges& changes = pending();
+    bool ok = run(statements_->begin.get()) && (!changes.clearAll || run(statements_->clear.get()));
+    for (auto it = changes.entries.begin(); ok && it != changes.entries.end(); ++it) {
+        ok = it->second ? write(it->first, *it->second) : erase(it->first);
+    }
+    ok = ok && run(statements_->commit.get());
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) {
+            run(statements_->rollback.get());
+        }
+        Prefs::Message(PrefsMessageLevel::warning, "Preferences could not be saved to " + path_.string() +
+                                                       " (" + failure +
+                                                       "); the changes are kept for the next save.");
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+} // namespace host

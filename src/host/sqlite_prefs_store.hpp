@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/cached_prefs_store.hpp"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace host {
+
+// The preference store kept in the SQLite file `prefs.sqlite3` of the data directory, in the table
+//   prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)
+// where type is "int" (value an SQLite integer), "float" (a real) or "string" (text).
+//
+// Every value is read into memory when the store opens. Save() writes the changes since the last save in
+// one transaction, in WAL mode with synchronous FULL: once it returns true the save survives a crash of
+// the process or of the machine, and a crash while it runs leaves the previous save intact.
+class SqlitePrefsStore final : public CachedPrefsStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // Opens the store of `dir` (which must exist), creating the file when it is missing.
+    // A file that is not a database, fails SQLite's integrity check, has another table shape or holds a
+    // row that this store cannot have written is renamed to "prefs.sqlite3.damaged-<UTC time>" (with its
+    // -wal and -shm companions) and a fresh store is started; the player is told once through
+    // Prefs::Message, naming the kept file. Returns nullptr, again after telling why, when no store can
+    // be had: the file is in use elsewhere, the directory cannot be written, the disk is full.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dir);
+
+    // Unsaved changes are dropped, as after a crash: the program saves when it pauses and quits.
+    ~SqlitePrefsStore() override;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+    bool Save() override;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    struct Statements;
+    SqlitePrefsStore(std::filesystem::path path, sqlite3* db, std::unique_ptr<Statements> statements);
+
+    std::filesystem::path path_;
+    sqlite3* db_;
+    std::unique_ptr<Statements> statements_;
+};
+
+} // namespace host

@@ -1,0 +1,351 @@
+#include "host/sqlite_prefs_store.hpp"
+
+#include "host/prefs_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <variant>
+
+namespace host {
+namespace {
+
+using testing::PrefsMessages;
+using testing::RawSqlite;
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Files named like the damaged file after it was moved aside.
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.sqlite3.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqlitePrefsStore> OpenStore() {
+        auto store = SqlitePrefsStore::Open(dir.path());
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+    fs::path file() const { return dir.path() / "prefs.sqlite3"; }
+
+    TempDir dir;
+    PrefsMessages messages;
+};
+
+// A long Base64-like text, as the saved board matrix is stored.
+std::string LongText(std::size_t n) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string s(n, 'A');
+    for (std::size_t i = 0; i < n; ++i) {
+        s[i] = alphabet[(i * 7919) % 64];
+    }
+    return s;
+}
+
+TEST_F(SqlitePrefsStoreTest, ValuesOfEachTypeSurviveAReopenExactly) {
+    const std::vector<std::pair<std::string, PrefValue>> cases = {
+        {"int.zero", std::int32_t{0}},
+        {"int.min", std::numeric_limits<std::int32_t>::min()},
+        {"int.max", std::numeric_limits<std::int32_t>::max()},
+        {"float.tenth", 0.1f},
+        {"float.negzero", -0.0f},
+        {"float.denormal", std::numeric_limits<float>::denorm_min()},
+        {"float.max", -FLT_MAX},
+        {"float.inf", std::numeric_limits<float>::infinity()},
+        {"string.empty", std::string()},
+        {"string.utf8", std::string("Grüße, 麻雀 \xF0\x9F\x80\x84")},
+        {"string.nul", std::string("a\0b", 3)},
+        {"MATRIX1", LongText(2'000'000)},
+        {"'); DROP TABLE prefs; --", std::string("it's \"quoted\"")},
+    };
+    {
+        auto store = OpenStore();
+        for (const auto& [key, value] : cases) {
+            std::visit(
+                [&, &key = key](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::int32_t>) {
+                        store->SetInt(key, v);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        store->SetFloat(key, v);
+                    } else {
+                        store->SetString(key, v);
+                    }
+                },
+                value);
+        }
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(store->HasKey(key));
+        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+            EXPECT_EQ(store->GetInt(key, 7), *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            const float got = store->GetFloat(key, 7.0f);
+            EXPECT_EQ(std::signbit(got), std::signbit(*f));
+            EXPECT_EQ(got, *f);
+        } else {
+            EXPECT_EQ(store->GetString(key, "default"), std::get<std::string>(value));
+        }
+    }
+    EXPECT_TRUE(messages.entries.empty());
+}
+
+TEST_F(SqlitePrefsStoreTest, FileHoldsTheDocumentedTableInWalMode) {
+    {
+        auto store = OpenStore();
+        store->SetInt("i", 3);
+        store->SetFloat("f", 1.0f);
+        store->SetString("s", "7");
+        ASSERT_TRUE(store->Save());
+    }
+    RawSqlite raw(file());
+    EXPECT_EQ(raw.Single("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)");
+    EXPECT_EQ(raw.Single("PRAGMA journal_mode"), "wal");
+    const std::vector<std::vector<std::string>> expected = {
+        {"f", "float", "real", "1.0"}, {"i", "int", "integer", "3"}, {"s", "string", "text", "7"}};
+    EXPECT_EQ(raw.Rows("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"), expected);
+}
+
+TEST_F(SqlitePrefsStoreTest, ReadingAnotherTypeGivesTheDefaultBeforeAndAfterReopen) {
+    auto check = [](const IPrefsStore& s) {
+        EXPECT_EQ(s.GetFloat("i", -1.5f), -1.5f);
+        EXPECT_EQ(s.GetString("i", "d"), "d");
+        EXPECT_EQ(s.GetInt("f", -9), -9);
+        EXPECT_EQ(s.GetString("f", "d"), "d");
+        EXPECT_EQ(s.GetInt("s", -9), -9);
+        EXPECT_EQ(s.GetFloat("s", -1.5f), -1.5f);
+        EXPECT_TRUE(s.HasKey("i") && s.HasKey("f") && s.HasKey("s"));
+    };
+    auto store = OpenStore();
+    store->SetInt("i", 5);
+    store->SetFloat("f", 2.5f);
+    store->SetString("s", "12");
+    check(*store);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    check(*OpenStore());
+}
+
+TEST_F(SqlitePrefsStoreTest, OnlySavedChangesSurviveAReopen) {
+    {
+        auto store = OpenStore();
+        store->SetInt("kept", 1);
+        store->SetString("gone", "x");
+        ASSERT_TRUE(store->Save());
+        store->SetInt("kept", 2);     // changed in memory ...
+        store->SetInt("unsaved", 3);  // ... added ...
+        store->DeleteKey("gone");     // ... and deleted, but never saved
+        EXPECT_EQ(store->GetInt("kept", 0), 2);
+        EXPECT_FALSE(store->HasKey("gone"));
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("kept", 0), 1);
+    EXPECT_EQ(store->GetString("gone", ""), "x");
+    EXPECT_FALSE(store->HasKey("unsaved"));
+}
+
+TEST_F(SqlitePrefsStoreTest, DeletesAreWrittenBySave) {
+    {
+        auto store = OpenStore();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("a");
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = OpenStore();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b", 0), 2);
+        // Everything goes, then what was set after DeleteAll is written.
+        store->DeleteAll();
+        store->SetInt("c", 30);
+        store->SetString("d", "new");
+        EXPECT_FALSE(store->HasKey("b"));
+        ASSERT_TRUE(store->Save());
+    }
+    RawSqlite raw(file());
+    const std::vector<std::vector<std::string>> expected = {{"c", "30"}, {"d", "new"}};
+    EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), expected);
+}
+
+TEST_F(SqlitePrefsStoreTest, AFailedSaveKeepsItsChangesForTheNextSave) {
+    auto store = OpenStore();
+    store->SetInt("old", 1);
+    ASSERT_TRUE(store->Save());
+    store->DeleteAll();
+    store->SetInt("new", 2);
+    {
+        // Another writer holds the write lock past the store's busy timeout.
+        RawSqlite other(file());
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+        EXPECT_FALSE(store->Save());
+        ASSERT_EQ(messages.entries.size(), 1u);
+        EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
+        EXPECT_NE(messages.entries[0].text.find("could not be saved"), std::string::npos);
+        EXPECT_EQ(store->GetInt("new", 0), 2);
+        EXPECT_FALSE(store->HasKey("old"));
+        ASSERT_EQ(other.Exec("ROLLBACK"), "");
+    }
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = OpenStore();
+    EXPECT_FALSE(store->HasKey("old"));
+    EXPECT_EQ(store->GetInt("new", 0), 2);
+}
+
+TEST_F(SqlitePrefsStoreTest, AFileInUseElsewhereIsLeftAlone) {
+    {
+        auto store = OpenStore();
+        store->SetInt("a", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    RawSqlite other(file());
+    ASSERT_EQ(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 2;"), "");
+    EXPECT_EQ(SqlitePrefsStore::Open(dir.path()), nullptr);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::error);
+    EXPECT_TRUE(MovedAside(dir.path()).empty());
+    ASSERT_EQ(other.Exec("COMMIT"), "");
+}
+
+// A preference file this store cannot use as it is, and the bytes of a companion file beside it.
+struct Damage {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* walBytes; // a -wal file left beside it, or nullptr
+};
+
+void MakeDatabase(const fs::path& file, const char* sql) {
+    RawSqlite raw(file);
+    ASSERT_EQ(raw.Exec(sql), "");
+}
+
+const Damage kDamages[] = {
+    {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); },
+     nullptr},
+    {"garbage with a stale log", [](const fs::path& f) { WriteFile(f, "SQLite format 3 but not really"); },
+     "stale log bytes"},
+    {"table of another shape",
+     [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('a', 1);"); },
+     nullptr},
+    {"another program's database",
+     [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores(name TEXT, score INTEGER);"); }, nullptr},
+    {"prefs as a view",
+     [](const fs::path& f) { MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;"); },
+     nullptr},
+    {"row of unknown type",
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                         "INSERT INTO prefs VALUES('ok', 'int', 1), ('odd', 'bool', 1);");
+     },
+     nullptr},
+    {"int row holding text",
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                         "INSERT INTO prefs VALUES('n', 'int', 'seven');");
+     },
+     nullptr},
+    {"int row beyond 32 bits",
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                         "INSERT INTO prefs VALUES('n', 'int', 4294967296);");
+     },
+     nullptr},
+    {"a directory in its place", [](const fs::path& f) { fs::create_directory(f); }, nullptr},
+};
+
+TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        TempDir caseDir;
+        const fs::path f = caseDir.path() / "prefs.sqlite3";
+        damage.make(f);
+        if (damage.walBytes) {
+            WriteFile(f.string() + "-wal", damage.walBytes);
+        }
+        const bool wasDirectory = fs::is_directory(f);
+        const std::string original = wasDirectory ? "" : ReadFile(f);
+        messages.entries.clear();
+
+        auto store = SqlitePrefsStore::Open(caseDir.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->HasKey("ok") || store->HasKey("a") || store->HasKey("n"));
+
+        // Kept under a new name, unchanged, and named to the player exactly once.
+        const std::vector<fs::path> moved = MovedAside(caseDir.path());
+        ASSERT_EQ(moved.size(), 1u);
+        if (!wasDirectory) {
+            EXPECT_EQ(ReadFile(moved[0]), original);
+        }
+        if (damage.walBytes) {
+            EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), damage.walBytes);
+        }
+        ASSERT_EQ(messages.entries.size(), 1u);
+        EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
+        EXPECT_NE(messages.entries[0].text.find(moved[0].string()), std::string::npos) << messages.entries[0].text;
+
+        // The fresh store works and is a store of our own shape.
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        store = SqlitePrefsStore::Open(caseDir.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("after", 0), 1);
+        EXPECT_EQ(messages.entries.size(), 1u);
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, MovingAsideTwiceInOneSecondKeepsBothFiles) {
+    WriteFile(file(), "first damaged file");
+    ASSERT_NE(OpenStore(), nullptr);
+    WriteFile(file(), "second damaged file");
+    ASSERT_NE(OpenStore(), nullptr);
+    std::vector<std::string> contents;
+    for (const fs::path& p : MovedAside(dir.path())) {
+        contents.push_back(ReadFile(p));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first damaged file", "second damaged file"}));
+}
+
+TEST_F(SqlitePrefsStoreTest, AnUnusableDirectoryGivesNoStoreAndSaysWhy) {
+    const fs::path notADir = dir.path() / "plain-file";
+    WriteFile(notADir, "x");
+    EXPECT_EQ(SqlitePrefsStore::Open(notADir), nullptr);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::error);
+    EXPECT_NE(messages.entries[0].text.find("will not be kept"), std::string::npos);
+    EXPECT_EQ(ReadFile(notADir), "x");
+}
+
+} // namespace
+} // namespace host
