@@ -1,0 +1,223 @@
+#pragma once
+// Engine: one running game. Owns the objects, scenes, clock, input state, routines, delayed
+// calls, tweens, resources and the backend. Constructing an engine makes it the current one
+// (Engine::Current()) until it is destroyed, when the previous current engine is restored.
+//
+// Frame order (Step), the same for every backend:
+//   1. advance the clock; read input                      (hook: hooks::ReadInput)
+//   2. finish a scene load that is done; scene-loaded notification
+//      then UI/pointer dispatch                           (hook: hooks::DispatchInput)
+//   3. Start for components that have not started; Update of every active component
+//   4. resume routines whose wait is over (next frame, seconds, condition)
+//   5. delayed calls that are due; advance tweens; LateUpdate
+//   6. draw (hook: hooks::BuildDrawList, then Backend::Present); audio (hook: hooks::AdvanceAudio);
+//      resume end-of-frame waits; destroy objects marked for destruction; a requested quit
+//
+// For the render/UI/input/audio models: the engine calls the functions of engine_hooks.hpp at
+// the points marked "// hook for the render/UI model" in engine.cpp; their bodies live in
+// engine_hooks.cpp, which is yours (it stays listed in src/host/core.cmake). Keep per-engine
+// model state in Service<T>() (created on first use; destroyed after hooks::Shutdown and after
+// the engine's objects, so OnDestroy may still reach it), or extend InputState (host/input.hpp)
+// and DrawList (host/render/draw_list.hpp), which are yours too, as are null_backend.hpp and
+// backend.hpp's device interfaces.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "host/backend.hpp"
+#include "host/game_object.hpp"
+#include "host/routine.hpp"
+#include "host/scene.hpp"
+
+namespace host {
+
+struct DrawList;
+class InputState;
+struct InputEvents;
+class TweenSystem;
+class ResourceStore;
+class InvokeSystem;
+
+// The engine's clock (read through host::Time).
+struct Clock {
+    double time = 0.0;           // scaled
+    double unscaledTime = 0.0;
+    double deltaTime = 0.0;      // scaled
+    double unscaledDeltaTime = 0.0;
+    int frameCount = 0;
+    double timeScale = 1.0;
+    int targetFrameRate = -1;
+};
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine, or nullptr when there is none.
+    static Engine* Current();
+
+    // Runs exactly one frame.
+    void Step();
+    void StepFrames(int frames);
+    // Runs frames until at least `seconds` of unscaled time have passed (on the fixed step:
+    // ceil(seconds / fixedStep) frames).
+    void StepSeconds(double seconds);
+
+    // The frame time used when the backend supplies none; 1/60 s by default.
+    void SetFixedStep(double seconds);
+    double fixedStep() const { return fixedStep_; }
+
+    // Calls OnApplicationQuit on the components of active objects, once.
+    void Quit();
+    // Quit at the end of the current frame (platform Quit, window close).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool hasQuit() const { return hasQuit_; }
+    // Calls OnApplicationPause(paused) on the components of active objects when it changes.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    Backend& backend() { return *backend_; }
+    InputState& input() { return *input_; }
+    InputEvents& inputEvents() { return *inputEvents_; }
+    // The draw list built in the last frame.
+    const DrawList& drawList() const { return *drawList_; }
+    RoutineRunner& routines() { return *routines_; }
+    const Clock& clock() const { return clock_; }
+    Clock& mutableClock() { return clock_; }
+
+    // Scenes. Registering a name or index again replaces the earlier entry.
+    void RegisterScene(std::string name, int index, std::function<void()> builder);
+    bool HasScene(const std::string& name) const;
+    // "" when no scene has that index.
+    std::string SceneNameAt(int index) const;
+    AsyncOperation LoadSceneAsync(const std::string& name);
+    AsyncOperation LoadSceneAsync(int index);
+    void LoadScene(const std::string& name);
+    void LoadScene(int index);
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    int activeSceneIndex() const { return activeSceneIndex_; }
+    // Called after a load completed, with the new scene's name and index. Returns an id for
+    // RemoveSceneLoadedListener.
+    int OnSceneLoaded(std::function<void(const std::string& name, int index)> listener);
+    void RemoveSceneLoadedListener(int id);
+    // Frames from a LoadSceneAsync request to its completion; 4 by default (minimum 1).
+    void SetSceneLoadFrames(int frames);
+
+    // Builds: while one is open, AddComponent defers Awake/OnEnable until the outermost build
+    // closes. Scene builders and templates run inside one.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Every live object in creation order (destroyed slots are skipped).
+    std::vector<GameObject*> objects() const;
+    std::size_t objectCount() const { return liveObjects_; }
+
+    // Per-engine state of a model, created on first use, destroyed with the engine after its
+    // objects.
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end())
+            it = services_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::make_shared<T>())).first;
+        return *static_cast<T*>(it->second.get());
+    }
+
+    // Internals shared with the other host files.
+    TweenSystem& tweens() { return *tweens_; }
+    ResourceStore& resources() { return *resources_; }
+    InvokeSystem& invokes() { return *invokes_; }
+    const std::vector<Component*>& componentRegistry() const { return components_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    friend void DestroyImmediate(GameObject*);
+    friend void DestroyImmediate(Component*);
+    struct SceneEntry {
+        std::string name;
+        int index;
+        std::function<void()> builder;
+    };
+    struct PendingLoad;
+
+    GameObject* NewObject(std::string name, GameObject* parent);
+    void RegisterComponent(Component* c);
+    void AwakeAndEnable(Component* c);
+    void ActivationChanged(GameObject* go);
+    void MarkForDestroy(GameObject* go);
+    void MarkForDestroy(Component* c);
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+    void DestroyMarked();
+    void Compact();
+    void AdvanceSceneLoads();
+    void CompleteLoad(PendingLoad& load);
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    const SceneEntry* FindScene(const std::string& name) const;
+    const SceneEntry* FindScene(int index) const;
+
+    std::unique_ptr<Backend> backend_;
+    Engine* previous_ = nullptr;
+    Clock clock_;
+    double fixedStep_ = 1.0 / 60.0;
+
+    std::unique_ptr<InputEvents> inputEvents_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<DrawList> drawList_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::unique_ptr<InvokeSystem> invokes_;
+
+    // Objects and components in creation order; destroyed slots are null until compaction.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::size_t liveObjects_ = 0;
+    bool needsCompaction_ = false;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<Component*> pendingAwake_;
+    int buildDepth_ = 0;
+
+    std::vector<SceneEntry> scenes_;
+    std::vector<std::unique_ptr<PendingLoad>> loads_;
+    std::vector<std::pair<int, std::function<void(const std::string&, int)>>> sceneLoadedListeners_;
+    int nextListenerId_ = 1;
+    int sceneLoadFrames_ = 4;
+    std::string activeSceneName_;
+    int activeSceneIndex_ = -1;
+    int sceneSerial_ = 0;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    bool quitRequested_ = false;
+    bool hasQuit_ = false;
+    bool paused_ = false;
+    bool inFrame_ = false;
+};
+
+// Opens a build for its lifetime on the current engine (see Engine::BeginBuild).
+class BuildScope {
+public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    Engine* engine_;
+};
+
+}  // namespace host

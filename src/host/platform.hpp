@@ -1,0 +1,88 @@
+#pragma once
+// Platform services the game needs from the device, behind one interface so that the desktop
+// build, a future Android build and tests each supply their own.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Values for IPlatform::SetSleepTimeout besides a number of seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+    // Opens an address in the browser or the store. Only http, https and market addresses are
+    // accepted; returns false for any other address or when nothing could be started.
+    virtual bool OpenURL(const std::string& url) = 0;
+    // Asks the app to quit at the end of the current frame (OnApplicationQuit runs then).
+    virtual void Quit() = 0;
+    virtual std::string ApplicationIdentifier() const = 0;
+    virtual bool InternetReachable() const = 0;
+    virtual void SetSleepTimeout(int value) = 0;
+    virtual int sleepTimeout() const = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual bool FullScreen() const = 0;
+};
+
+// The platform in use. Defaults to a DesktopPlatform; tests install a RecordingPlatform.
+IPlatform& Platform();
+// Installs `platform` (an empty pointer restores the default desktop platform).
+void SetPlatform(std::unique_ptr<IPlatform> platform);
+
+// True for addresses OpenURL may open: http://, https:// or market:// followed by at least one
+// character, with no control characters.
+bool IsOpenableUrl(const std::string& url);
+
+// The desktop implementation: xdg-open started with an argument vector (never through a shell),
+// network reachability from the host's interfaces, full screen forwarded to the backend.
+class DesktopPlatform final : public IPlatform {
+public:
+    explicit DesktopPlatform(std::string applicationIdentifier = kDefaultIdentifier);
+    bool OpenURL(const std::string& url) override;
+    void Quit() override;
+    std::string ApplicationIdentifier() const override { return identifier_; }
+    // True when some interface other than loopback is up and has an address.
+    bool InternetReachable() const override;
+    void SetSleepTimeout(int value) override { sleepTimeout_ = value; }
+    int sleepTimeout() const override { return sleepTimeout_; }
+    void SetFullScreen(bool fullScreen) override;
+    bool FullScreen() const override { return fullScreen_; }
+
+    static constexpr const char* kDefaultIdentifier = "org.twinlink.game";
+
+private:
+    std::string identifier_;
+    int sleepTimeout_ = SleepTimeout::SystemSetting;
+    bool fullScreen_ = false;
+};
+
+// A fake for tests: records every call, starts nothing.
+class RecordingPlatform final : public IPlatform {
+public:
+    bool OpenURL(const std::string& url) override;
+    void Quit() override { ++quitCount; }
+    std::string ApplicationIdentifier() const override { return identifier; }
+    bool InternetReachable() const override { return reachable; }
+    void SetSleepTimeout(int value) override { sleepTimeoutValue = value; sleepTimeoutCalls.push_back(value); }
+    int sleepTimeout() const override { return sleepTimeoutValue; }
+    void SetFullScreen(bool fullScreen) override { fullScreenValue = fullScreen; fullScreenCalls.push_back(fullScreen); }
+    bool FullScreen() const override { return fullScreenValue; }
+
+    // Every address passed to OpenURL, accepted or not.
+    std::vector<std::string> openedUrls;
+    int quitCount = 0;
+    std::string identifier = DesktopPlatform::kDefaultIdentifier;
+    bool reachable = true;
+    int sleepTimeoutValue = SleepTimeout::SystemSetting;
+    std::vector<int> sleepTimeoutCalls;
+    bool fullScreenValue = false;
+    std::vector<bool> fullScreenCalls;
+};
+
+}  // namespace host
