@@ -67,8 +67,8 @@ void BM_SaveGame(benchmark::State& state) {
         state.SkipWithError("cannot open a store in a temporary folder");
         return;
     }
-    const char* keys[] = {"GAME_MODE1", "DIFFICULT_LEVER1", "LEVEL1",     "SCORE1",  "REMAIN_TIME1",
-                          "SEARCH_NUM1", "SHUFFE_NUM1",     "PAIR_NUM1", "TIME_NUM1"};
+    const char* keys[] = {"GAME_MODE1",  "DIFFICULT_LEVER1", "LEVEL1",    "SCORE1",   "REMAIN_TIME1",
+                          "SEARCH_NUM1", "SHUFFE_NUM1",      "PAIR_NUM1", "TIME_NUM1"};
     std::string matrix(644, 'A');
     std::int32_t counter = 0;
     for (auto _ : state) {

@@ -38,7 +38,9 @@ std::string CachedPrefsStore::GetString(std::string_view key, std::string_view d
     return s ? *s : std::string(def);
 }
 
-bool CachedPrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool CachedPrefsStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
@@ -60,7 +62,9 @@ void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
     }
 }
 
-void CachedPrefsStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void CachedPrefsStore::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, value);
+}
 
 void CachedPrefsStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {

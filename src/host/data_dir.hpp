@@ -11,8 +11,8 @@ namespace host {
 // The environment is passed in so the rule can be checked without touching the real one; a null or
 // empty value counts as unset, and so does a relative $XDG_DATA_HOME (the XDG rules say to ignore it).
 // Returns an empty path when nothing names a folder (no --data-dir and no home directory).
-std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given, const char* xdgDataHome,
-                                     const char* home);
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given,
+                                     const char* xdgDataHome, const char* home);
 
 struct DataDir {
     std::filesystem::path path; // absolute; empty when `error` is set

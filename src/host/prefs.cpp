@@ -32,22 +32,44 @@ const char* LevelName(PrefsMessageLevel level) {
 
 } // namespace
 
-std::int32_t Prefs::GetInt(std::string_view key, std::int32_t def) { return Store().GetInt(key, def); }
-void Prefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-float Prefs::GetFloat(std::string_view key, float def) { return Store().GetFloat(key, def); }
-void Prefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-std::string Prefs::GetString(std::string_view key, std::string_view def) { return Store().GetString(key, def); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Prefs::DeleteAll() { Store().DeleteAll(); }
-bool Prefs::Save() { return Store().Save(); }
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t def) {
+    return Store().GetInt(key, def);
+}
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+    Store().SetInt(key, value);
+}
+float Prefs::GetFloat(std::string_view key, float def) {
+    return Store().GetFloat(key, def);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+    return Store().GetString(key, def);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+bool Prefs::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Prefs::Save() {
+    return Store().Save();
+}
 
 void Prefs::SetStore(std::unique_ptr<IPrefsStore> store) {
     CurrentStore() = store ? std::move(store) : std::make_unique<MemoryPrefsStore>();
 }
 
-IPrefsStore& Prefs::Store() { return *CurrentStore(); }
+IPrefsStore& Prefs::Store() {
+    return *CurrentStore();
+}
 
 bool Prefs::OpenStore(const std::filesystem::path& dataDir) {
     // Open() has already told the player why the file cannot be used.
@@ -57,7 +79,9 @@ bool Prefs::OpenStore(const std::filesystem::path& dataDir) {
     return opened;
 }
 
-void Prefs::SetMessageSink(PrefsMessageSink sink) { CurrentSink() = std::move(sink); }
+void Prefs::SetMessageSink(PrefsMessageSink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 void Prefs::Message(PrefsMessageLevel level, const std::string& text) {
     if (CurrentSink()) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <ctime>
@@ -45,7 +46,9 @@ Verdict Classify(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::damaged : Verdict::unavailable;
 }
 
-Problem SqlProblem(sqlite3* db, int rc) { return Problem{Classify(rc), sqlite3_errmsg(db)}; }
+Problem SqlProblem(sqlite3* db, int rc) {
+    return Problem{Classify(rc), sqlite3_errmsg(db)};
+}
 
 Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
     sqlite3_stmt* raw = nullptr;
@@ -54,8 +57,7 @@ Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
 }
 
 // Runs `sql` and hands each row to `onRow`; returns the first failing SQLite code or SQLITE_OK.
-template <class OnRow>
-int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
+template <class OnRow> int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
     int rc = SQLITE_OK;
     Stmt stmt = Prepare(db, sql, &rc);
     if (rc != SQLITE_OK) {
@@ -77,8 +79,11 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
 }
 
-bool SameName(const std::string& a, std::string_view b) {
-    return sqlite3_strnicmp(a.c_str(), b.data(), static_cast<int>(b.size()) + 1) == 0;
+// SQL names and declared types compare without regard to ASCII case.
+bool SameName(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 using Rows = std::vector<std::pair<std::string, PrefValue>>;
@@ -122,19 +127,22 @@ std::optional<Problem> CheckShape(sqlite3* db) {
     };
     std::vector<Column> columns;
     int rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
-        columns.push_back({ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0,
-                           sqlite3_column_int(s, 5)});
+        columns.push_back(
+            {ColumnText(s, 1), ColumnText(s, 2), sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 5)});
     });
     if (rc != SQLITE_OK) {
         return SqlProblem(db, rc);
     }
-    const bool right = columns.size() == 3 &&                                                           //
-                       SameName(columns[0].name, "key") && SameName(columns[0].type, "TEXT") &&          //
-                       columns[0].notNull && columns[0].pk == 1 &&                                       //
-                       SameName(columns[1].name, "type") && SameName(columns[1].type, "TEXT") &&         //
-                       columns[1].notNull && columns[1].pk == 0 &&                                       //
-                       SameName(columns[2].name, "value") && columns[2].type.empty() &&                  //
-                       columns[2].notNull && columns[2].pk == 0;
+    struct Expected {
+        std::string_view name, type;
+        int pk;
+    };
+    static constexpr Expected kColumns[] = {{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+    bool right = columns.size() == std::size(kColumns);
+    for (std::size_t i = 0; right && i < columns.size(); ++i) {
+        right = SameName(columns[i].name, kColumns[i].name) && SameName(columns[i].type, kColumns[i].type) &&
+                columns[i].notNull && columns[i].pk == kColumns[i].pk;
+    }
     if (!right) {
         return Problem{Verdict::damaged, "its prefs table has other columns than key, type and value"};
     }
@@ -303,10 +311,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
         std::string error;
         std::optional<fs::path> moved = MoveAside(path, error);
         if (!moved) {
-            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
-                                                         " cannot be read (" + a.problem->reason +
-                                                         ") and could not be moved aside: " + error + "." +
-                                                         lost);
+            Prefs::Message(PrefsMessageLevel::error,
+                           "The preference file " + path.string() + " cannot be read (" + a.problem->reason +
+                               ") and could not be moved aside: " + error + "." + lost);
             return nullptr;
         }
         Prefs::Message(PrefsMessageLevel::warning,
@@ -321,9 +328,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
             return nullptr;
         }
     } else if (a.problem) {
-        Prefs::Message(PrefsMessageLevel::error,
-                       "The preference file " + path.string() + " cannot be used (" + a.problem->reason + ")." +
-                           lost);
+        Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
+                                                     " cannot be used (" + a.problem->reason + ")." + lost);
         return nullptr;
     }
 
@@ -343,11 +349,13 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
         *stmt = Prepare(db, text, &rc);
         if (rc != SQLITE_OK) {
             Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
-                                                         " cannot be used (" + sqlite3_errmsg(db) + ")." + lost);
+                                                         " cannot be used (" + sqlite3_errmsg(db) + ")." +
+                                                         lost);
             return nullptr;
         }
     }
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path, a.db.release(), std::move(statements)));
+    std::unique_ptr<SqlitePrefsStore> store(
+        new SqlitePrefsStore(path, a.db.release(), std::move(statements)));
     for (auto& [key, value] : a.rows) {
         store->LoadValue(std::move(key), std::move(value));
     }

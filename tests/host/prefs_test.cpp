@@ -1,8 +1,8 @@
 #include "host/prefs.hpp"
 
 #include "host/memory_prefs_store.hpp"
-#include "host/sqlite_prefs_store.hpp"
 #include "host/prefs_test_support.hpp"
+#include "host/sqlite_prefs_store.hpp"
 
 #include <gtest/gtest.h>
 

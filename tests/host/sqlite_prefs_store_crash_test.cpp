@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kKeys = 20;
 
-std::string Key(int i) { return "counter." + std::to_string(i); }
+std::string Key(int i) {
+    return "counter." + std::to_string(i);
+}
 
 // Runs in the child: saves kKeys keys set to an ever larger counter, and after each completed save
 // writes the counter to `fd`. Never returns; the parent kills it.
@@ -95,9 +97,11 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
         // even rounds wait for a first completed save and then kill at a random moment of the burst.
         if (round % 2 == 0) {
             completed = Drain(fds[0], completed, 20'000);
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30'000)(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution(0, 30'000)(rng)));
         } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 8'000)(rng)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution(0, 8'000)(rng)));
         }
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;

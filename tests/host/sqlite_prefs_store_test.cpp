@@ -159,9 +159,9 @@ TEST_F(SqlitePrefsStoreTest, OnlySavedChangesSurviveAReopen) {
         store->SetInt("kept", 1);
         store->SetString("gone", "x");
         ASSERT_TRUE(store->Save());
-        store->SetInt("kept", 2);     // changed in memory ...
-        store->SetInt("unsaved", 3);  // ... added ...
-        store->DeleteKey("gone");     // ... and deleted, but never saved
+        store->SetInt("kept", 2);    // changed in memory ...
+        store->SetInt("unsaved", 3); // ... added ...
+        store->DeleteKey("gone");    // ... and deleted, but never saved
         EXPECT_EQ(store->GetInt("kept", 0), 2);
         EXPECT_FALSE(store->HasKey("gone"));
     }
@@ -255,29 +255,36 @@ const Damage kDamages[] = {
     {"garbage with a stale log", [](const fs::path& f) { WriteFile(f, "SQLite format 3 but not really"); },
      "stale log bytes"},
     {"table of another shape",
-     [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('a', 1);"); },
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('a', 1);");
+     },
      nullptr},
     {"another program's database",
      [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores(name TEXT, score INTEGER);"); }, nullptr},
     {"prefs as a view",
-     [](const fs::path& f) { MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;"); },
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;");
+     },
      nullptr},
     {"row of unknown type",
      [](const fs::path& f) {
-         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                         "INSERT INTO prefs VALUES('ok', 'int', 1), ('odd', 'bool', 1);");
+         MakeDatabase(f,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                      "INSERT INTO prefs VALUES('ok', 'int', 1), ('odd', 'bool', 1);");
      },
      nullptr},
     {"int row holding text",
      [](const fs::path& f) {
-         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                         "INSERT INTO prefs VALUES('n', 'int', 'seven');");
+         MakeDatabase(f,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                      "INSERT INTO prefs VALUES('n', 'int', 'seven');");
      },
      nullptr},
     {"int row beyond 32 bits",
      [](const fs::path& f) {
-         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                         "INSERT INTO prefs VALUES('n', 'int', 4294967296);");
+         MakeDatabase(f,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                      "INSERT INTO prefs VALUES('n', 'int', 4294967296);");
      },
      nullptr},
     {"a directory in its place", [](const fs::path& f) { fs::create_directory(f); }, nullptr},
@@ -311,7 +318,8 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         }
         ASSERT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
-        EXPECT_NE(messages.entries[0].text.find(moved[0].string()), std::string::npos) << messages.entries[0].text;
+        EXPECT_NE(messages.entries[0].text.find(moved[0].string()), std::string::npos)
+            << messages.entries[0].text;
 
         // The fresh store works and is a store of our own shape.
         store->SetInt("after", 1);
