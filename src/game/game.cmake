@@ -2,4 +2,6 @@ target_sources(twinlink_game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/game_enums.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stored_int_array.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/saved_board.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_view.cpp
 )

@@ -2,4 +2,5 @@ twinlink_add_test(game_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/stored_int_array_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/saved_board_test.cpp
     LIBS twinlink_game)

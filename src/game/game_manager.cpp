@@ -1,0 +1,462 @@
+#include "game/game_manager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "board/base_util.hpp"
+#include "board/board_reshuffle.hpp"
+#include "board/core_game.hpp"
+#include "framework/event_dispatcher.hpp"
+#include "game/saved_board.hpp"
+#include "game/settings.hpp"
+#include "game/time_mode_manager.hpp"
+#include "host/game_object.hpp"
+#include "host/log.hpp"
+#include "host/prefs.hpp"
+#include "host/time.hpp"
+#include "menu/sound_base.hpp"
+#include "monetisation/ad_orchestrator.hpp"
+
+using Kelvra::Core::GeneralOptions;
+using Kelvra::Core::GeneralOptionsPtr;
+
+namespace {
+
+host::Handle<GameManager> g_instance;
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 5;
+constexpr float kResetNoticeSeconds = 2.0f;
+constexpr float kLevelCompleteAdDelay = 0.75f;
+
+// An enumeration option given as its own type or as its integer value.
+template <class E>
+std::optional<std::int32_t> EnumOption(const GeneralOptions& options, std::string_view key) {
+    if (const E* e = options.TryGet<E>(key)) return static_cast<std::int32_t>(*e);
+    if (const int* i = options.TryGet<int>(key)) return static_cast<std::int32_t>(*i);
+    if (const long* l = options.TryGet<long>(key)) {
+        if (*l >= std::numeric_limits<std::int32_t>::min() && *l <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<std::int32_t>(*l);
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void BadOption(std::string_view key, const std::string& what) {
+    throw std::invalid_argument("GameManager::Initialize: option \"" + std::string(key) + "\" " + what);
+}
+
+const GeneralOptions& RequireOptions(const GeneralOptions* options) {
+    if (options == nullptr) throw std::invalid_argument("GameManager::Initialize: no options");
+    return *options;
+}
+
+GameMode ReadGameMode(const GeneralOptions& options) {
+    if (!options.Contains("gameMode")) BadOption("gameMode", "is missing");
+    const auto v = EnumOption<GameMode>(options, "gameMode");
+    if (!v) BadOption("gameMode", "is not a GameMode");
+    const auto mode = GameModeFromValue(*v);
+    if (!mode) BadOption("gameMode", "names no mode: " + std::to_string(*v));
+    return *mode;
+}
+
+bool ReadIsSavedGame(const GeneralOptions& options) {
+    if (!options.Contains("isSavedGame")) BadOption("isSavedGame", "is missing");
+    const bool* b = options.TryGet<bool>("isSavedGame");
+    if (b == nullptr) BadOption("isSavedGame", "is not a boolean");
+    return *b;
+}
+
+// Whole seconds of a clock, truncated toward zero; values a 32-bit integer cannot hold are
+// clamped (NaN reads 0).
+std::int32_t WholeSeconds(float seconds) {
+    if (std::isnan(seconds)) return 0;
+    constexpr float kMax = 2147483520.0f;  // largest float below 2^31
+    return static_cast<std::int32_t>(std::clamp(seconds, -kMax, kMax));
+}
+
+void Announce(Drosk::EventType type, int value) {
+    Kelvra::Events::EventDispatcher::Instance().Dispatch(type, std::any(value));
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+GameManager* GameManager::Instance() {
+    if (GameManager* cached = g_instance.get(); cached != nullptr && !cached->destroyRequested()) return cached;
+    GameManager* found = host::FindObjectOfType<GameManager>();
+    g_instance = host::Handle<GameManager>(found);
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start
+
+DifficultLevel GameManager::ReadDifficultLevel(const GeneralOptions* options) {
+    const GeneralOptions& o = RequireOptions(options);
+    if (!o.Contains("difficultLevel")) BadOption("difficultLevel", "is missing");
+    const auto v = EnumOption<DifficultLevel>(o, "difficultLevel");
+    if (!v) BadOption("difficultLevel", "is not a DifficultLevel");
+    const auto level = DifficultLevelFromValue(*v);
+    if (!level) BadOption("difficultLevel", "names no board: " + std::to_string(*v));
+    return *level;
+}
+
+void GameManager::Initialize(GeneralOptionsPtr options, host::Component* scene) {
+    const GeneralOptions& o = RequireOptions(options.get());
+    // Read and check everything before changing anything.
+    const DifficultLevel difficulty = ReadDifficultLevel(&o);
+    const GameMode mode = ReadGameMode(o);
+    const bool saved = ReadIsSavedGame(o);
+
+    gameScene = host::Handle<host::Component>(scene);
+    difficultLevel = difficulty;
+    gameMode = mode;
+    isSavedGame = saved;
+    SetupRowColOfBoard(difficultLevel);
+
+    if (fsm == nullptr) fsm = gameObject()->AddComponent<Fsm>();
+    fsm->fsmName = "GameManager";
+    fsm->Initialize(this, false);
+    StateMachineChange = fsm->ChangeDelegate();
+
+    RequestState(isSavedGame ? GameState::LoadSavedGame : GameState::StartGame);
+}
+
+void GameManager::SetupRowColOfBoard(DifficultLevel difficulty) {
+    const BoardSize size = BoardSizeOf(difficulty);
+    row = size.rows;
+    col = size.cols;
+}
+
+void GameManager::RequestState(GameState next) {
+    if (StateMachineChange) StateMachineChange(next, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boards
+
+void GameManager::SetMatrix(BoardMatrix board) {
+    if (matrix) {
+        *matrix = std::move(board);
+    } else {
+        matrix = std::make_shared<BoardMatrix>(std::move(board));
+    }
+}
+
+void GameManager::NewGame() {
+    pairNum = ((row - 2) * (col - 2)) / 2;
+    SetMatrix(CoreGame::CreateMatrix(row, col, random_));
+    if (CoreGame::GetAvailablePair(*matrix).empty()) ResetMap();
+    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
+    remainTime = matchTime;
+}
+
+void GameManager::BuildLevelBoard() {
+    pairNum = ((row - 2) * (col - 2)) / 2;
+    SetMatrix(CoreGame::CreateMatrix(row, col, random_));
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    if (currentPairCellIds.empty()) ResetMap();
+    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
+}
+
+void GameManager::DoPair(Cell cell1, Cell cell2) {
+    pairNum -= 1;
+    if (!matrix) return;
+    if (gameStrategy) {
+        gameStrategy->DoPair(*matrix, cell1, cell2);
+    } else {
+        // No rule exists for the level (only level 0, before the first level replaces it):
+        // the pair leaves and nothing moves.
+        NormalStrategy().DoPair(*matrix, cell1, cell2);
+    }
+}
+
+std::vector<Cell> GameManager::CheckPairTwoCell(Cell cell1, Cell cell2) const {
+    if (!matrix) return {};
+    return CoreGame::GetWayBetweenTwoCell(*matrix, cell1, cell2);
+}
+
+void GameManager::ResetMap() {
+    if (!matrix) return;
+    if (!BoardReshuffle::CanEverPair(*matrix)) {
+        // Reshuffling could never end: there are not two tiles of one face.
+        host::Log::Warning("Reset map: the board has no two tiles of one face; nothing to reshuffle");
+        currentPairCellIds.clear();
+        return;
+    }
+    currentPairCellIds = BoardReshuffle::Reshuffle(*matrix, random_, [this](Cell a, Cell b) { Swap(a, b); });
+    host::Log::Info("Reset map");
+}
+
+void GameManager::Swap(Cell cell1, Cell cell2) {
+    if (!matrix) return;
+    std::swap((*matrix)(cell1.row, cell1.col), (*matrix)(cell2.row, cell2.col));
+    if (IBoardView* view = mapUI.get()) view->SwapCard(cell1, cell2);
+}
+
+host::Routine GameManager::ResetMapWithNotice() {
+    RequestState(GameState::ResetMap);
+    co_await host::WaitSeconds{kResetNoticeSeconds};
+    // Something else moved the game on during the notice (the clock ended the game): the
+    // reshuffle is dropped, so a finished game does not come back to play.
+    if (CurrentState() != GameState::ResetMap) co_return;
+    ResetMap();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::UpdateGuide() {
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    if (!currentPairCellIds.empty()) {
+        first = currentPairCellIds.begin()->first;
+        second = currentPairCellIds.begin()->second;
+    }
+    const Cell a = BaseUtil::GetCellById(first, 0, col);
+    const Cell b = BaseUtil::GetCellById(second, 0, col);
+    if (IBoardView* view = mapUI.get()) view->UpdateGuideText(a.ToString() + "-" + b.ToString());
+}
+
+void GameManager::CommonCheckGameState() {
+    if (GameIsOver()) return;
+    if (pairNum <= 0) {
+        RequestState(GameState::EndLevel);
+        return;
+    }
+    currentPairCellIds = matrix ? CoreGame::GetAvailablePair(*matrix) : std::map<std::int32_t, std::int32_t>{};
+    if (!currentPairCellIds.empty()) {
+        UpdateGuide();
+        return;
+    }
+    if (ShuffeNum() != 0) {
+        SetShuffeNum(ShuffeNum() - 1);
+        StartRoutine(ResetMapWithNotice());
+        UpdateGuide();
+        return;
+    }
+    RequestEndGame();
+}
+
+void GameManager::RequestEndGame() {
+    if (GameIsOver()) return;
+    RequestState(GameState::EndGame);
+}
+
+void GameManager::TickClock(float seconds) {
+    if (fsm == nullptr || isPause || clockEnded_ || GameIsOver()) return;
+    remainTime -= seconds;
+    if (remainTime > 0.0f) {
+        if (IBoardView* view = mapUI.get()) view->UpdateCountDownBar(matchTime > 0.0f ? remainTime / matchTime : 0.0f);
+        return;
+    }
+    clockEnded_ = true;
+    RequestEndGame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counters
+
+void GameManager::SetShuffeNum(int value) {
+    shuffeNum = value;
+    Announce(Drosk::EventType::SHUFFE_CHANGE, value);
+}
+
+void GameManager::SetSearchNum(int value) {
+    searchNum = value;
+    Announce(Drosk::EventType::SEARCH_CHANGE, value);
+}
+
+void GameManager::SetTimeNum(int value) {
+    timeNum = value;
+    Announce(Drosk::EventType::TIME_CHANGE, value);
+}
+
+void GameManager::decreaseSearchNum() {
+    if (SearchNum() > 0) SetSearchNum(SearchNum() - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flow
+
+void GameManager::ClickonNext() { RequestState(GameState::CreateNextLevel); }
+
+void GameManager::CALL_LCAD() {
+    AdOrchestrator* ads = AdOrchestrator::instance();
+    if (ads == nullptr) return;
+    ads->RunActions(Actiontype::Lvl_Win, 1, score);
+    ads->RunActions(PageType::LCPage, 1, score);
+}
+
+void GameManager::forlife(host::GameObject* /*obj*/) {
+    SoundBase::Play(&SoundBase::levelComplete);
+    NewGame();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StateMachineEnter_StartGame(GameState, GeneralOptionsPtr) {
+    level = 0;
+    NewGame();
+    RequestState(GameState::CreateNextLevel);
+}
+
+void GameManager::StateMachineExit_StartGame(GameState, GeneralOptionsPtr) {
+    SoundBase::Play(&SoundBase::levelComplete);
+}
+
+void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) {
+    const std::int32_t storedLevel = Settings::Level();
+    const std::vector<std::int32_t> stored = Settings::Matrix();
+    host::Log::Info("Saved matrix length " + std::to_string(stored.size()));
+
+    // A save that cannot be played (damaged store, a board of the other size, a save that was
+    // never written) is replaced by a new game in the same save area.
+    std::string why;
+    std::optional<RestoredBoard> board;
+    if (storedLevel < kFirstLevel || storedLevel > kLastLevel) {
+        why = "level " + std::to_string(storedLevel) + " is not 1 to 5";
+    } else {
+        board = RestoreSavedBoard(stored, row, col, &why);
+    }
+    if (!board) {
+        host::Log::Warning("The saved game of save area " + std::to_string(Settings::SaveMode()) +
+                           " cannot be resumed (" + why + "); starting a new game");
+        isSavedGame = false;
+        RequestState(GameState::StartGame);
+        return;
+    }
+
+    level = storedLevel;
+    gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
+    score = Settings::Score();
+    remainTime = static_cast<float>(Settings::RemainTime());
+    // Item counts below 0 exist only in a damaged store; they would never run out.
+    SetSearchNum(std::max(0, Settings::SearchNum()));
+    SetShuffeNum(std::max(0, Settings::ShuffeNum()));
+    const std::int32_t storedPairs = Settings::PairNum();
+    pairNum = board->pairNum;
+    if (storedPairs != pairNum) {
+        host::Log::Warning("Saved pair count " + std::to_string(storedPairs) + " disagrees with the board's " +
+                           std::to_string(pairNum) + "; using the board's");
+    }
+    SetTimeNum(std::max(0, Settings::TimeNum()));
+    SetMatrix(std::move(board->matrix));
+    if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
+    currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
+    SoundBase::Play(&SoundBase::levelComplete);
+    if (TimeModeManager* time = TimeModeManager::instance()) {
+        if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
+    }
+    Invoke("CALL_LCAD", kLevelCompleteAdDelay);
+}
+
+void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr) {
+    if (level == kLastLevel) {
+        level = kFirstLevel;
+    } else {
+        level = level + 1;
+        if (level >= 2) SetSearchNum(SearchNum() + 1);
+    }
+    SoundBase::Play(&SoundBase::levelComplete);
+    NewGame();
+    RequestState(GameState::EnterLevel);
+}
+
+void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
+    SoundBase::Play(&SoundBase::lose);
+    const std::string key = Settings::BestScoreKey(gameMode, difficultLevel);
+    if (host::Prefs::GetInt(key, 0) < score) host::Prefs::SetInt(key, score);
+    if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void GameManager::SaveGame() {
+    // Before the first board there is nothing to save; writing the counters alone would spoil a
+    // saved game that is about to be resumed.
+    if (!matrix) return;
+    Settings::SetGameMode(static_cast<std::int32_t>(gameMode));
+    Settings::SetDifficultLevel(static_cast<std::int32_t>(difficultLevel));
+    Settings::SetLevel(level);
+    Settings::SetScore(score);
+    Settings::SetRemainTime(WholeSeconds(remainTime));
+    Settings::SetSearchNum(searchNum);
+    Settings::SetShuffeNum(shuffeNum);
+    Settings::SetPairNum(pairNum);
+    Settings::SetTimeNum(timeNum);
+    row = matrix->rows();
+    col = matrix->cols();
+    Settings::SetMatrix(matrix->values());
+    // Flushed at once, so leaving, pausing or quitting followed by a crash loses nothing.
+    host::Prefs::Save();
+}
+
+GameSnapshot GameManager::Snapshot() const {
+    GameSnapshot s;
+    if (fsm != nullptr) s.state = std::string(GameStateName(CurrentState()));
+    s.mode = std::string(GameModeName(gameMode));
+    s.difficulty = std::string(DifficultLevelName(difficultLevel));
+    s.level = level;
+    s.score = score;
+    s.pairNum = pairNum;
+    s.searchNum = searchNum;
+    s.shuffeNum = shuffeNum;
+    s.timeNum = timeNum;
+    s.remainTime = remainTime;
+    s.isPause = isPause;
+    if (matrix) {
+        for (int r = 0; r < matrix->rows(); ++r) {
+            std::vector<std::int32_t> line;
+            line.reserve(static_cast<std::size_t>(matrix->cols()));
+            for (int c = 0; c < matrix->cols(); ++c) line.push_back((*matrix)(r, c));
+            s.matrix.push_back(std::move(line));
+        }
+    }
+    if (!currentPairCellIds.empty()) s.pair = {currentPairCellIds.begin()->first, currentPairCellIds.begin()->second};
+    s.saveMode = Settings::SaveMode();
+    s.hasSave = Settings::HasSave() != 0;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Host hooks
+
+void GameManager::Awake() {
+    // The host has no vertical-sync switch: the frame rate cap is the whole setting.
+    host::Time::SetTargetFrameRate(60);
+}
+
+void GameManager::OnApplicationPause(bool) { SaveGame(); }
+void GameManager::OnApplicationQuit() { SaveGame(); }
+void GameManager::OnDestroy() { SaveGame(); }
+
+void GameManager::RegisterMethods(host::MethodTable& table) {
+    host::Component::RegisterMethods(table);
+    using Transition = void(GameState, GeneralOptionsPtr);
+    table.Add<Transition>("StateMachineEnter_StartGame",
+                          [this](GameState s, GeneralOptionsPtr o) { StateMachineEnter_StartGame(s, std::move(o)); });
+    table.Add<Transition>("StateMachineExit_StartGame",
+                          [this](GameState s, GeneralOptionsPtr o) { StateMachineExit_StartGame(s, std::move(o)); });
+    table.Add<Transition>("StateMachineEnter_LoadSavedGame", [this](GameState s, GeneralOptionsPtr o) {
+        StateMachineEnter_LoadSavedGame(s, std::move(o));
+    });
+    table.Add<Transition>("StateMachineEnter_EndLevel",
+                          [this](GameState s, GeneralOptionsPtr o) { StateMachineEnter_EndLevel(s, std::move(o)); });
+    table.Add<Transition>("StateMachineEnter_CreateNextLevel", [this](GameState s, GeneralOptionsPtr o) {
+        StateMachineEnter_CreateNextLevel(s, std::move(o));
+    });
+    table.Add<Transition>("StateMachineEnter_EndGame",
+                          [this](GameState s, GeneralOptionsPtr o) { StateMachineEnter_EndGame(s, std::move(o)); });
+    table.Add<void()>("CALL_LCAD", [this] { CALL_LCAD(); });
+    table.Add<void()>("ClickonNext", [this] { ClickonNext(); });
+    table.Add<void()>("SaveGame", [this] { SaveGame(); });
+    table.Add<void()>("forlife", [this] { forlife(nullptr); });
+}

@@ -1,0 +1,73 @@
+#include "game/time_mode_manager.hpp"
+
+#include "board/core_game.hpp"
+#include "game/settings.hpp"
+#include "host/game_object.hpp"
+#include "host/prefs.hpp"
+#include "menu/sound_base.hpp"
+
+namespace {
+host::Handle<TimeModeManager> g_timeInstance;
+constexpr float kStuckEndSeconds = 2.0f;
+}  // namespace
+
+TimeModeManager* TimeModeManager::instance() { return g_timeInstance.get(); }
+
+void TimeModeManager::OnEnable() { g_timeInstance = host::Handle<TimeModeManager>(this); }
+
+void TimeModeManager::Initialize(Kelvra::Core::GeneralOptionsPtr options, host::Component* scene) {
+    difficultLevel = ReadDifficultLevel(options.get());
+    SetSearchNum(5);
+    SetTimeNum(3);
+    SetShuffeNum(5);
+    // The Hard board keeps the designer's clock length; no clock runs in this mode either way.
+    if (difficultLevel == DifficultLevel::Normal) matchTime = 135.0f;
+    GameManager::Initialize(std::move(options), scene);
+}
+
+void TimeModeManager::NewGame() { BuildLevelBoard(); }
+
+void TimeModeManager::DoPair(Cell cell1, Cell cell2) {
+    GameManager::DoPair(cell1, cell2);
+    score += increaseScore;
+    if (host::Prefs::GetInt(Settings::kBestScoreKey, 0) < score) host::Prefs::SetInt(Settings::kBestScoreKey, score);
+}
+
+void TimeModeManager::CheckGameState() {
+    if (GameIsOver()) return;
+    if (pairNum > 0) {
+        currentPairCellIds = matrix ? CoreGame::GetAvailablePair(*matrix) : std::map<std::int32_t, std::int32_t>{};
+        if (currentPairCellIds.empty()) {
+            if (ShuffeNum() == 0) {
+                StartRoutine(EndGame());
+                return;
+            }
+            SetShuffeNum(ShuffeNum() - 1);
+            StartRoutine(ResetMapWithNotice());
+        }
+        UpdateGuide();
+    } else {
+        RequestState(GameState::EndLevel);
+    }
+}
+
+host::Routine TimeModeManager::EndGame() {
+    co_await host::WaitSeconds{kStuckEndSeconds};
+    RequestEndGame();
+}
+
+void TimeModeManager::ClickOnNext() {
+    SoundBase::Play(&SoundBase::click);
+    if (GameManager* manager = GameManager::Instance()) manager->ClickonNext();
+    if (host::GameObject* panel = levelCompletepanel.get()) panel->SetActive(false);
+}
+
+void TimeModeManager::ClickOnExit() {
+    if (host::GameObject* popup = SearchPopups.get()) popup->SetActive(false);
+}
+
+void TimeModeManager::RegisterMethods(host::MethodTable& table) {
+    GameManager::RegisterMethods(table);
+    table.Add<void()>("ClickOnNext", [this] { ClickOnNext(); });
+    table.Add<void()>("ClickOnExit", [this] { ClickOnExit(); });
+}
