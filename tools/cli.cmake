@@ -1,0 +1,6 @@
+# twinlink-cli, the developer tool; it lands in the top of the build folder (build/twinlink-cli).
+add_executable(twinlink-cli
+    ${CMAKE_CURRENT_LIST_DIR}/twinlink_cli.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_lab.cpp)
+target_link_libraries(twinlink-cli PRIVATE twinlink_board nlohmann_json::nlohmann_json)
+set_target_properties(twinlink-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
