@@ -39,11 +39,27 @@ struct Problem {
     std::string reason;
 };
 
-// What a failed SQLite call tells about the file: only a file SQLite calls malformed or foreign is moved
-// aside. Anything else (busy, locked, out of space, an I/O error) may pass, and the file is left alone.
+// What a failed SQLite call tells about the file. Conditions of the machine (busy, locked, out of
+// memory or space, an I/O error, no permission) may pass and leave the file alone; any other failure of
+// these fixed statements comes from the file's content (not a database, malformed, an unsupported
+// format), and such a file is moved aside.
 Verdict Classify(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::damaged : Verdict::unavailable;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        return Verdict::unavailable;
+    default:
+        return Verdict::damaged;
+    }
 }
 
 Problem SqlProblem(sqlite3* db, int rc) {

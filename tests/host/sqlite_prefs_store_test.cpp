@@ -287,6 +287,15 @@ const Damage kDamages[] = {
                       "INSERT INTO prefs VALUES('n', 'int', 4294967296);");
      },
      nullptr},
+    {"unsupported schema format",
+     [](const fs::path& f) {
+         MakeDatabase(
+             f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);");
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(44); // the header's schema format number, 1 to 4 in every SQLite file
+         io.write("\0\0\0\x09", 4);
+     },
+     nullptr},
     {"a directory in its place", [](const fs::path& f) { fs::create_directory(f); }, nullptr},
 };
 
