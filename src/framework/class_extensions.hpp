@@ -6,6 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/stream_helper.hpp"
+#include "host/math.hpp"
+
+namespace host {
+class GameObject;
+class Object;
+} // namespace host
+
 namespace Kelvra::Extensions {
 
 // String, JSON, number and vector helpers shared by the framework.
@@ -50,6 +58,30 @@ public:
     // Animation-parameter hash of a name (32-bit FNV-1a of its bytes): equal names give equal
     // hashes in every run.
     static int ToAnimatorHash(std::string_view str);
+
+    // Each component clamped to its own range.
+    static host::Vec2 Clamp(host::Vec2 vec, host::Vec2 min, host::Vec2 max);
+    static host::Vec3 Clamp(host::Vec3 vec, host::Vec3 min, host::Vec3 max);
+    static host::Vec3 ToVector3(host::Vec2 vec, float z);
+    // u.x * v.y - u.y * v.x
+    static float Cross(host::Vec2 u, host::Vec2 v);
+    static float Dot(host::Vec2 u, host::Vec2 v);
+
+    // A growable stream holding the text's UTF-8 bytes (no byte-order mark), positioned at 0.
+    static Core::MemoryStream ToStream(std::string_view str);
+    // A fixed-size stream over the text's UTF-8 bytes, positioned at 0.
+    static Core::MemoryStream ToStreamUTF8(std::string_view str);
+
+    // A random version-4 GUID ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", lower-case hex) made on the
+    // object's first request and returned for it ever after. Ids are kept for the whole process;
+    // an object made later at the address of a destroyed one gets an id of its own. Null gives "".
+    static std::string GetUniqueId(const host::Object* obj);
+
+    // Depth first, children in order, each child tested before its own children: the first object
+    // below obj (not obj itself) with the tag, or nullptr. Inactive objects are searched too.
+    static host::GameObject* FindChildWithTag(const host::GameObject* obj, std::string_view tag);
+    // Every object below obj with the tag, in the same order.
+    static std::vector<host::GameObject*> FindChildrenWithTag(const host::GameObject* obj, std::string_view tag);
 
     template <class Collection, class Func>
     static void ForEach(Collection&& collection, Func&& func) {
