@@ -32,6 +32,7 @@
 #include "host/game_object.hpp"
 #include "host/routine.hpp"
 #include "host/scene.hpp"
+#include "host/time.hpp"
 
 namespace host {
 
@@ -136,6 +137,8 @@ public:
     ResourceStore& resources() { return *resources_; }
     InvokeSystem& invokes() { return *invokes_; }
     const std::vector<Component*>& componentRegistry() const { return components_; }
+    // Object slots in creation order; null for destroyed objects until the end of the frame.
+    const std::vector<std::unique_ptr<GameObject>>& objectSlots() const { return objects_; }
 
 private:
     friend class GameObject;
@@ -155,6 +158,8 @@ private:
     void RegisterComponent(Component* c);
     void AwakeAndEnable(Component* c);
     void ActivationChanged(GameObject* go);
+    void Reconcile(Component* c);
+    void DestroyComponentHooks(Component* c);
     void MarkForDestroy(GameObject* go);
     void MarkForDestroy(Component* c);
     void DestroyNow(GameObject* go);

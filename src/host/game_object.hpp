@@ -125,6 +125,8 @@ public:
     void SetTemplate(bool isTemplate) { template_ = isTemplate; }
 
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
+    // The engine that owns the object.
+    Engine& engine() const { return *engine_; }
 
     // The scene the object belongs to (a serial number of the loaded scene; survivors keep
     // the one they were created in).

@@ -1,0 +1,108 @@
+#include "host/platform.hpp"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "host/engine.hpp"
+#include "host/log.hpp"
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+std::unique_ptr<IPlatform>& Slot() {
+    static std::unique_ptr<IPlatform> platform;
+    return platform;
+}
+
+bool StartsWithNoCase(const std::string& s, const char* prefix) {
+    const std::size_t n = std::strlen(prefix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+IPlatform& Platform() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<DesktopPlatform>();
+    return *slot;
+}
+
+void SetPlatform(std::unique_ptr<IPlatform> platform) { Slot() = std::move(platform); }
+
+bool IsOpenableUrl(const std::string& url) {
+    std::size_t prefix = 0;
+    if (StartsWithNoCase(url, "http://")) prefix = 7;
+    else if (StartsWithNoCase(url, "https://")) prefix = 8;
+    else if (StartsWithNoCase(url, "market://")) prefix = 9;
+    else return false;
+    if (url.size() <= prefix) return false;
+    for (unsigned char ch : url)
+        if (ch <= 0x20 || ch == 0x7f) return false;
+    return true;
+}
+
+DesktopPlatform::DesktopPlatform(std::string applicationIdentifier) : identifier_(std::move(applicationIdentifier)) {}
+
+bool DesktopPlatform::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("OpenURL: refusing '" + url + "' (only http, https and market addresses are opened)");
+        return false;
+    }
+    // An argument vector, never a shell command line: the address cannot inject anything.
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Warning(std::string("OpenURL: could not start xdg-open: ") + std::strerror(rc));
+        return false;
+    }
+    // Reap the child without blocking the frame.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void DesktopPlatform::Quit() {
+    if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+
+bool DesktopPlatform::InternetReachable() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool reachable = false;
+    for (ifaddrs* a = list; a && !reachable; a = a->ifa_next) {
+        if (!a->ifa_addr || !(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
+        const int family = a->ifa_addr->sa_family;
+        reachable = family == AF_INET || family == AF_INET6;
+    }
+    freeifaddrs(list);
+    return reachable;
+}
+
+void DesktopPlatform::SetFullScreen(bool fullScreen) {
+    fullScreen_ = fullScreen;
+    if (Engine* e = Engine::Current()) e->backend().SetFullScreen(fullScreen);
+}
+
+bool RecordingPlatform::OpenURL(const std::string& url) {
+    openedUrls.push_back(url);
+    return IsOpenableUrl(url);
+}
+
+}  // namespace host

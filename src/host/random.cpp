@@ -1,0 +1,39 @@
+#include "host/random.hpp"
+
+#include <random>
+#include <utility>
+
+namespace host {
+namespace {
+
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+
+}  // namespace
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(Generator());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
+    if (maxInclusive == minInclusive) return minInclusive;
+    // Uniform on the closed interval: draw on [0, 1] inclusive.
+    return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+float Random::value() {
+    // 24 random bits over 2^24 - 1 give a uniform float in [0, 1] with both ends reachable.
+    const std::uint64_t bits = Generator()() >> 40;
+    return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
+}
+
+void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+
+void Random::Reseed() { Generator().seed(std::random_device{}()); }
+
+}  // namespace host
