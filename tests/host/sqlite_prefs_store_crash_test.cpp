@@ -83,6 +83,7 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
     int roundsWithSaves = 0;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const std::int32_t before = completed;
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -108,7 +109,6 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child stopped by itself with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-        const std::int32_t before = completed;
         completed = Drain(fds[0], completed, 0);
         close(fds[0]);
         roundsWithSaves += completed > before;
