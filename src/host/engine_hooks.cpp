@@ -2,24 +2,28 @@
 
 #include "host/engine_hooks.hpp"
 
+#include "host/audio.hpp"
 #include "host/backend.hpp"
 #include "host/engine.hpp"
 #include "host/input.hpp"
 #include "host/render/draw_list.hpp"
+#include "host/render/render_model.hpp"
+#include "host/ui/event_system.hpp"
 
 namespace host::hooks {
 
 void ReadInput(Engine& engine) {
     engine.backend().PollInput(engine.inputEvents());
     engine.input().BeginFrame(engine.inputEvents());
+    engine.inputEvents().Clear();
 }
 
-void DispatchInput(Engine& /*engine*/) {}
+void DispatchInput(Engine& engine) { EventSystem::Dispatch(engine); }
 
-void BuildDrawList(Engine& /*engine*/, DrawList& /*list*/) {}
+void BuildDrawList(Engine& engine, DrawList& list) { host::BuildDrawList(engine, list); }
 
-void AdvanceAudio(Engine& /*engine*/) {}
+void AdvanceAudio(Engine& engine) { host::AdvanceAudio(engine); }
 
-void Shutdown(Engine& /*engine*/) {}
+void Shutdown(Engine& engine) { ShutdownAudio(engine); }
 
 }  // namespace host::hooks

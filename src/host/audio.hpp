@@ -1,0 +1,83 @@
+#pragma once
+// The audio model. An AudioSource plays its own clip (Play, PlayDelayed; with volume, mute and
+// loop) and any number of overlapping one-shot clips (PlayOneShot). The model keeps time
+// itself: a non-looping clip ends once its length has passed, counted in frame time that is
+// not slowed by the time scale (sound plays at its own speed), and not while audio is paused
+// (AudioListener::SetPause, or the app in the background). The backend's IAudioDevice is told
+// when each sound starts and stops and when its volume changes; without a device the model
+// runs all the same and nothing is heard (said once in the log).
+//
+// Disabling a source, deactivating its object or destroying it stops everything it plays.
+
+#include <string>
+
+#include "host/audio_clip.hpp"
+#include "host/audio_device.hpp"
+#include "host/component.hpp"
+
+namespace host {
+
+class Engine;
+
+class AudioSource : public Component {
+public:
+    const AudioClipPtr& clip() const { return clip_; }
+    // Does not stop what is playing; the next Play uses the new clip.
+    void SetClip(AudioClipPtr clip) { clip_ = std::move(clip); }
+    float volume() const { return volume_; }
+    // Clamped to 0..1; applies at once to everything the source plays.
+    void SetVolume(float volume);
+    bool mute() const { return mute_; }
+    void SetMute(bool mute);
+    bool loop() const { return loop_; }
+    // Applies to the next Play.
+    void SetLoop(bool loop) { loop_ = loop; }
+    // Play the clip when the source becomes enabled on an active object (true by default).
+    bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+
+    // Starts the clip from the beginning (restarting it when it is playing); one-shots go on.
+    // Without a clip, nothing happens.
+    void Play();
+    // Like Play after `seconds` (negative counts as 0); the source counts as playing during
+    // the wait.
+    void PlayDelayed(float seconds);
+    // Plays `clip` once, overlapping whatever else the source plays, at volume x volumeScale.
+    // Null clips are ignored.
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
+    // Stops the clip and every one-shot.
+    void Stop();
+    // Whether the clip (waiting for its delay or sounding) or a one-shot is playing.
+    bool isPlaying() const;
+    // Seconds into the clip (0 when it is not sounding).
+    float time() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    float volume_ = 1.0f;
+    bool mute_ = false;
+    bool loop_ = false;
+    bool playOnAwake_ = true;
+    AudioClipPtr clip_;
+};
+
+// The global listener: overall volume and pause. The component itself only marks where the
+// listener is; the values are the engine's.
+class AudioListener : public Component {
+public:
+    static float volume();
+    // Clamped to 0..1.
+    static void SetVolume(float volume);
+    static bool pause();
+    static void SetPause(bool paused);
+};
+
+// The frame step of the model (called by the engine).
+void AdvanceAudio(Engine& engine);
+// Stops every voice and detaches from the device (the engine is going away).
+void ShutdownAudio(Engine& engine);
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "host/render/render_model.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/engine.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/draw_list.hpp"
+#include "host/render/renderer.hpp"
+#include "host/render/sorting_layers.hpp"
+#include "host/ui/canvas_renderer.hpp"
+
+namespace host {
+
+Affine2 WorldMatrix(const GameObject& object) {
+    const Transform& t = object.transform();
+    Vec3 p = t.localPosition(), e = t.localEulerAngles(), s = t.localScale();
+    Affine2 local = Affine2::TRS({p.x, p.y}, e.z, {s.x, s.y});
+    return object.parent() ? WorldMatrix(*object.parent()) * local : local;
+}
+
+bool IsHiddenTemplate(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->isTemplate()) return true;
+    return false;
+}
+
+namespace {
+
+struct Entry {
+    int layer;
+    int order;
+    float depth;
+    std::size_t sequence;
+    const Renderer* renderer;
+};
+
+// Scratch kept between frames so a frame allocates nothing once warmed up.
+struct WorldScratch {
+    std::vector<Entry> entries;
+};
+
+}  // namespace
+
+void BuildWorld(Engine& engine, DrawList& list) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    WorldView view = camera->view();
+    auto& entries = engine.Service<WorldScratch>().entries;
+    entries.clear();
+    const auto& registry = engine.componentRegistry();
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        Component* c = registry[i];
+        if (!c) continue;
+        auto* r = dynamic_cast<Renderer*>(c);
+        if (!r || !r->isActiveAndEnabled() || IsHiddenTemplate(*r->gameObject())) continue;
+        entries.push_back({SortingLayers::DrawIndex(r->sortingLayerName()), r->sortingOrder(),
+                           r->transform().position().z, i, r});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+        return a.sequence < b.sequence;
+    });
+    for (const Entry& e : entries) e.renderer->Render(list, view);
+}
+
+void BuildDrawList(Engine& engine, DrawList& list) {
+    if (Camera* camera = Camera::main()) list.clearColor = camera->backgroundColor();
+    BuildWorld(engine, list);
+    BuildCanvases(engine, list);
+}
+
+}  // namespace host
