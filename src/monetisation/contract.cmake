@@ -2,4 +2,5 @@
 target_sources(twinlink_monetisation PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ad_types.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ad_orchestrator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ad_configs.cpp
 )
