@@ -2,6 +2,7 @@
 add_executable(fuzz_prefs_file
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_prefs_file.cpp
     ${PROJECT_SOURCE_DIR}/src/host/prefs.cpp
+    ${PROJECT_SOURCE_DIR}/src/host/log.cpp
     ${PROJECT_SOURCE_DIR}/src/host/cached_prefs_store.cpp
     ${PROJECT_SOURCE_DIR}/src/host/memory_prefs_store.cpp
     ${PROJECT_SOURCE_DIR}/src/host/sqlite_prefs_store.cpp)

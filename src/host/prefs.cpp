@@ -1,9 +1,8 @@
 #include "host/prefs.hpp"
 
+#include "host/log.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/sqlite_prefs_store.hpp"
-
-#include <iostream>
 
 namespace host {
 namespace {
@@ -16,18 +15,6 @@ std::unique_ptr<IPrefsStore>& CurrentStore() {
 PrefsMessageSink& CurrentSink() {
     static PrefsMessageSink sink;
     return sink;
-}
-
-const char* LevelName(PrefsMessageLevel level) {
-    switch (level) {
-    case PrefsMessageLevel::info:
-        return "info";
-    case PrefsMessageLevel::warning:
-        return "warning";
-    case PrefsMessageLevel::error:
-        return "error";
-    }
-    return "message";
 }
 
 } // namespace
@@ -86,8 +73,18 @@ void Prefs::SetMessageSink(PrefsMessageSink sink) {
 void Prefs::Message(PrefsMessageLevel level, const std::string& text) {
     if (CurrentSink()) {
         CurrentSink()(level, text);
-    } else {
-        std::cerr << "twinlink: " << LevelName(level) << ": " << text << '\n';
+        return;
+    }
+    switch (level) {
+    case PrefsMessageLevel::info:
+        Log::Info(text);
+        break;
+    case PrefsMessageLevel::warning:
+        Log::Warning(text);
+        break;
+    case PrefsMessageLevel::error:
+        Log::Error(text);
+        break;
     }
 }
 

@@ -62,7 +62,7 @@ public:
     static bool OpenStore(const std::filesystem::path& dataDir);
 
     // Where the stores send what the player or developer must know (a damaged file moved aside, a failed
-    // save). The default writes to standard error; nullptr restores it.
+    // save). By default they go to the host's log at the same level; nullptr restores that.
     static void SetMessageSink(PrefsMessageSink sink);
     static void Message(PrefsMessageLevel level, const std::string& text);
 };

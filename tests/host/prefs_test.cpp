@@ -1,5 +1,6 @@
 #include "host/prefs.hpp"
 
+#include "host/log.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/prefs_test_support.hpp"
 #include "host/sqlite_prefs_store.hpp"
@@ -80,6 +81,13 @@ TEST_F(PrefsTest, NanIsRefusedWithAWarning) {
     ASSERT_EQ(messages.entries.size(), 1u);
     EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
     EXPECT_NE(messages.entries[0].text.find("speed"), std::string::npos);
+}
+
+TEST_F(PrefsTest, WithoutASinkMessagesGoToTheHostLog) {
+    Prefs::SetMessageSink(nullptr);
+    LogCapture log;
+    Prefs::SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"speed\" was not changed")) << log.lines().size();
 }
 
 TEST_F(PrefsTest, OpenStoreUsesTheFileOrFallsBackToMemory) {
