@@ -140,7 +140,8 @@ TEST(StrategyFactory, CreatesTheRuleOfEachValueAndNothingElse) {
     for (int value = 1; value <= 9; ++value) {
         const auto rule = StrategyFactory::CreateInstance(static_cast<GameStrategy>(value));
         ASSERT_NE(rule, nullptr) << value;
-        EXPECT_EQ(typeid(*rule), *classes[static_cast<size_t>(value - 1)]) << value;
+        const IGameStrategy& object = *rule;
+        EXPECT_EQ(typeid(object), *classes[static_cast<size_t>(value - 1)]) << value;
     }
     for (const int value : {0, 10, -1}) {
         EXPECT_EQ(StrategyFactory::CreateInstance(static_cast<GameStrategy>(value)), nullptr) << value;
