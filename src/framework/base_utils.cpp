@@ -68,10 +68,10 @@ host::Template BaseUtils::LoadCommonTemplate(const std::string& path) {
 }
 
 void BaseUtils::PreloadTemplatesByPath(const std::string& path) {
-    for (const std::string& templatePath : ResourceCatalog::TemplatesIn(path)) {
-        const std::string name = templatePath.substr(path.size());
+    for (auto& entry : ResourceCatalog::TemplatesIn(path)) {
+        const std::string name = entry.path.substr(path.size());
         host::Log::Info(path + name);
-        Preloaded()[path + name] = host::Resources::LoadTemplate(templatePath);
+        Preloaded()[path + name] = std::move(entry.tmpl);
     }
 }
 

@@ -52,8 +52,9 @@ public:
     static host::Template FastLoadTemplate(const std::string& path);
     // The template at "lang/common/" + the template folder + `path`, or an empty template.
     static host::Template LoadCommonTemplate(const std::string& path);
-    // Preloads every template registered directly in the folder `path` (which should end with
-    // "/": the name is appended without a separator), logging `path` + name for each.
+    // Preloads every template registered through ResourceCatalog directly in the folder `path`
+    // (which should end with "/": the name is appended without a separator), logging `path` + name
+    // for each. A preloaded template keeps the builder it had when it was preloaded.
     static void PreloadTemplatesByPath(const std::string& path);
     static void PreloadTemplates() {}
     static void UnloadTemplates();

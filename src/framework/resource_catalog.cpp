@@ -9,7 +9,7 @@ namespace Kelvra::Core {
 
 namespace {
 struct Catalog {
-    std::vector<std::string> templates;
+    std::vector<std::pair<std::string, host::TemplateBuilder>> templates;
     std::map<std::string, std::vector<host::SpritePtr>, std::less<>> sheets;
 };
 // Registrations belong to the engine whose store holds the templates; without an engine a
@@ -22,17 +22,22 @@ Catalog& TheCatalog() {
 } // namespace
 
 void ResourceCatalog::RegisterTemplate(const std::string& path, host::TemplateBuilder builder) {
-    host::Resources::RegisterTemplate(path, std::move(builder));
-    auto& paths = TheCatalog().templates;
-    if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    host::Resources::RegisterTemplate(path, builder);
+    auto& entries = TheCatalog().templates;
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == path; });
+    if (it != entries.end()) {
+        it->second = std::move(builder);
+    } else {
+        entries.emplace_back(path, std::move(builder));
+    }
 }
 
-std::vector<std::string> ResourceCatalog::TemplatesIn(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& path : TheCatalog().templates) {
+std::vector<ResourceCatalog::FolderTemplate> ResourceCatalog::TemplatesIn(const std::string& folder) {
+    std::vector<FolderTemplate> out;
+    for (const auto& [path, builder] : TheCatalog().templates) {
         if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
         if (path.find('/', folder.size()) != std::string::npos) continue;
-        if (host::Resources::HasTemplate(path)) out.push_back(path);
+        if (host::Resources::HasTemplate(path)) out.push_back({path, host::Template(builder)});
     }
     return out;
 }

@@ -14,11 +14,16 @@ namespace Kelvra::Core {
 // the host's store, so every single look-up finds them as usual.
 class ResourceCatalog {
 public:
-    // Registers the template with the host and remembers its path for TemplatesIn.
+    // Registers the template with the host and remembers it for TemplatesIn.
     static void RegisterTemplate(const std::string& path, host::TemplateBuilder builder);
-    // Paths of the templates registered here that still exist in the host's store and lie
-    // directly in `folder` (folder + name, name without "/"), in registration order.
-    static std::vector<std::string> TemplatesIn(const std::string& folder);
+    // The templates registered here that still exist in the host's store and lie directly in
+    // `folder` (folder + name, name without "/"), in registration order, each held by its builder
+    // (so it keeps building what was registered here even if the store's entry is replaced).
+    struct FolderTemplate {
+        std::string path;
+        host::Template tmpl;
+    };
+    static std::vector<FolderTemplate> TemplatesIn(const std::string& folder);
 
     // A sheet: every sprite cut from one texture, under the sheet's path.
     static void RegisterSheet(const std::string& path, std::vector<host::SpritePtr> sprites);

@@ -8,9 +8,11 @@ target_sources(twinlink_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/class_extensions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/class_extensions_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/music_controller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resource_catalog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_object_helper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/simple_pool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_controller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sprite_collection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sprite_sheet_index.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stream_helper.cpp
