@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "host/log.hpp"
+#include "host/random.hpp"
+
+namespace {
+
+TEST(Log, LevelsReachTheSinkAndDisablingSilences) {
+    host::LogCapture log;
+    host::Log::Info("one");
+    host::Log::Warning("two");
+    host::Log::Error("three");
+    host::Log::SetEnabled(false);
+    host::Log::Error("hidden");
+    host::Log::SetEnabled(true);
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].level, host::LogLevel::Info);
+    EXPECT_EQ(log.lines()[2].message, "three");
+    EXPECT_TRUE(log.Contains(host::LogLevel::Warning, "tw"));
+    EXPECT_FALSE(log.Contains(host::LogLevel::Error, "hidden"));
+}
+
+TEST(Random, SeededSequencesRepeatAndStayInRange) {
+    host::Random::Seed(1234);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(host::Random::Range(0, 10));
+    host::Random::Seed(1234);
+    std::vector<int> second;
+    for (int i = 0; i < 50; ++i) second.push_back(host::Random::Range(0, 10));
+    EXPECT_EQ(first, second);
+
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = host::Random::Range(-2, 3);
+        ASSERT_GE(v, -2);
+        ASSERT_LT(v, 3);
+        seen.insert(v);
+        const float f = host::Random::Range(1.5f, -0.5f);  // bounds in either order
+        ASSERT_GE(f, -0.5f);
+        ASSERT_LE(f, 1.5f);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(host::Random::Range(4, 4), 4);  // empty range
+    EXPECT_EQ(host::Random::Range(5, 2), 5);
+    host::Random::Reseed();
+}
+
+}  // namespace
