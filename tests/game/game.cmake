@@ -3,4 +3,6 @@ twinlink_add_test(game_tests
         ${CMAKE_CURRENT_LIST_DIR}/stored_int_array_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/saved_board_test.cpp
-    LIBS twinlink_game)
+        ${CMAKE_CURRENT_LIST_DIR}/game_manager_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/mode_managers_test.cpp
+    LIBS twinlink_game twinlink_menu)
