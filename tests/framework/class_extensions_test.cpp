@@ -1,5 +1,7 @@
 #include "framework/class_extensions.hpp"
 
+#include "framework/consts.hpp"
+
 #include <gtest/gtest.h>
 
 using Kelvra::Extensions::ClassExtensions;
@@ -72,6 +74,11 @@ TEST(ClassExtensionsText, IsZeroAndAnimatorHash) {
     EXPECT_FALSE(ClassExtensions::IsZero(1e-6f));
     EXPECT_EQ(ClassExtensions::ToAnimatorHash("speed"), ClassExtensions::ToAnimatorHash(std::string("speed")));
     EXPECT_NE(ClassExtensions::ToAnimatorHash("speed"), ClassExtensions::ToAnimatorHash("skill"));
+    // The constants' hashes are those of their own names.
+    using H = Kelvra::Core::Consts::Hashes;
+    const std::pair<int, const char*> named[] = {
+        {H::hurt, "hurt"}, {H::speed, "speed"}, {H::skill, "skill"}, {H::comboStage, "comboStage"}, {H::dead, "dead"}};
+    for (const auto& [hash, name] : named) EXPECT_EQ(hash, ClassExtensions::ToAnimatorHash(name)) << name;
 }
 
 } // namespace
