@@ -49,6 +49,23 @@ TEST_F(GameManagerTest, NewGameOnEachBoardStartsAtLevelOneInEnterLevel) {
     }
 }
 
+TEST_F(GameManagerTest, LevelCompleteAndLoseSoundsPlayThroughTheSharedHolder) {
+    CreateSoundHolder();
+    auto* m = Start<LeisureModeManager>(GameMode::Leisure, DifficultLevel::Normal);
+    engine_.Step();
+    EXPECT_EQ(Played("levelComplete"), 2) << "leaving StartGame and entering level 1";
+    Place(*m, game_test::Board(7, 12, {{1, 1, 3}, {1, 2, 3}}));
+    ASSERT_TRUE(PlayPair(*m));
+    engine_.Step();
+    EXPECT_EQ(Played("levelComplete"), 3) << "the cleared level";
+    m->ClickonNext();
+    m->forlife();
+    m->RequestState(GameState::EndGame);
+    engine_.Step();
+    EXPECT_EQ(Played("levelComplete"), 5) << "the next level and the replayed board";
+    EXPECT_EQ(Played("lose"), 1);
+}
+
 TEST_F(GameManagerTest, LevelsCycleOneToFiveWithAFreeHintFromLevelTwo) {
     auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
     CounterEvents events;

@@ -17,6 +17,7 @@
 #include "game/board_view.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
+#include "host/audio.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
@@ -24,6 +25,7 @@
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
 #include "host/random.hpp"
+#include "menu/sound_base.hpp"
 
 namespace game_test {
 
@@ -124,6 +126,22 @@ protected:
         M* m = go->template AddComponent<M>();
         m->mapUI = &view_;
         return m;
+    }
+
+    // The shared sound holder with one clip per effect, named after its field.
+    SoundBase* CreateSoundHolder() {
+        auto* go = host::GameObject::Create("SoundBase");
+        go->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
+        auto* holder = go->AddComponent<SoundBase>();
+        for (auto [field, name] : {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::levelComplete, "levelComplete"},
+                                   std::pair{&SoundBase::lose, "lose"}, std::pair{&SoundBase::getScore, "getScore"}}) {
+            holder->*field = host::MakeAudioClip(name, std::vector<float>(441, 0.0f));
+        }
+        return holder;
+    }
+    // How often a clip of that name has started sounding (counted when the frame's audio runs).
+    int Played(const std::string& clip) {
+        return static_cast<host::NullBackend&>(engine_.backend()).audio().PlayCount(clip);
     }
 
     // Replaces the manager's board (same shared object) and its pair count.

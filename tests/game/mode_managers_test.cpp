@@ -165,6 +165,8 @@ TEST_F(ModeManagersTest, SurvivalClockCarriesAcrossLevels) {
 }
 
 TEST_F(ModeManagersTest, ClockThatRunsOutEndsTheGameOnce) {
+    CreateSoundHolder();
+    int lostBefore = 0;
     for (GameMode mode : {GameMode::Challenge, GameMode::Survival}) {
         const std::string name(GameModeName(mode));
         GameManager* m = StartMode(mode, DifficultLevel::Normal);
@@ -178,6 +180,8 @@ TEST_F(ModeManagersTest, ClockThatRunsOutEndsTheGameOnce) {
         m->score = 20;
         engine_.StepSeconds(2.0);
         EXPECT_EQ(view_.loseDialogs, loses + 1) << name;
+        EXPECT_EQ(Played("lose"), lostBefore + 1) << name;
+        lostBefore = Played("lose");
         EXPECT_EQ(host::Prefs::GetInt(Settings::BestScoreKey(mode, DifficultLevel::Normal), 0), 8)
             << name << ": one best-score update";
         host::DestroyImmediate(m->gameObject());
@@ -225,6 +229,7 @@ TEST_F(ModeManagersTest, LeisureBuysAShuffleItemWithEveryEightThousandPoints) {
 }
 
 TEST_F(ModeManagersTest, TimeModeButtonsDriveTheirPanels) {
+    CreateSoundHolder();
     auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
     EXPECT_EQ(TimeModeManager::instance(), m);
     auto* popup = host::GameObject::Create("SearchPopups");
@@ -233,6 +238,8 @@ TEST_F(ModeManagersTest, TimeModeButtonsDriveTheirPanels) {
     EXPECT_FALSE(popup->activeSelf());
     m->ClickOnNext();
     EXPECT_EQ(m->level, 2);
+    engine_.Step();
+    EXPECT_EQ(Played("click"), 1);
 }
 
 }  // namespace

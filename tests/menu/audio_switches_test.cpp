@@ -1,0 +1,230 @@
+// Sound holders, the status switches of the settings page, the volume switches and the toast.
+#include <gtest/gtest.h>
+
+#include "host/audio.hpp"
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/memory_prefs_store.hpp"
+#include "host/null_backend.hpp"
+#include "host/prefs.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text.hpp"
+#include "menu/audio_setting.hpp"
+#include "menu/music_base.hpp"
+#include "menu/music_button.hpp"
+#include "menu/pref_handler.hpp"
+#include "menu/settings_page.hpp"
+#include "menu/sound_base.hpp"
+#include "menu/sound_button.hpp"
+#include "menu/toast_handler.hpp"
+
+namespace {
+
+host::SpritePtr NamedSprite(const char* name) {
+    auto s = std::make_shared<host::Sprite>();
+    s->name = name;
+    return s;
+}
+
+class AudioSwitchesTest : public ::testing::Test {
+protected:
+    AudioSwitchesTest() {
+        auto store = std::make_unique<host::MemoryPrefsStore>();
+        store_ = store.get();
+        host::Prefs::SetStore(std::move(store));
+    }
+
+    // The home scene's holders, created the way it creates them.
+    void CreateHolders() {
+        auto* sound = host::GameObject::Create("SoundBase");
+        soundSource_ = sound->AddComponent<host::AudioSource>();
+        sound->AddComponent<SoundBase>();
+        auto* music = host::GameObject::Create("MusicBase");
+        musicSource_ = music->AddComponent<host::AudioSource>();
+        music->AddComponent<MusicBase>();
+    }
+
+    host::Image* NewImage(const char* name) { return host::GameObject::Create(name)->AddComponent<host::Image>(); }
+
+    std::string Shown(const host::Image* image) const { return image->sprite() ? image->sprite()->name : "none"; }
+
+    template <class Switch>
+    Switch* NewSwitch() {
+        // Built inactive so the designer fields are in place before it is shown.
+        auto* go = host::GameObject::Create("Switch");
+        go->SetActive(false);
+        auto* s = go->AddComponent<Switch>();
+        s->toggleOnIcon = on_;
+        s->toggleOffIcon = off_;
+        return s;
+    }
+
+    host::Engine engine_{std::make_unique<host::NullBackend>()};
+    host::MemoryPrefsStore* store_ = nullptr;
+    host::AudioSource* soundSource_ = nullptr;
+    host::AudioSource* musicSource_ = nullptr;
+    host::SpritePtr on_ = NamedSprite("on");
+    host::SpritePtr off_ = NamedSprite("off");
+};
+
+TEST_F(AudioSwitchesTest, FirstStartEverHasBothHoldersOnAndEverySwitchShowingOn) {
+    CreateHolders();
+    EXPECT_FLOAT_EQ(soundSource_->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 1.0f);
+    EXPECT_TRUE(SoundBase::Instance()->gameObject()->survivesSceneLoads());
+    EXPECT_TRUE(MusicBase::Instance()->gameObject()->survivesSceneLoads());
+
+    auto* audio = NewSwitch<AudioSetting>();
+    audio->soundIcon = host::MakeHandle(NewImage("soundIcon"));
+    audio->musicIcon = host::MakeHandle(NewImage("musicIcon"));
+    auto* music = NewSwitch<MusicButton>();
+    music->musicIcon = host::MakeHandle(NewImage("musicIcon2"));
+    auto* sound = NewSwitch<SoundButton>();
+    sound->soundIcon = host::MakeHandle(NewImage("soundIcon2"));
+    for (host::Component* c : {static_cast<host::Component*>(audio), static_cast<host::Component*>(music),
+                               static_cast<host::Component*>(sound)})
+        c->gameObject()->SetActive(true);
+    EXPECT_EQ(Shown(audio->soundIcon.get()), "on");
+    EXPECT_EQ(Shown(audio->musicIcon.get()), "on");
+    EXPECT_EQ(Shown(music->musicIcon.get()), "on");
+    EXPECT_EQ(Shown(sound->soundIcon.get()), "on");
+
+    auto* pageObject = host::GameObject::Create("Settings");
+    auto* page = pageObject->AddComponent<SettingsPage>();
+    page->Music_on = NamedSprite("music on");
+    page->Music_off = NamedSprite("music off");
+    page->Sound_on = NamedSprite("sound on");
+    page->sound_off = NamedSprite("sound off");
+    page->Music_img = host::MakeHandle(NewImage("Music_img"));
+    page->Sound_img = host::MakeHandle(NewImage("Sound_img"));
+    engine_.Step();  // Start
+    EXPECT_EQ(Shown(page->Music_img.get()), "music on");
+    EXPECT_EQ(Shown(page->Sound_img.get()), "sound on");
+    EXPECT_EQ(SettingsPage::Instance(), page);
+}
+
+TEST_F(AudioSwitchesTest, HoldersTakeTheirVolumeFromTheStatusKeysOnceAndIgnoreLaterHolders) {
+    struct Case {
+        int status;
+        float volume;
+    };
+    for (const Case& c : {Case{1, 1.0f}, Case{0, 0.0f}, Case{2, 0.0f}}) {
+        host::Engine engine(std::make_unique<host::NullBackend>());
+        PrefHandler::SetSoundStatus(c.status);
+        PrefHandler::SetMusicStatus(c.status);
+        CreateHolders();
+        EXPECT_FLOAT_EQ(soundSource_->volume(), c.volume) << c.status;
+        EXPECT_FLOAT_EQ(musicSource_->volume(), c.volume) << c.status;
+        SoundBase* first = SoundBase::Instance();
+        PrefHandler::SetSoundStatus(c.status == 1 ? 0 : 1);
+        auto* again = host::GameObject::Create("SoundBase (2)");
+        auto* againSource = again->AddComponent<host::AudioSource>();
+        again->AddComponent<SoundBase>();
+        EXPECT_EQ(SoundBase::Instance(), first) << "a second holder changes nothing";
+        EXPECT_FLOAT_EQ(againSource->volume(), 1.0f);
+        EXPECT_FALSE(again->survivesSceneLoads());
+    }
+}
+
+TEST_F(AudioSwitchesTest, SettingsPageStatusSwitchesToggleStoreAndApply) {
+    CreateHolders();
+    auto* page = host::GameObject::Create("Settings")->AddComponent<SettingsPage>();
+    page->Music_on = on_;
+    page->Music_off = off_;
+    page->Music_img = host::MakeHandle(NewImage("Music_img"));
+
+    page->MusicClicked();
+    EXPECT_EQ(PrefHandler::MusicStatus(), 0);
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 0.0f);
+    EXPECT_EQ(Shown(page->Music_img.get()), "off");
+    page->MusicClicked();
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 1.0f);
+    EXPECT_EQ(Shown(page->Music_img.get()), "on");
+
+    // A value other than 0 and 1 leaves the page as it is, and the next click stores 1.
+    host::Prefs::SetInt("music_status", 2);
+    musicSource_->SetVolume(0.0f);
+    page->CheckMusicStatus();
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 0.0f);
+    page->MusicClicked();
+    EXPECT_EQ(host::Prefs::GetInt("music_status", -1), 1);
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 1.0f);
+
+    page->SoundClicked();
+    EXPECT_EQ(host::Prefs::GetInt("sound_status", -1), 0);
+    EXPECT_FLOAT_EQ(soundSource_->volume(), 0.0f);
+    EXPECT_FALSE(host::Prefs::HasKey("Sound")) << "the volume family is not touched";
+    EXPECT_FALSE(host::Prefs::HasKey("Music"));
+}
+
+TEST_F(AudioSwitchesTest, SoundButtonMutesAndUnmutesMusicTogether) {
+    CreateHolders();
+    auto* sound = NewSwitch<SoundButton>();
+    sound->soundIcon = host::MakeHandle(NewImage("soundIcon"));
+    sound->gameObject()->SetActive(true);
+    auto* music = NewSwitch<MusicButton>();
+    music->gameObject()->SetActive(true);
+    const int saves = store_->saveCount();
+
+    sound->ToggleSound();
+    EXPECT_FLOAT_EQ(soundSource_->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 0.0f);
+    EXPECT_EQ(Shown(sound->soundIcon.get()), "off");
+    EXPECT_EQ(host::Prefs::GetInt("Sound", -1), 0);
+    EXPECT_EQ(store_->saveCount(), saves + 1) << "each toggle flushes the store";
+
+    music->ToggleMusic();  // music was on by its key: now off (it already is)
+    EXPECT_EQ(host::Prefs::GetInt("Music", -1), 0);
+    sound->ToggleSound();
+    EXPECT_FLOAT_EQ(soundSource_->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 1.0f) << "on again, though a music switch turned it off";
+    EXPECT_EQ(host::Prefs::GetInt("Sound", -1), 1);
+    EXPECT_EQ(Shown(sound->soundIcon.get()), "on");
+    EXPECT_FALSE(host::Prefs::HasKey("sound_status")) << "the status family is not touched";
+}
+
+TEST_F(AudioSwitchesTest, AudioSettingMutesMusicUntilTheNextStartWhichReadsTheStatusKey) {
+    {
+        host::Engine first(std::make_unique<host::NullBackend>());
+        CreateHolders();
+        auto* audio = NewSwitch<AudioSetting>();
+        audio->musicIcon = host::MakeHandle(NewImage("musicIcon"));
+        audio->gameObject()->SetActive(true);
+        audio->ToggleMusic();
+        EXPECT_FLOAT_EQ(musicSource_->volume(), 0.0f);
+        EXPECT_EQ(Shown(audio->musicIcon.get()), "off");
+        EXPECT_EQ(host::Prefs::GetInt("Music", -1), 0);
+        audio->ToggleSound();
+        EXPECT_FLOAT_EQ(soundSource_->volume(), 0.0f);
+        EXPECT_FLOAT_EQ(musicSource_->volume(), 0.0f);
+    }
+    host::Engine restarted(std::make_unique<host::NullBackend>());
+    CreateHolders();
+    EXPECT_FLOAT_EQ(musicSource_->volume(), 1.0f) << "the holder follows music_status, not Music";
+    auto* audio = NewSwitch<AudioSetting>();
+    audio->musicIcon = host::MakeHandle(NewImage("musicIcon"));
+    audio->gameObject()->SetActive(true);
+    EXPECT_EQ(Shown(audio->musicIcon.get()), "off") << "the switch follows Music";
+}
+
+TEST_F(AudioSwitchesTest, ToastStartsHiddenAndEveryShowRestartsItsAppearance) {
+    struct EnableCounter : host::Component {
+        int enables = 0;
+        void OnEnable() override { ++enables; }
+    };
+    auto* go = host::GameObject::Create("Toast");
+    auto* counter = go->AddComponent<EnableCounter>();
+    auto* label = host::GameObject::Create("ToastTxt", go)->AddComponent<host::Text>();
+    auto* toast = go->AddComponent<ToastHandler>();
+    toast->ToastTxt = host::MakeHandle(label);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(ToastHandler::Instance(), toast);
+    const int before = counter->enables;
+    toast->ShowToast("Reward granted");
+    toast->ShowToast("Not ready yet");
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(label->text(), "Not ready yet");
+    EXPECT_EQ(counter->enables, before + 2);
+}
+
+}  // namespace
