@@ -11,7 +11,7 @@ namespace host {
 
 namespace {
 
-// Clips end this much before their nominal length at most, so that a length that is a whole
+// Clips end and delays run out this much early at most, so that a length that is a whole
 // number of frames ends on that frame despite rounding in the summed frame times.
 constexpr double kEndTolerance = 1e-6;
 
@@ -117,8 +117,8 @@ struct AudioSystem {
         for (Voice& v : voices) {
             if (!v.started) {
                 v.delay -= dt;
-                if (v.delay > 0.0) continue;
-                v.elapsed = -v.delay;  // the part of this frame after the delay ran out
+                if (v.delay > kEndTolerance) continue;
+                v.elapsed = std::max(0.0, -v.delay);  // the part of this frame after the delay ran out
                 StartOnDevice(v);
             } else {
                 v.elapsed += dt;
