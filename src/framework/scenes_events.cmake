@@ -6,6 +6,7 @@ target_sources(twinlink_framework PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/priority_event_dispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_dispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_listener.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/event_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/base_event.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_manager.cpp
