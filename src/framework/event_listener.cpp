@@ -14,11 +14,7 @@ void EventListener::OnDisable() {
 }
 
 void EventListener::OnEvent(Drosk::EventType /*key*/, const std::any& /*data*/) {
-    // A copy, so an action that changes the list does not disturb this run.
-    const std::vector<std::function<void()>> actions = handler;
-    for (const auto& action : actions) {
-        if (action) action();
-    }
+    handler.Invoke();
 }
 
 }  // namespace Kelvra::Events

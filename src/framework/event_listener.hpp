@@ -1,13 +1,12 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "framework/event_dispatcher.hpp"
 #include "framework/event_type.hpp"
 #include "host/component.hpp"
+#include "host/ui/action_list.hpp"
 
 namespace Kelvra::Events {
 
@@ -17,7 +16,7 @@ namespace Kelvra::Events {
 class EventListener : public host::Component {
 public:
     std::string eventName;                        // designer: e.g. "SEARCH_CHANGE"
-    std::vector<std::function<void()>> handler;   // designer: run in order, without arguments
+    host::ActionList handler;                     // designer: run in order, without arguments
     Drosk::EventType eventType = Drosk::EventType::NONE;  // resolved from eventName on enable
 
     void OnEnable() override;

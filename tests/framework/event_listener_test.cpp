@@ -23,7 +23,8 @@ protected:
         go->SetActive(false);
         auto* listener = go->AddComponent<EventListener>();
         listener->eventName = eventName;
-        listener->handler = {[this] { ++runs; }, [this] { runs += 10; }};
+        listener->handler.AddListener([this] { ++runs; });
+        listener->handler.AddListener([this] { runs += 10; });
         go->SetActive(true);
         return listener;
     }
