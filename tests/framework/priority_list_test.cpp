@@ -109,6 +109,7 @@ TEST(PriorityList, CheckConsistentExaminesEveryPairIncludingTheLast) {
         list.Add({values.back()});
     }
     EXPECT_TRUE(list.CheckConsistent());
+    EXPECT_TRUE(list.Contains({values[3]}));
     *values[2] = 9;  // 1 2 9 4: only the last pair is out of order
     EXPECT_FALSE(list.CheckConsistent());
     *values[2] = 3;
