@@ -66,7 +66,8 @@ public:
         return raw;
     }
 
-    // The first component that is a T (T may be an interface), or nullptr.
+    // The first component that is a T (T may be an interface), or nullptr. Components whose
+    // OnDestroy has run are skipped.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
