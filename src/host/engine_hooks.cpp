@@ -8,6 +8,7 @@
 #include "host/input.hpp"
 #include "host/render/draw_list.hpp"
 #include "host/render/render_model.hpp"
+#include "host/render/textures.hpp"
 #include "host/ui/event_system.hpp"
 
 namespace host::hooks {
@@ -24,6 +25,9 @@ void BuildDrawList(Engine& engine, DrawList& list) { host::BuildDrawList(engine,
 
 void AdvanceAudio(Engine& engine) { host::AdvanceAudio(engine); }
 
-void Shutdown(Engine& engine) { ShutdownAudio(engine); }
+void Shutdown(Engine& engine) {
+    ShutdownAudio(engine);
+    Textures::ReleaseAll();
+}
 
 }  // namespace host::hooks

@@ -9,6 +9,7 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/render/render_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/sorting_layers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/sprite_renderer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/textures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/canvas_renderer.cpp
