@@ -12,7 +12,14 @@ std::optional<RestoredBoard> Refuse(std::string* why, std::string reason) {
     return std::nullopt;
 }
 
-std::string At(int r, int c) { return "(" + std::to_string(r) + "," + std::to_string(c) + ")"; }
+std::string At(int r, int c) {
+    std::string text = "(";
+    text += std::to_string(r);
+    text += ',';
+    text += std::to_string(c);
+    text += ')';
+    return text;
+}
 
 }  // namespace
 
