@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/base_scene.hpp"
+#include "host/handle.hpp"
+
+class GameManager;
+
+// The root component of a play scene. The scene manager runs Initialize with the load options
+// once the scene is loaded; one frame later the mode's game manager receives them and starts
+// the game. The back key pauses and shows the pause dialog; the resume, home and exit controls
+// are bound to the operations below.
+class GameScene : public Kelvra::Core::BaseScene {
+public:
+    // --- designer fields ---
+    host::Handle<GameManager> gameManager;
+    host::Handle<host::GameObject> pause;    // the pause dialog of the back key
+    host::Handle<host::GameObject> LcPanel;  // the level-complete panel
+
+    host::Routine Initialize(Kelvra::Core::GeneralOptionsPtr options) override;
+    void Update() override;
+
+    // Click sound, unpause, close `dialog`.
+    void OnResumeClick(host::GameObject* dialog);
+    // Click sound, save, load "Home" through the scene manager.
+    void OnHomeClick();
+    // Save, load "Home" through the scene manager, hide the level-complete panel.
+    void OnExitClick();
+};
+
+class LeisureModeScene : public GameScene {};
+class TimeModeScene : public GameScene {};
+class ChallengeModeScene : public GameScene {};

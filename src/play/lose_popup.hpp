@@ -1,0 +1,12 @@
+#pragma once
+
+#include "play/mono_frame.hpp"
+
+// The pop-up of a lost game. It leaves the pause flag alone: the game has ended.
+class LosePopup : public MonoFrame {
+public:
+    // Loads "Home" through the scene manager, without options and without saving.
+    void GoHome();
+    // A new Time-mode game at the current difficulty, then closes.
+    void ResetGame();
+};

@@ -1,0 +1,484 @@
+#include "play/map_ui.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "board/base_util.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_state.hpp"
+#include "game/settings.hpp"
+#include "game/time_mode_manager.hpp"
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/input.hpp"
+#include "host/log.hpp"
+#include "host/prefs.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/scene.hpp"
+#include "host/tween.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text.hpp"
+#include "menu/sound_base.hpp"
+#include "monetisation/ad_orchestrator.hpp"
+#include "play/hud1.hpp"
+#include "play/item_info.hpp"
+#include "play/lose_popup.hpp"
+#include "play/theme_resource.hpp"
+
+namespace {
+
+constexpr float kLineWidth = 0.15f;
+constexpr float kPathSeconds = 0.05f;
+constexpr float kSpinSeconds = 0.2f;
+constexpr float kSpinDegrees = 90.0f;
+constexpr float kHintAlpha = 0.5f;
+constexpr float kHintFadeSeconds = 0.2f;
+constexpr float kFaceFill = 0.86f;
+constexpr float kFaceHeightFill = 0.97f;
+
+const Theme* CurrentTheme() {
+    ThemeResource* themes = ThemeResource::Instance();
+    return themes ? themes->CurrentTheme() : nullptr;
+}
+
+host::SpritePtr SpriteOf(const Theme* theme, std::int32_t face) {
+    return theme ? theme->GetSprite(face) : nullptr;
+}
+
+void SetActive(host::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Board geometry and tiles
+
+void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* manager, GameStrategy strategy) {
+    gameManager = host::Handle<GameManager>(manager);
+    matrix = std::move(boardMatrix);
+    gameStrategy = strategy;
+    if (!matrix) {
+        host::Log::Error("MapUI.Initialize: no board matrix");
+        return;
+    }
+    row = rowNum = matrix->rows();
+    col = colNum = matrix->cols();
+    if (manager) {
+        if (host::Text* text = LevelText.get()) text->SetText("Lv." + std::to_string(manager->level));
+        if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
+    }
+
+    float halfHeight = 5.0f;
+    float aspect = 720.0f / 1280.0f;
+    if (host::Camera* camera = host::Camera::main()) {
+        halfHeight = camera->orthographicSize();
+        aspect = camera->aspect();
+    } else {
+        host::Log::Error("MapUI.Initialize: no camera; the board is laid out for a 10-unit-high view");
+    }
+    const float H = 2.22f * halfHeight;
+    const float W = H * aspect;
+    cellWidth = W / static_cast<float>(colNum);
+    cellHeight = (H * 7.0f / 11.0f) / static_cast<float>(rowNum);
+    minXPos = -(cellWidth - 0.1f) * static_cast<float>(colNum) / 2.0f;
+    minYPos = -(cellHeight - 0.1f) * static_cast<float>(rowNum) / 2.0f;
+    cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
+
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
+        if (!marker) continue;
+        auto* display = marker->GetComponent<host::SpriteRenderer>();
+        if (!display || !display->sprite()) continue;
+        const host::Vec2 size = display->sprite()->size();
+        if (size.x <= 0.0f || size.y <= 0.0f) continue;
+        marker->transform().SetLocalScale({std::fabs(cellWidth / size.x), std::fabs(cellHeight / size.y), 1.0f});
+    }
+    CreateCardBoard();
+}
+
+std::vector<std::vector<host::Vec3>> MapUI::CalCellPos(int rows, int cols, float minX, float minY, float width,
+                                                       float height) {
+    std::vector<std::vector<host::Vec3>> grid(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        auto& line = grid[static_cast<std::size_t>(r)];
+        line.reserve(static_cast<std::size_t>(cols));
+        for (int c = 0; c < cols; ++c)
+            line.emplace_back(minX + static_cast<float>(c) * width, minY + static_cast<float>(r) * height,
+                              static_cast<float>(r * cols - c));
+    }
+    return grid;
+}
+
+void MapUI::CreateCardBoard() {
+    if (cells.empty())
+        CreateCells();
+    else
+        FillCardsToCells();
+    host::Vec3 p = transform().position();
+    p.x = 0.0f;
+    transform().SetPosition(p);
+}
+
+void MapUI::CreateCells() {
+    if (!matrix) return;
+    for (int r = 1; r <= rowNum - 2; ++r) {
+        for (int c = 1; c <= colNum - 2; ++c) {
+            std::int32_t& value = (*matrix)(r, c);
+            if (value > 18) value -= 18;
+            AddCardToCell(value, Cell(r, c), cellWidth, cellHeight);
+        }
+    }
+}
+
+void MapUI::AddCardToCell(std::int32_t cardType, Cell cell, float width, float height) {
+    host::GameObject* object = tileTemplate.Instantiate(gameObject());
+    if (!object) return;
+    Tile tile;
+    tile.object = object;
+    tile.info = object->GetComponent<ItemInfo>();
+    tile.face = object->GetComponent<host::SpriteRenderer>();
+    if (!object->children().empty()) tile.backing = object->children().front()->GetComponent<host::SpriteRenderer>();
+    if (tile.info) tile.info->type = cardType;
+    if (object->parent() != gameObject()) object->SetParent(gameObject());
+    object->transform().SetPosition(cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)]);
+    object->SetName(std::to_string(cell.row) + "_" + std::to_string(cell.col));
+    const Theme* theme = CurrentTheme();
+    host::SpritePtr sprite = SpriteOf(theme, cardType);
+    if (tile.face) tile.face->SetSprite(sprite);
+    // Every face of a theme has the same size; a tile created without one is sized as a unit square.
+    host::Vec2 faceSize{1.0f, 1.0f};
+    if (!sprite) sprite = SpriteOf(theme, 0);
+    if (sprite && sprite->size().x > 0.0f && sprite->size().y > 0.0f) faceSize = sprite->size();
+    object->transform().SetLocalScale({kFaceFill * std::fabs(width / faceSize.x),
+                                       kFaceFill * std::fabs(kFaceHeightFill * height / faceSize.y), kFaceFill});
+    cells[CellId(cell)] = tile;
+    object->SetActive(cardType > 0);
+}
+
+void MapUI::FillCardsToCells() {
+    if (!matrix) return;
+    for (int r = 1; r <= rowNum - 2; ++r) {
+        for (int c = 1; c <= colNum - 2; ++c) {
+            std::int32_t& value = (*matrix)(r, c);
+            if (value > 18) value -= 18;
+            FillCardToCell(value, Cell(r, c));
+        }
+    }
+}
+
+void MapUI::FillCardToCell(std::int32_t cardType, Cell cell) {
+    const Tile* tile = FindTile(cell);
+    if (!tile) return;
+    ShowFace(*tile, cardType, CurrentTheme());
+    tile->object->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    SetTint(*tile, host::Color::White());
+}
+
+void MapUI::ShowFace(const Tile& tile, std::int32_t face, const Theme* theme) {
+    if (tile.info) tile.info->type = face;
+    if (tile.face) tile.face->SetSprite(SpriteOf(theme, face));
+    tile.object->SetActive(face > 0);
+}
+
+void MapUI::SetTint(const Tile& tile, host::Color color) {
+    if (tile.backing) tile.backing->SetColor(color);
+}
+
+const MapUI::Tile* MapUI::FindTile(Cell cell) const {
+    if (cell.row < 1 || cell.col < 1 || cell.row > rowNum - 2 || cell.col > colNum - 2) return nullptr;
+    auto it = cells.find(CellId(cell));
+    if (it == cells.end() || !it->second.object) return nullptr;
+    return &it->second;
+}
+
+const MapUI::Tile* MapUI::SelectedTile() const {
+    host::GameObject* object = selectedTile.get();
+    if (!object) return nullptr;
+    for (const auto& [id, tile] : cells)
+        if (tile.object == object) return &tile;
+    return nullptr;
+}
+
+void MapUI::SwapCard(Cell c1, Cell c2) {
+    const Tile* a = FindTile(c1);
+    const Tile* b = FindTile(c2);
+    if (!a || !b || !a->info || !b->info) return;
+    const Theme* theme = CurrentTheme();
+    const std::int32_t faceA = a->info->type;
+    const std::int32_t faceB = b->info->type;
+    a->info->type = faceB;
+    b->info->type = faceA;
+    if (a->face) a->face->SetSprite(SpriteOf(theme, faceB));
+    if (b->face) b->face->SetSprite(SpriteOf(theme, faceA));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointer handling and selection
+
+std::optional<Cell> MapUI::CellAtWorld(host::Vec2 world) const {
+    if (cellWidth <= 0.0f || cellHeight <= 0.0f) return std::nullopt;
+    // Truncation towards zero: a fraction below 1 is the border ring or outside the board.
+    const float c = (world.x - minXPos + cellWidth / 2.0f) / cellWidth;
+    const float r = (world.y - minYPos + cellHeight / 2.0f) / cellHeight;
+    if (!(c >= 1.0f && c < static_cast<float>(colNum - 1))) return std::nullopt;
+    if (!(r >= 1.0f && r < static_cast<float>(rowNum - 1))) return std::nullopt;
+    return Cell(static_cast<int>(r), static_cast<int>(c));
+}
+
+void MapUI::Update() {
+    if (!host::Input::GetMouseButtonDown(0)) return;
+    // A press on a control or a pop-up belongs to the screen UI, not to the tiles under it.
+    if (host::EventSystem::PressWasOverUI()) return;
+    GameManager* manager = gameManager.get();
+    if (!manager || !matrix) return;
+    if (manager->state() != static_cast<int>(GameState::EnterLevel) || manager->isPause) return;
+    host::Camera* camera = host::Camera::main();
+    if (!camera) return;
+    const host::Vec3 world = camera->ScreenToWorldPoint(host::Input::mousePosition());
+    if (std::optional<Cell> cell = CellAtWorld(world.xy())) OnCellPressed(*cell);
+}
+
+void MapUI::OnCellPressed(Cell cell) {
+    GameManager* manager = gameManager.get();
+    if (!firstSelectCell) {
+        firstSelectCell = cell;
+        secondSelectCell.reset();
+        selectionShared_ = false;
+    } else {
+        secondSelectCell = cell;
+        selectionShared_ = false;
+        cellsOnLine.clear();
+        cellsOnLine = manager->CheckPairTwoCell(*firstSelectCell, *secondSelectCell);
+        if (cellsOnLine.empty()) {
+            firstSelectCell = secondSelectCell;
+            selectionShared_ = true;
+        } else {
+            manager->RequestState(GameState::Matching);
+            manager->DoPair(*firstSelectCell, *secondSelectCell);
+            DoPair();
+            hasHint = false;
+        }
+    }
+    HighLightSelectedCard();
+}
+
+void MapUI::HighLightSelectedCard() {
+    if (const Tile* previous = SelectedTile()) SetTint(*previous, host::Color::White());
+    if (!firstSelectCell) return;
+    const Tile* first = FindTile(*firstSelectCell);
+    if (!first) {
+        selectedTile.reset();
+        return;
+    }
+    selectedTile = host::Handle<host::GameObject>(first->object);
+    host::GameObject* marker = imageTarget.get();
+    if (first->object->activeSelf()) {
+        if (marker) {
+            marker->transform().SetLocalPosition(first->object->transform().localPosition());
+            marker->SetActive(true);
+        }
+        SetTint(*first, colorPress);
+        SoundBase::Play(&SoundBase::click);
+    } else {
+        SetActive(marker, false);
+    }
+    if (secondSelectCell && !selectionShared_) {
+        const Tile* second = FindTile(*secondSelectCell);
+        if (!second) return;
+        if (marker) {
+            marker->transform().SetLocalPosition(second->object->transform().localPosition());
+            marker->SetActive(true);
+        }
+        if (second->object->activeSelf()) SoundBase::Play(&SoundBase::click);
+        SetTint(*second, colorPress);
+    }
+}
+
+void MapUI::SetNonSelectCell(Cell cell) {
+    if (const Tile* tile = FindTile(cell)) SetTint(*tile, host::Color::White());
+    SetActive(imageTarget.get(), false);
+}
+
+void MapUI::DrawLine() {
+    host::LineRenderer* path = line.get();
+    if (!path) return;
+    path->gameObject()->SetActive(true);
+    std::vector<host::Vec3> points;
+    points.reserve(cellsOnLine.size());
+    for (const Cell& cell : cellsOnLine) {
+        if (cell.row < 0 || cell.col < 0 || cell.row >= rowNum || cell.col >= colNum) continue;
+        points.push_back(cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)]);
+    }
+    path->SetUseWorldSpace(true);
+    path->SetPositions(std::move(points));
+    path->SetSortingLayerName("Foreground");
+    path->SetStartWidth(kLineWidth);
+    path->SetEndWidth(kLineWidth);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removal
+
+void MapUI::DoPair() { removal_ = StartRoutine(DoPairRoutine()); }
+
+host::Routine MapUI::DoPairRoutine() {
+    if (!firstSelectCell || !secondSelectCell) co_return;
+    const Cell first = *firstSelectCell;
+    const Cell second = *secondSelectCell;
+    host::Handle<host::GameObject> tileA;
+    host::Handle<host::GameObject> tileB;
+    if (const Tile* t = FindTile(first)) tileA = host::Handle<host::GameObject>(t->object);
+    if (const Tile* t = FindTile(second)) tileB = host::Handle<host::GameObject>(t->object);
+    DrawLine();
+    co_await host::WaitSeconds{kPathSeconds};
+
+    UpdateScoreTxt();
+    for (host::GameObject* tile : {tileA.get(), tileB.get()})
+        if (tile) host::Tween::RotateZ(tile, kSpinDegrees, kSpinSeconds);
+    co_await host::WaitSeconds{kSpinSeconds};
+
+    if (host::LineRenderer* path = line.get()) path->gameObject()->SetActive(false);
+    for (host::GameObject* tile : {tileA.get(), tileB.get()}) {
+        if (!tile) continue;
+        // The spin may still be a frame from its end; finish it now so it cannot turn a tile that
+        // the redraw below has already reset.
+        host::Tween::Cancel(tile);
+        host::Vec3 angles = tile->transform().localEulerAngles();
+        angles.z = kSpinDegrees;
+        tile->transform().SetLocalEulerAngles(angles);
+        tile->SetActive(false);
+    }
+    SetActive(imageTarget.get(), false);
+    SetActive(firstTarget.get(), false);
+    SetActive(secondTarget.get(), false);
+    SoundBase::Play(&SoundBase::getScore);
+    co_await host::NextFrame{};
+
+    switch (gameStrategy) {
+        case GameStrategy::Left:
+        case GameStrategy::Right:
+        case GameStrategy::LeftAndRight:
+        case GameStrategy::XCenter:
+            RedrawRow(first.row);
+            if (second.row != first.row) RedrawRow(second.row);
+            break;
+        case GameStrategy::Bottom:
+        case GameStrategy::Top:
+        case GameStrategy::TopAndBottom:
+        case GameStrategy::YCenter:
+            RedrawColumn(first.col);
+            if (second.col != first.col) RedrawColumn(second.col);
+            break;
+        default:
+            break;
+    }
+    co_await host::NextFrame{};
+
+    SetNonSelectCell(firstSelectCell.value_or(first));
+    SetNonSelectCell(secondSelectCell.value_or(second));
+    firstSelectCell.reset();
+    secondSelectCell.reset();
+    selectionShared_ = false;
+    co_await host::NextFrame{};
+
+    GameManager* manager = gameManager.get();
+    if (!manager) co_return;
+    manager->CheckGameState();
+    if (manager->state() == static_cast<int>(GameState::Matching)) manager->RequestState(GameState::EnterLevel);
+}
+
+void MapUI::RedrawRow(int r) {
+    if (!matrix || r < 0 || r >= rowNum) return;
+    for (int c = 1; c <= colNum - 1; ++c) FillCardToCell((*matrix)(r, c), Cell(r, c));
+}
+
+void MapUI::RedrawColumn(int c) {
+    if (!matrix || c < 0 || c >= colNum) return;
+    for (int r = 1; r <= rowNum - 1; ++r) FillCardToCell((*matrix)(r, c), Cell(r, c));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hint, shuffle, counters, end of game, home
+
+void MapUI::SearchPair() {
+    GameManager* manager = gameManager.get();
+    if (!manager) return;
+    if (manager->searchNum <= 0) {
+        if (TimeModeManager* time = TimeModeManager::instance())
+            if (host::GameObject* offer = time->SearchPopups.get()) offer->SetActive(true);
+        return;
+    }
+    Search();
+}
+
+void MapUI::Search() {
+    GameManager* manager = gameManager.get();
+    if (!manager || manager->currentPairCellIds.empty() || hasHint || cellsPos.empty()) return;
+    const auto& [firstId, secondId] = *manager->currentPairCellIds.begin();
+    const Cell cells2[2] = {BaseUtil::GetCellById(firstId, 0, col), BaseUtil::GetCellById(secondId, 0, col)};
+    host::GameObject* markers[2] = {firstTarget.get(), secondTarget.get()};
+    for (int i = 0; i < 2; ++i) {
+        host::GameObject* marker = markers[i];
+        const Cell cell = cells2[i];
+        if (!marker || cell.row < 0 || cell.col < 0 || cell.row >= rowNum || cell.col >= colNum) continue;
+        const host::Vec3 at = cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
+        host::Vec3 p = marker->transform().position();
+        marker->transform().SetPosition({at.x, at.y, p.z});
+        marker->SetActive(true);
+    }
+    for (host::GameObject* marker : markers) {
+        if (!marker) continue;
+        host::Tween::Cancel(marker);
+        if (auto* display = marker->GetComponent<host::SpriteRenderer>()) display->SetColor(host::Color::White());
+        host::Tween::Alpha(marker, kHintAlpha, kHintFadeSeconds).SetLoop(host::LoopType::pingPong, -1);
+    }
+    hasHint = true;
+    manager->decreaseSearchNum();
+}
+
+void MapUI::Shuffe() {
+    GameManager* manager = gameManager.get();
+    if (!manager || manager->ShuffeNum() <= 0) return;
+    manager->SetShuffeNum(manager->ShuffeNum() - 1);
+    manager->ResetMap();
+}
+
+void MapUI::UpdateGuideText(const std::string&) {}
+
+void MapUI::UpdateScoreTxt() {
+    GameManager* manager = gameManager.get();
+    if (!manager) return;
+    if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
+}
+
+void MapUI::UpdateCountDownBar(float fillAmount) {
+    GameManager* manager = gameManager.get();
+    if (host::Text* text = countdownText.get(); text && manager) {
+        const float remain = manager->remainTime;
+        const int minutes = static_cast<int>(remain / 60.0f);
+        const int seconds = static_cast<int>(std::fmod(remain, 60.0f));
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
+        text->SetText(buffer);
+    }
+    if (host::Image* bar = countDownBar.get()) bar->SetFillAmount(fillAmount);
+}
+
+void MapUI::ShowLoseDialog() {
+    if (HUD1* hud = HUD1::Instance()) hud->Show(hud->losePopup.get(), true, std::any(), false, true);
+    Settings::SetHasSave(0);
+    host::Prefs::Save();
+}
+
+void MapUI::OnHomeClick() {
+    SoundBase::Play(&SoundBase::click);
+    host::LoadSceneAsync("Home");
+}
+
+void MapUI::Start() {
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::InGame, 1, 0);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/board_matrix.hpp"
+#include "board/cell.hpp"
+#include "board/game_strategy.hpp"
+#include "game/board_view.hpp"
+#include "host/component.hpp"
+#include "host/handle.hpp"
+#include "host/math.hpp"
+#include "host/resources.hpp"
+#include "host/routine.hpp"
+
+namespace host {
+class GameObject;
+class Image;
+class LineRenderer;
+class SpriteRenderer;
+class Text;
+}  // namespace host
+
+class GameManager;
+class ItemInfo;
+class Theme;
+
+// The visible board of a play screen. It places one tile on every inner cell of the game
+// manager's matrix, turns pointer presses into selections, asks the manager whether two
+// selected tiles connect, draws the path, plays the removal, mirrors the matrix after the
+// level's gravity rule and shows hints, score, level and the countdown bar. It owns no rules:
+// the matrix (shared, never copied), the counters and the state belong to the manager.
+//
+// Geometry: rows grow upwards and columns to the right; row 0 is the bottom row. Tiles are
+// created for the first board of the scene and refilled for every later one.
+class MapUI : public host::Component, public IBoardView {
+public:
+    // One tile: its object and the parts the view changes, looked up once at creation.
+    struct Tile {
+        host::GameObject* object = nullptr;
+        ItemInfo* info = nullptr;
+        host::SpriteRenderer* face = nullptr;
+        host::SpriteRenderer* backing = nullptr;  // first child's display; tinted for a selection
+    };
+
+    // --- designer fields ---
+    host::Template tileTemplate;                 // face display + ItemInfo + a first child with the backing
+    host::Handle<host::GameObject> firstTarget;  // hint markers (sprite displays), hidden until a hint
+    host::Handle<host::GameObject> secondTarget;
+    host::Handle<host::GameObject> imageTarget;  // selection marker
+    host::Handle<host::LineRenderer> line;       // the connecting path
+    host::Handle<host::Image> countDownBar;
+    host::Handle<host::Text> LevelText;
+    host::Handle<host::Text> ScoreText;
+    host::Color colorPress{1.0f, 0.85f, 0.35f, 1.0f};
+    host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss
+
+    // --- state ---
+    std::vector<std::vector<host::Vec3>> cellsPos;  // world centre of every cell, ring included
+    int rowNum = 0;
+    int colNum = 0;
+    float minXPos = 0.0f;
+    float minYPos = 0.0f;
+    float cellHeight = 0.0f;
+    float cellWidth = 0.0f;
+    std::shared_ptr<BoardMatrix> matrix;
+    std::optional<Cell> firstSelectCell;
+    std::optional<Cell> secondSelectCell;
+    std::vector<Cell> cellsOnLine;
+    host::Handle<GameManager> gameManager;
+    host::Handle<host::GameObject> selectedTile;
+    std::map<std::int32_t, Tile> cells;  // key: cell id computed with `col`
+    GameStrategy gameStrategy = GameStrategy::Normal;
+    int row = 0;
+    int col = 0;
+    bool hasHint = false;
+
+    // --- IBoardView ---
+    void Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* manager, GameStrategy strategy) override;
+    void SwapCard(Cell c1, Cell c2) override;
+    // Accepts the guide text and shows nothing.
+    void UpdateGuideText(const std::string& text) override;
+    void ShowLoseDialog() override;
+    void UpdateCountDownBar(float fillAmount) override;
+    void UpdateScoreTxt() override;
+
+    // --- operations ---
+    static std::vector<std::vector<host::Vec3>> CalCellPos(int rowNum, int colNum, float minXPos, float minYPos,
+                                                           float cellWidth, float cellHeight);
+    void CreateCardBoard();
+    void CreateCells();
+    void AddCardToCell(std::int32_t cardType, Cell cell, float width, float height);
+    void FillCardsToCells();
+    void FillCardToCell(std::int32_t cardType, Cell cell);
+    void HighLightSelectedCard();
+    void SetNonSelectCell(Cell cell);
+    void DrawLine();
+    // Starts the removal routine for the current selection.
+    void DoPair();
+    host::Routine DoPairRoutine();
+    // Hint control: the hint, or without hint items the hint offer of the Time mode.
+    void SearchPair();
+    void Search();
+    // Shuffle control: spends a shuffle item and reshuffles.
+    void Shuffe();
+    // Home control: click sound, then the host loads "Home" (not through the scene manager).
+    void OnHomeClick();
+
+    // The tile of a cell, or nullptr when the cell has none (border ring, before the first board).
+    const Tile* FindTile(Cell cell) const;
+    // The cell id used as the key of `cells`.
+    std::int32_t CellId(Cell cell) const { return (cell.row - 1) * col + cell.col; }
+    // The cell under a world point, or nothing outside the inner cells.
+    std::optional<Cell> CellAtWorld(host::Vec2 world) const;
+    // Whether the removal routine is running.
+    bool removing() const { return !removal_.done(); }
+
+    // --- host hooks ---
+    void Start() override;
+    void Update() override;
+
+private:
+    // Pointer press on `cell` (an inner cell): selection and pairing.
+    void OnCellPressed(Cell cell);
+    // Shows `face` of the current theme on the tile: sprite, type and activation.
+    void ShowFace(const Tile& tile, std::int32_t face, const Theme* theme);
+    void SetTint(const Tile& tile, host::Color color);
+    // `selectedTile` as its record, or nullptr.
+    const Tile* SelectedTile() const;
+    void RedrawRow(int r);
+    void RedrawColumn(int c);
+
+    bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
+    host::RoutineHandle removal_;
+};

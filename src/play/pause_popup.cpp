@@ -1,0 +1,36 @@
+#include "play/pause_popup.hpp"
+
+#include "game/game_manager.hpp"
+#include "play/scene_loads.hpp"
+
+namespace {
+DifficultLevel CurrentDifficulty() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->difficultLevel : DifficultLevel::Normal;
+}
+}  // namespace
+
+void PausePopup::Show(const std::any& data, bool animated) {
+    const bool lost = std::any_cast<bool>(data);
+    if (GameManager* manager = GameManager::Instance()) manager->isPause = true;
+    MonoFrame::Show(data, animated);
+    lose = lost;
+}
+
+void PausePopup::Continue() {
+    if (!lose) {
+        OnCloseButtonClicked();
+        return;
+    }
+    play_scenes::StartNewTimeGame(CurrentDifficulty());
+}
+
+void PausePopup::ResetGame() {
+    play_scenes::StartNewTimeGame(CurrentDifficulty());
+    OnCloseButtonClicked();
+}
+
+void PausePopup::OnCloseButtonClicked() {
+    Dismiss(true);
+    if (GameManager* manager = GameManager::Instance()) manager->isPause = false;
+}

@@ -1,0 +1,38 @@
+#include "play/scene_loads.hpp"
+
+#include "framework/scene_manager.hpp"
+#include "host/log.hpp"
+#include "host/routine.hpp"
+
+namespace play_scenes {
+
+void LoadThroughSceneManager(const std::string& sceneName, Kelvra::Core::GeneralOptionsPtr options) {
+    Kelvra::Core::SceneManager* manager = Kelvra::Core::SceneManager::Instance();
+    if (!manager) {
+        host::Log::Error("no scene manager: cannot load \"" + sceneName + "\"");
+        return;
+    }
+    host::RoutineRunner::Shared().Start(
+        manager->LoadSceneAsync(sceneName, std::move(options), Kelvra::Core::LoadSceneMode::Single, nullptr));
+}
+
+Kelvra::Core::GeneralOptionsPtr GameOptions(GameMode mode, DifficultLevel level, bool isSavedGame) {
+    return Kelvra::Core::GeneralOptions::Create("difficultLevel", level, "gameMode", mode, "isSavedGame",
+                                                isSavedGame);
+}
+
+std::string SceneOfMode(GameMode mode) {
+    switch (mode) {
+        case GameMode::Leisure: return "LeisureModeScene";
+        case GameMode::Time: return "TimeModeScene";
+        case GameMode::Challenge: return "ChallengeModeScene";
+        case GameMode::Survival: return "SurvivalModeScene";
+    }
+    return "";
+}
+
+void StartNewTimeGame(DifficultLevel level) {
+    LoadThroughSceneManager("TimeModeScene", GameOptions(GameMode::Time, level, false));
+}
+
+}  // namespace play_scenes

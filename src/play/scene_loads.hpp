@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "framework/general_options.hpp"
+#include "game/difficult_level.hpp"
+#include "game/game_mode.hpp"
+
+// Scene changes made by the play and home screens: through the scene manager
+// (LoadSceneAsync(name, options, Single, no loading bar), handed to the shared routine runner).
+// Without a scene manager the request is logged as an error and nothing is loaded.
+namespace play_scenes {
+
+void LoadThroughSceneManager(const std::string& sceneName, Kelvra::Core::GeneralOptionsPtr options = nullptr);
+
+// The options of a game start: "difficultLevel", "gameMode", "isSavedGame", in that order.
+Kelvra::Core::GeneralOptionsPtr GameOptions(GameMode mode, DifficultLevel level, bool isSavedGame);
+
+// The play scene of a mode ("TimeModeScene", ...), or "" for a value outside the enumeration.
+std::string SceneOfMode(GameMode mode);
+
+// A new Time-mode game on the board of `level`, as the pause and lose pop-ups start one.
+void StartNewTimeGame(DifficultLevel level);
+
+}  // namespace play_scenes
