@@ -310,23 +310,24 @@ TEST_F(GameManagerTest, SaveAndResumeGiveBackTheSameBoardAndCountersOnBothBoards
 
 TEST_F(GameManagerTest, PauseResumeQuitAndLeavingEachSaveAndFlush) {
     auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
+    Place(*m, game_test::Board(7, 12, {{1, 1, 2}, {1, 2, 2}, {1, 4, 3}, {1, 5, 3}, {1, 7, 4}, {1, 8, 4}, {5, 1, 6}, {5, 2, 6}}));
     ASSERT_TRUE(PlayPair(*m));
     EXPECT_FALSE(host::Prefs::HasKey("MATRIX0"));
     int saves = store_->saveCount();
     engine_.SetPaused(true);
     EXPECT_EQ(store_->saveCount(), ++saves);
-    EXPECT_EQ(Settings::PairNum(), 24);
+    EXPECT_EQ(Settings::PairNum(), 3);
     engine_.SetPaused(false);
     EXPECT_EQ(store_->saveCount(), ++saves);
     ASSERT_TRUE(PlayPair(*m));
     engine_.Quit();
     EXPECT_EQ(store_->saveCount(), ++saves);
-    EXPECT_EQ(Settings::PairNum(), 23);
+    EXPECT_EQ(Settings::PairNum(), 2);
     ASSERT_TRUE(PlayPair(*m));
     host::Destroy(m->gameObject());
     engine_.Step();
     EXPECT_EQ(store_->saveCount(), ++saves);
-    EXPECT_EQ(Settings::PairNum(), 22);
+    EXPECT_EQ(Settings::PairNum(), 1);
     EXPECT_EQ(Settings::Score(), 6);
     EXPECT_EQ(Settings::HasSave(), 0) << "saving never touches HasSave";
 }
