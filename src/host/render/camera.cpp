@@ -2,8 +2,18 @@
 
 #include "host/engine.hpp"
 #include "host/log.hpp"
+#include "host/render/render_model.hpp"
+#include "host/render/render_registry.hpp"
 
 namespace host {
+
+Camera::Camera() : registry_(CurrentRenderRegistry()) {
+    if (registry_) registry_->cameras.push_back(this);
+}
+
+Camera::~Camera() {
+    if (registry_) RenderRegistry::Remove(registry_->cameras, this);
+}
 
 void Camera::SetOrthographicSize(float halfHeight) {
     if (!(halfHeight > 0.0f)) {
@@ -52,13 +62,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::main() {
-    Engine* e = Engine::Current();
-    if (!e) return nullptr;
+    auto registry = CurrentRenderRegistry();
+    if (!registry) return nullptr;
     Camera* first = nullptr;
-    for (Component* c : e->componentRegistry()) {
-        if (!c) continue;
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || !cam->isActiveAndEnabled() || cam->gameObject()->isTemplate()) continue;
+    for (Camera* cam : registry->cameras) {
+        if (!cam->gameObject() || !cam->isActiveAndEnabled() || IsHiddenTemplate(*cam->gameObject())) continue;
         if (cam->CompareTag("MainCamera")) return cam;
         if (!first) first = cam;
     }

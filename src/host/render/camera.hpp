@@ -4,14 +4,21 @@
 // object's world x and y (rotation is not supported). Screen points are window pixels with
 // the origin at the top-left corner.
 
+#include <memory>
+
 #include "host/component.hpp"
 #include "host/math.hpp"
 #include "host/render/renderer.hpp"
 
 namespace host {
 
+struct RenderRegistry;
+
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     float orthographicSize() const { return orthographicSize_; }
     // Values that are not positive are refused (logged).
     void SetOrthographicSize(float halfHeight);
@@ -40,6 +47,7 @@ public:
     static Camera* main();
 
 private:
+    std::shared_ptr<RenderRegistry> registry_;
     float orthographicSize_ = 5.0f;
     Color backgroundColor_ = Color::FromBytes(49, 77, 121);
 };

@@ -6,11 +6,31 @@
 #include "host/engine.hpp"
 #include "host/render/camera.hpp"
 #include "host/render/draw_list.hpp"
+#include "host/render/render_registry.hpp"
 #include "host/render/renderer.hpp"
 #include "host/render/sorting_layers.hpp"
 #include "host/ui/canvas_renderer.hpp"
 
 namespace host {
+
+namespace {
+struct RenderRegistryHolder {
+    std::shared_ptr<RenderRegistry> registry = std::make_shared<RenderRegistry>();
+};
+}  // namespace
+
+std::shared_ptr<RenderRegistry> CurrentRenderRegistry() {
+    Engine* e = Engine::Current();
+    return e ? e->Service<RenderRegistryHolder>().registry : nullptr;
+}
+
+Renderer::Renderer() : registry_(CurrentRenderRegistry()) {
+    if (registry_) registry_->renderers.push_back(this);
+}
+
+Renderer::~Renderer() {
+    if (registry_) RenderRegistry::Remove(registry_->renderers, this);
+}
 
 Affine2 WorldMatrix(const GameObject& object) {
     const Transform& t = object.transform();
@@ -31,7 +51,7 @@ struct Entry {
     int layer;
     int order;
     float depth;
-    std::size_t sequence;
+    std::size_t sequence;  // creation order
     const Renderer* renderer;
 };
 
@@ -48,12 +68,12 @@ void BuildWorld(Engine& engine, DrawList& list) {
     WorldView view = camera->view();
     auto& entries = engine.Service<WorldScratch>().entries;
     entries.clear();
-    const auto& registry = engine.componentRegistry();
-    for (std::size_t i = 0; i < registry.size(); ++i) {
-        Component* c = registry[i];
-        if (!c) continue;
-        auto* r = dynamic_cast<Renderer*>(c);
-        if (!r || !r->isActiveAndEnabled() || IsHiddenTemplate(*r->gameObject())) continue;
+    auto registry = CurrentRenderRegistry();
+    if (!registry) return;
+    const auto& renderers = registry->renderers;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const Renderer* r = renderers[i];
+        if (!r->gameObject() || !r->isActiveAndEnabled() || IsHiddenTemplate(*r->gameObject())) continue;
         entries.push_back({SortingLayers::DrawIndex(r->sortingLayerName()), r->sortingOrder(),
                            r->transform().position().z, i, r});
     }

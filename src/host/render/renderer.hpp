@@ -4,6 +4,7 @@
 // sortingOrder, then depth (a larger world z is farther from the camera and drawn first), then
 // creation order, and lets each add its triangles to the draw list.
 
+#include <memory>
 #include <string>
 
 #include "host/component.hpp"
@@ -13,6 +14,7 @@ namespace host {
 
 struct DrawList;
 class GameObject;
+struct RenderRegistry;
 
 // World-to-window mapping of the main camera for one frame.
 struct WorldView {
@@ -37,6 +39,9 @@ Affine2 WorldMatrix(const GameObject& object);
 
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
@@ -46,6 +51,7 @@ public:
     virtual void Render(DrawList& list, const WorldView& view) const = 0;
 
 private:
+    std::shared_ptr<RenderRegistry> registry_;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "host/engine.hpp"
 #include "host/log.hpp"
+#include "host/render/render_registry.hpp"
 
 namespace host {
 
@@ -13,6 +14,14 @@ Vec2 Window() {
     return e ? e->backend().WindowSize() : Vec2{};
 }
 }  // namespace
+
+Canvas::Canvas() : registry_(CurrentRenderRegistry()) {
+    if (registry_) registry_->canvases.push_back(this);
+}
+
+Canvas::~Canvas() {
+    if (registry_) RenderRegistry::Remove(registry_->canvases, this);
+}
 
 void Canvas::SetReferenceResolution(Vec2 size) {
     if (!(size.x > 0.0f && size.y > 0.0f)) {

@@ -7,6 +7,8 @@
 // Canvases are drawn in sortingOrder, then creation order; a Canvas below another Canvas is
 // part of the outer one.
 
+#include <memory>
+
 #include "host/component.hpp"
 #include "host/math.hpp"
 #include "host/render/affine.hpp"
@@ -14,8 +16,13 @@
 
 namespace host {
 
+struct RenderRegistry;
+
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     Vec2 referenceResolution() const { return referenceResolution_; }
     // Sizes that are not positive are refused (logged).
     void SetReferenceResolution(Vec2 size);
@@ -34,6 +41,7 @@ public:
     UiFrame rootFrame() const;
 
 private:
+    std::shared_ptr<RenderRegistry> registry_;
     Vec2 referenceResolution_{720.0f, 1280.0f};
     int sortingOrder_ = 0;
 };

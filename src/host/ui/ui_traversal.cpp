@@ -5,6 +5,7 @@
 
 #include "host/engine.hpp"
 #include "host/render/render_model.hpp"
+#include "host/render/render_registry.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/graphic.hpp"
 #include "host/ui/rect_mask.hpp"
@@ -54,12 +55,12 @@ void Walk(GameObject* object, const UiFrame& frame, const Canvas& canvas, bool c
 
 }  // namespace
 
-std::vector<Canvas*> RootCanvases(Engine& engine) {
+std::vector<Canvas*> RootCanvases(Engine& /*engine*/) {
     std::vector<Canvas*> out;
-    for (Component* c : engine.componentRegistry()) {
-        if (!c) continue;
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (!canvas || !canvas->isActiveAndEnabled() || IsHiddenTemplate(*canvas->gameObject())) continue;
+    auto registry = CurrentRenderRegistry();
+    if (!registry) return out;
+    for (Canvas* canvas : registry->canvases) {
+        if (!canvas->gameObject() || !canvas->isActiveAndEnabled() || IsHiddenTemplate(*canvas->gameObject())) continue;
         if (CanvasOf(*canvas->gameObject()) != canvas) continue;  // part of an outer canvas
         out.push_back(canvas);
     }
