@@ -28,9 +28,9 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
     // The topmost one's object, or nullptr.
     static GameObject* RaycastTop(Vec2 screenPoint);
-    // Whether the pointer, where it was at this frame's dispatch (after this frame's
-    // events), is over a raycast-target graphic. World input (the board) uses it to ignore
-    // presses that land on the UI.
+    // Whether the pointer (where this frame's events left it) is over a raycast-target
+    // graphic. Worked out at the first query of a frame and kept for the rest of that frame.
+    // World input (the board) uses it to ignore presses that land on the UI.
     static bool IsPointerOverUI();
     // Whether this frame's press (if any) landed on the UI.
     static bool PressWasOverUI();
