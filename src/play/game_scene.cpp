@@ -5,7 +5,7 @@
 #include "host/input.hpp"
 #include "host/log.hpp"
 #include "menu/sound_base.hpp"
-#include "play/scene_loads.hpp"
+#include "menu/scene_loads.hpp"
 
 host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
     co_await host::NextFrame{};
@@ -32,11 +32,11 @@ void GameScene::OnResumeClick(host::GameObject* dialog) {
 void GameScene::OnHomeClick() {
     SoundBase::Play(&SoundBase::click);
     if (GameManager* manager = gameManager.get()) manager->SaveGame();
-    play_scenes::LoadThroughSceneManager("Home");
+    scene_loads::LoadThroughSceneManager("Home");
 }
 
 void GameScene::OnExitClick() {
     if (GameManager* manager = gameManager.get()) manager->SaveGame();
-    play_scenes::LoadThroughSceneManager("Home");
+    scene_loads::LoadThroughSceneManager("Home");
     if (host::GameObject* panel = LcPanel.get()) panel->SetActive(false);
 }

@@ -1,7 +1,7 @@
 #include "play/pause_popup.hpp"
 
 #include "game/game_manager.hpp"
-#include "play/scene_loads.hpp"
+#include "menu/scene_loads.hpp"
 
 namespace {
 DifficultLevel CurrentDifficulty() {
@@ -22,11 +22,11 @@ void PausePopup::Continue() {
         OnCloseButtonClicked();
         return;
     }
-    play_scenes::StartNewTimeGame(CurrentDifficulty());
+    scene_loads::StartNewTimeGame(CurrentDifficulty());
 }
 
 void PausePopup::ResetGame() {
-    play_scenes::StartNewTimeGame(CurrentDifficulty());
+    scene_loads::StartNewTimeGame(CurrentDifficulty());
     OnCloseButtonClicked();
 }
 

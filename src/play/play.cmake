@@ -6,6 +6,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/game_scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_complete_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lose_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/loop_scale_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_ui.cpp
@@ -15,7 +16,6 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ripple_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rotate_object.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scale_tween_anim.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/scene_loads.cpp
     ${CMAKE_CURRENT_LIST_DIR}/show_process.cpp
     ${CMAKE_CURRENT_LIST_DIR}/super_image.cpp
     ${CMAKE_CURRENT_LIST_DIR}/survival_mode_scene.cpp

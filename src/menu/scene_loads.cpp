@@ -1,10 +1,10 @@
-#include "play/scene_loads.hpp"
+#include "menu/scene_loads.hpp"
 
 #include "framework/scene_manager.hpp"
 #include "host/log.hpp"
 #include "host/routine.hpp"
 
-namespace play_scenes {
+namespace scene_loads {
 
 void LoadThroughSceneManager(const std::string& sceneName, Kelvra::Core::GeneralOptionsPtr options) {
     Kelvra::Core::SceneManager* manager = Kelvra::Core::SceneManager::Instance();
@@ -35,4 +35,4 @@ void StartNewTimeGame(DifficultLevel level) {
     LoadThroughSceneManager("TimeModeScene", GameOptions(GameMode::Time, level, false));
 }
 
-}  // namespace play_scenes
+}  // namespace scene_loads

@@ -6,10 +6,10 @@
 #include "game/difficult_level.hpp"
 #include "game/game_mode.hpp"
 
-// Scene changes made by the play and home screens: through the scene manager
+// Scene changes made by the home and play screens: through the scene manager
 // (LoadSceneAsync(name, options, Single, no loading bar), handed to the shared routine runner).
 // Without a scene manager the request is logged as an error and nothing is loaded.
-namespace play_scenes {
+namespace scene_loads {
 
 void LoadThroughSceneManager(const std::string& sceneName, Kelvra::Core::GeneralOptionsPtr options = nullptr);
 
@@ -22,4 +22,4 @@ std::string SceneOfMode(GameMode mode);
 // A new Time-mode game on the board of `level`, as the pause and lose pop-ups start one.
 void StartNewTimeGame(DifficultLevel level);
 
-}  // namespace play_scenes
+}  // namespace scene_loads

@@ -1,0 +1,32 @@
+# The designer's layer: scene builders, templates, placeholder assets, the headless script
+# runner and the twinlink program.
+set(TWINLINK_THEME_ASSET ${CMAKE_CURRENT_LIST_DIR}/../../assets/ThemeResource.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWINLINK_THEME_ASSET})
+file(READ ${TWINLINK_THEME_ASSET} TWINLINK_THEME_JSON)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/theme_resource_json.cpp.in
+               ${CMAKE_BINARY_DIR}/generated/app/theme_resource_json.cpp @ONLY)
+
+target_sources(twinlink_app PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/backend_factory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_dressing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boot_loader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_assets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/holders.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/home_scene_builder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/named_theme_item.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/placeholder_assets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/play_scene_builder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/program.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/restart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script_runner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/state_dump.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui_kit.cpp
+    ${CMAKE_BINARY_DIR}/generated/app/theme_resource_json.cpp
+)
+
+if(TWINLINK_BUILD_APPS)
+    add_executable(twinlink ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+    target_link_libraries(twinlink PRIVATE twinlink_app)
+endif()

@@ -1,0 +1,9 @@
+#include "app/boot_loader.hpp"
+
+#include "host/scene.hpp"
+#include "monetisation/ad_orchestrator.hpp"
+
+void BootLoader::Start() {
+    if (AdOrchestrator::instance()) return;
+    host::LoadSceneAsync(kHomeSceneIndex);
+}

@@ -1,0 +1,37 @@
+#include "app/holders.hpp"
+
+#include "host/audio.hpp"
+#include "host/game_object.hpp"
+#include "menu/music_base.hpp"
+#include "menu/sound_base.hpp"
+
+namespace holders {
+
+host::Template SoundBaseTemplate() {
+    return host::Template([](host::GameObject* parent) {
+        auto* object = host::GameObject::Create("SoundBase", parent);
+        object->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
+        auto* sounds = object->AddComponent<SoundBase>();
+        sounds->click = host::Resources::LoadAudioClip("sounds/click");
+        sounds->getScore = host::Resources::LoadAudioClip("sounds/getScore");
+        sounds->coins = host::Resources::LoadAudioClip("sounds/coins");
+        sounds->levelComplete = host::Resources::LoadAudioClip("sounds/levelComplete");
+        sounds->lose = host::Resources::LoadAudioClip("sounds/lose");
+        sounds->win = host::Resources::LoadAudioClip("sounds/win");
+        return object;
+    });
+}
+
+host::Template MusicBaseTemplate() {
+    return host::Template([](host::GameObject* parent) {
+        auto* object = host::GameObject::Create("MusicBase", parent);
+        auto* source = object->AddComponent<host::AudioSource>();
+        source->SetClip(host::Resources::LoadAudioClip("sounds/music"));
+        source->SetLoop(true);
+        source->SetPlayOnAwake(true);
+        object->AddComponent<MusicBase>();
+        return object;
+    });
+}
+
+}  // namespace holders

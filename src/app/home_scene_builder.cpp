@@ -1,0 +1,137 @@
+// The home scene "Home": title, best score, the Dynamic and Classic setups, the mode and
+// board choice of the other modes, and the settings dialog with the audio switches.
+
+#include "app/holders.hpp"
+#include "app/scenes.hpp"
+#include "app/ui_kit.hpp"
+#include "host/game_object.hpp"
+#include "host/render/camera.hpp"
+#include "host/resources.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/text.hpp"
+#include "menu/home_scene.hpp"
+#include "menu/settings_page.hpp"
+#include "play/ripple_button.hpp"
+#include "play/scale_tween_anim.hpp"
+
+namespace app_scenes {
+namespace {
+
+using namespace ui_kit;
+constexpr host::Vec2 kCentre{0.5f, 0.5f};
+
+// A full-screen dimmer (which takes the presses meant for what lies behind) holding a panel.
+host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
+                         host::GameObject** panelOut) {
+    auto* dialog = host::GameObject::Create(name, parent);
+    Fill(dialog);
+    dialog->AddComponent<host::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
+    Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    *panelOut = panel->gameObject();
+    dialog->SetActive(false);
+    return dialog;
+}
+
+// A button that also grows while it is held.
+host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
+                        std::function<void()> onClick, host::Color color = colors::kButton) {
+    host::Button* button = MakeButton(parent, name, caption, kCentre, at, {420, 104}, std::move(onClick), color, 38);
+    auto* ripple = button->gameObject()->AddComponent<RippleButton>();
+    ripple->playSoundClick = false;  // the bound operations play their own click
+    ripple->activeScale = 1.06f;
+    return button;
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+    auto* cameraObject = host::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<host::Camera>()->SetBackgroundColor(colors::kBackground);
+
+    auto* root = host::GameObject::Create(kHomeScene);
+    auto* home = root->AddComponent<HomeScene>();
+    home->soundBaseTemplate = holders::SoundBaseTemplate();
+    home->musicBaseTemplate = holders::MusicBaseTemplate();
+
+    host::GameObject* canvas = Canvas("Canvas");
+    Label(canvas, "Title", "Twinlink", 96, kCentre, {0, 440}, {680, 140}, colors::kLight, host::TextAnchor::MiddleCenter,
+          true);
+    home->bestScore = host::Handle<host::Text>(
+        Label(canvas, "BestScoreText", "Best Score : 0", 36, kCentre, {0, 320}, {600, 60}, colors::kAccent));
+
+    // Dialogs first as objects (they are drawn after the buttons: see the end).
+    host::GameObject* modePanel = nullptr;
+    host::GameObject* boardPanel = nullptr;
+    host::GameObject* settingsPanel = nullptr;
+
+    BigButton(canvas, "DynamicButton", "Dynamic", {0, 150}, [home] { home->OnDynamic(); });
+    Label(canvas, "DynamicCaption", "Time mode, Normal board", 24, kCentre, {0, 80}, {600, 36});
+    BigButton(canvas, "ClassicButton", "Classic", {0, -10}, [home] { home->OnClassic(); });
+    Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -80}, {600, 36});
+
+    host::GameObject* modeDialog = Dialog(canvas, "ModeDialog", {560, 600}, "Choose a mode", &modePanel);
+    host::GameObject* boardDialog = Dialog(canvas, "BoardDialog", {560, 520}, "Choose a board", &boardPanel);
+    host::GameObject* settingsDialog = Dialog(canvas, "SettingsDialog", {560, 520}, "Settings", &settingsPanel);
+
+    BigButton(canvas, "ModesButton", "More modes", {0, -190}, [home, modeDialog] {
+        home->OnPlayClick();
+        home->OnShowDialog(modeDialog);
+    });
+    BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); },
+              colors::kAccent);
+    MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); },
+               colors::kButton, 30);
+
+    // Mode choice, then board choice.
+    host::Text* boardMode =
+        Label(boardPanel, "BoardModeText", "", 30, {0.5f, 1.0f}, {0, -110}, {500, 44}, colors::kText);
+    const std::pair<GameMode, const char*> modes[] = {
+        {GameMode::Leisure, "Leisure"}, {GameMode::Challenge, "Challenge"}, {GameMode::Survival, "Survival"}};
+    float y = 140.0f;
+    for (auto [mode, name] : modes) {
+        MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 96},
+                   [home, mode = mode, name = name, modeDialog, boardDialog, boardMode] {
+                       home->OnChooseMode(mode);
+                       boardMode->SetText(name);
+                       modeDialog->SetActive(false);
+                       home->OnShowDialog(boardDialog);
+                   });
+        y -= 120.0f;
+    }
+    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -230}, {260, 80},
+               [home, modeDialog] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
+    MakeButton(boardPanel, "NormalButton", "Normal  5 x 10", kCentre, {0, 40}, {420, 96},
+               [home] { home->OnChooseBoard(DifficultLevel::Normal); });
+    MakeButton(boardPanel, "HardButton", "Hard  10 x 8", kCentre, {0, -80}, {420, 96},
+               [home] { home->OnChooseBoard(DifficultLevel::Hard); });
+    MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -190}, {260, 80},
+               [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
+
+    // Settings: the status switches for music and sounds.
+    auto* page = settingsDialog->AddComponent<SettingsPage>();
+    page->Music_on = page->Sound_on = host::Resources::LoadSprite("ui/switch_on");
+    page->Music_off = page->sound_off = host::Resources::LoadSprite("ui/switch_off");
+    Label(settingsPanel, "MusicCaption", "Music", 34, kCentre, {-100, 70}, {240, 60}, colors::kText);
+    Label(settingsPanel, "SoundCaption", "Sound", 34, kCentre, {-100, -40}, {240, 60}, colors::kText);
+    host::Button* music = MakeButton(settingsPanel, "MusicButton", "", kCentre, {130, 70}, {120, 70},
+                                     [page] { page->MusicClicked(); }, colors::kLight);
+    host::Button* sound = MakeButton(settingsPanel, "SoundButton", "", kCentre, {130, -40}, {120, 70},
+                                     [page] { page->SoundClicked(); }, colors::kLight);
+    page->Music_img = host::Handle<host::Image>(music->GetComponent<host::Image>());
+    page->Sound_img = host::Handle<host::Image>(sound->GetComponent<host::Image>());
+    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, -180}, {260, 80},
+               [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
+    // The settings dialog is opened at zero scale; its own animation grows it.
+    auto* grow = settingsDialog->AddComponent<ScaleTweenAnim>();
+    grow->AnimTime = 0.4f;
+    grow->tweenType = host::Ease::easeOutBack;
+
+    // Draw the dialogs above the buttons.
+    for (host::GameObject* dialog : {modeDialog, boardDialog, settingsDialog}) dialog->SetParent(canvas);
+}
+
+}  // namespace app_scenes

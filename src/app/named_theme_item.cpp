@@ -1,0 +1,33 @@
+#include "app/named_theme_item.hpp"
+
+#include <string>
+
+#include "host/game_object.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
+
+void NamedThemeItem::UpdateUI(const std::any& data) {
+    ThemeItem::UpdateUI(data);
+    const std::string index = std::to_string(theme->Index());
+    gameObject()->SetName("ThemeItem_" + index);
+    if (auto* rect = GetComponent<host::RectTransform>()) {
+        host::Vec2 p = rect->anchoredPosition();
+        p.y = -kRowHeight / 2.0f - static_cast<float>(theme->Index()) * kRowHeight;
+        rect->SetAnchoredPosition(p);
+    }
+    if (host::Image* picture = avatar.get()) picture->SetSprite(theme->GetSprite(1));
+    const bool unlocked = theme->unlock();
+    if (host::GameObject* button = selectButton.get()) {
+        button->SetName("ThemeSelectButton_" + index);
+        button->SetActive(unlocked);
+    }
+    if (host::GameObject* button = unlockButton.get()) {
+        button->SetName("ThemeUnlockButton_" + index);
+        button->SetActive(!unlocked);
+    }
+}
+
+void NamedThemeItem::UnlockAndRefresh() {
+    Unlock();
+    if (theme) UpdateUI(std::any(theme));
+}

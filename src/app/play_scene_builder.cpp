@@ -1,0 +1,432 @@
+// The four play scenes. Each holds, in this order: the camera; the board with its tile template,
+// markers and path line; the mode's game manager; the root object named like the scene with its
+// GameScene; and the canvas: top bar (level, score, countdown bar, extra-time count), bottom bar
+// (hint, shuffle, theme, pause, home), the level-complete panel, the mode's extras (the Time
+// mode's hint offer; Survival's buy tray and three buy dialogs), the pop-up stack HUD1 with its
+// four pop-ups, and the back key's pause dialog on top.
+
+#include <memory>
+#include <string>
+
+#include "app/board_dressing.hpp"
+#include "app/named_theme_item.hpp"
+#include "app/restart.hpp"
+#include "app/scenes.hpp"
+#include "app/ui_kit.hpp"
+#include "framework/event_type.hpp"
+#include "framework/event_view.hpp"
+#include "game/challenge_mode_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/leisure_mode_manager.hpp"
+#include "game/settings.hpp"
+#include "game/survival_mode_manager.hpp"
+#include "game/time_mode_manager.hpp"
+#include "host/game_object.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/line_renderer.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/resources.hpp"
+#include "host/tween.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_mask.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "host/ui/scroll_rect.hpp"
+#include "host/ui/text.hpp"
+#include "menu/scene_loads.hpp"
+#include "play/animation.hpp"
+#include "play/change_theme_popup.hpp"
+#include "play/game_scene.hpp"
+#include "play/hud1.hpp"
+#include "play/item_info.hpp"
+#include "play/level_complete_panel.hpp"
+#include "play/lose_popup.hpp"
+#include "play/map_ui.hpp"
+#include "play/pause_popup.hpp"
+#include "play/scale_tween_anim.hpp"
+#include "play/super_image.hpp"
+#include "play/survival_mode_scene.hpp"
+#include "play/yes_no_popup.hpp"
+
+namespace app_scenes {
+namespace {
+
+using namespace ui_kit;
+constexpr host::Vec2 kCentre{0.5f, 0.5f};
+constexpr host::Vec2 kTop{0.5f, 1.0f};
+constexpr host::Vec2 kBottom{0.5f, 0.0f};
+constexpr host::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+
+template <class T>
+host::Handle<T> H(T* p) {
+    return host::Handle<T>(p);
+}
+
+// A full-screen element that dims what lies behind and takes its presses, holding a centred
+// panel with a title. The dialog starts hidden.
+host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
+                         host::GameObject** panelOut, bool dim = true) {
+    auto* dialog = host::GameObject::Create(name, parent);
+    Fill(dialog);
+    if (dim) dialog->AddComponent<host::Image>()->SetColor(kDim);
+    host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
+    Label(panel->gameObject(), name + "Title", title, 40, kTop, {0, -50}, {size.x - 40, 60}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    if (panelOut) *panelOut = panel->gameObject();
+    dialog->SetActive(false);
+    return dialog;
+}
+
+// A pop-up of the stack: the frame component on a panel-sized element whose whole rectangle is
+// its solid zone, growing in when shown.
+template <class Frame>
+Frame* Popup(host::GameObject* hud, const std::string& name, host::Vec2 size, const std::string& title,
+             host::GameObject** panelOut) {
+    auto* object = host::GameObject::Create(name, hud);
+    host::RectTransform* rect = Place(object, kCentre, {0, 0}, size);
+    object->AddComponent<host::Image>()->SetColor(colors::kPanel);
+    Label(object, name + "Title", title, 42, kTop, {0, -52}, {size.x - 40, 64}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    auto* frame = object->AddComponent<Frame>();
+    frame->solidZone = H(rect);
+    auto* grow = object->AddComponent<ScaleTweenAnim>();
+    grow->AnimTime = 0.35f;
+    grow->tweenType = host::Ease::easeOutBack;
+    object->SetActive(false);
+    *panelOut = object;
+    return frame;
+}
+
+host::Template TileTemplate() {
+    return host::Template([](host::GameObject* parent) {
+        auto* tile = host::GameObject::Create("Tile", parent);
+        tile->AddComponent<host::SpriteRenderer>()->SetSortingOrder(1);
+        tile->AddComponent<ItemInfo>();
+        auto* back = host::GameObject::Create("Back", tile);
+        auto* body = back->AddComponent<host::SpriteRenderer>();
+        body->SetSprite(host::Resources::LoadSprite("tiles/back"));
+        body->SetSortingOrder(0);
+        return tile;
+    });
+}
+
+GameManager* AddManager(host::GameObject* object, GameMode mode) {
+    switch (mode) {
+        case GameMode::Leisure: return object->AddComponent<LeisureModeManager>();
+        case GameMode::Time: {
+            auto* time = object->AddComponent<TimeModeManager>();
+            // The Time mode runs no clock; its Hard board keeps the Normal board's length.
+            time->matchTime = 135.0f;
+            return time;
+        }
+        case GameMode::Challenge: return object->AddComponent<ChallengeModeManager>();
+        case GameMode::Survival: return object->AddComponent<SurvivalModeManager>();
+    }
+    return object->AddComponent<GameManager>();
+}
+
+GameScene* AddScene(host::GameObject* object, GameMode mode) {
+    switch (mode) {
+        case GameMode::Leisure: return object->AddComponent<LeisureModeScene>();
+        case GameMode::Time: return object->AddComponent<TimeModeScene>();
+        case GameMode::Challenge: return object->AddComponent<ChallengeModeScene>();
+        case GameMode::Survival: return object->AddComponent<SurvivalModeScene>();
+    }
+    return object->AddComponent<GameScene>();
+}
+
+// A counter label on the event bus.
+void CounterLabel(host::GameObject* parent, const std::string& name, Drosk::EventType type, host::Vec2 anchor,
+                  host::Vec2 offset) {
+    host::Image* badge = Panel(parent, name + "Badge", anchor, offset, {56, 44}, colors::kDanger, false);
+    host::Text* text = Label(badge->gameObject(), name, "0", 28, kCentre, {0, 0}, {56, 44}, colors::kLight,
+                             host::TextAnchor::MiddleCenter, true);
+    auto* view = text->gameObject()->AddComponent<Kelvra::Events::EventView>();
+    view->eventType = type;
+    view->text = H(text);
+}
+
+// The buy tray of the Survival screen slides in from the left and back out.
+void AddSlideClips(host::GameObject* tray, float shownX, float hiddenX) {
+    auto* animation = tray->AddComponent<Animation>();
+    animation->AddClip(SurvivalModeScene::kOpenClip, [shownX](host::GameObject* target) {
+        host::Vec3 to = target->transform().localPosition();
+        to.x = shownX;
+        return host::Tween::MoveLocal(target, to, 0.3f).SetEase(host::Ease::easeOutCubic);
+    });
+    animation->AddClip(SurvivalModeScene::kCloseClip, [hiddenX](host::GameObject* target) {
+        host::Vec3 to = target->transform().localPosition();
+        to.x = hiddenX;
+        return host::Tween::MoveLocal(target, to, 0.3f).SetEase(host::Ease::easeInCubic);
+    });
+}
+
+void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
+    constexpr float kShownX = 0.0f, kHiddenX = -760.0f;
+    host::Image* tray = Panel(canvas, "BuyDialog", kBottom, {kHiddenX, 330}, {680, 110}, colors::kBar);
+    AddSlideClips(tray->gameObject(), kShownX, kHiddenX);
+
+    struct Offer {
+        const char* dialog;
+        const char* opener;
+        const char* title;
+        int amounts[2];
+        const char* captions[2];
+        host::Handle<host::GameObject> SurvivalModeScene::*field;
+        void (SurvivalModeScene::*buy)(int);
+    };
+    const Offer offers[] = {
+        {"BuyHintDialog", "BuyHintButton", "Buy hints", {1, 5}, {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
+         &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint},
+        {"BuyTimeDialog", "BuyTimeButton", "Buy time", {30, 5}, {"30 s: 3500", "5 s: 3500 (score 5000)"},
+         &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime},
+        {"BuyShuffleDialog", "BuyShuffleButton", "Buy shuffles", {1, 3}, {"1 shuffle: 2500", "3 shuffles: 6000"},
+         &SurvivalModeScene::buyShuffleDialog, &SurvivalModeScene::OnClickBuyShuffle},
+    };
+    float x = -220.0f;
+    for (const Offer& offer : offers) {
+        host::GameObject* panel = nullptr;
+        host::GameObject* dialog = Dialog(canvas, offer.dialog, {600, 460}, offer.title, &panel);
+        scene->*offer.field = H(dialog);
+        const std::string base = std::string(offer.dialog).substr(0, std::string(offer.dialog).size() - 6);  // "BuyHint"
+        float y = 60.0f;
+        for (int i = 0; i < 2; ++i) {
+            const int amount = offer.amounts[i];
+            MakeButton(panel, base + std::to_string(amount) + "Button", offer.captions[i], kCentre, {0, y}, {520, 90},
+                       [scene, buy = offer.buy, amount] { (scene->*buy)(amount); }, colors::kButton, 28);
+            y -= 110.0f;
+        }
+        MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
+                   [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
+        MakeButton(tray->gameObject(), offer.opener, std::string(offer.title).substr(4), kCentre, {x, 0}, {200, 84},
+                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 28);
+        x += 220.0f;
+    }
+    MakeButton(canvas, "BuyButton", "Buy", kBottom, {0, 205}, {200, 60},
+               [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
+}
+
+// The theme pop-up's list: a scrolling column of NamedThemeItem rows.
+void BuildThemeList(host::GameObject* popup) {
+    auto* viewport = host::GameObject::Create("ThemeList", popup);
+    Place(viewport, kCentre, {0, -20}, {560, 520});
+    viewport->AddComponent<host::Image>()->SetColor(host::Color::FromBytes(225, 220, 205));
+    viewport->AddComponent<host::RectMask>();
+    auto* content = host::GameObject::Create("ThemeListContent", viewport);
+    auto* contentRect = content->AddComponent<host::RectTransform>();
+    contentRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetSizeDelta({0.0f, 4.0f * NamedThemeItem::kRowHeight});
+    contentRect->SetAnchoredPosition({0.0f, 0.0f});
+    auto* scroll = viewport->AddComponent<host::ScrollRect>();
+    scroll->SetContent(contentRect);
+
+    auto* view = viewport->AddComponent<ThemesView>();
+    view->parent = H(content);
+    view->itemTemplate = host::Template([](host::GameObject* parent) {
+        auto* row = host::GameObject::Create("ThemeItem", parent);
+        Place(row, kTop, {0, -NamedThemeItem::kRowHeight / 2}, {540, NamedThemeItem::kRowHeight - 10});
+        row->AddComponent<host::Image>()->SetColor(colors::kLight);
+        auto* item = row->AddComponent<NamedThemeItem>();
+        host::Image* avatar = Panel(row, "Avatar", kCentre, {-210, 0}, {80, 80}, host::Color::White(), false);
+        item->avatar = H(avatar);
+        item->title = H(Label(row, "ThemeTitle", "", 32, kCentre, {-30, 0}, {240, 60}, colors::kText,
+                              host::TextAnchor::MiddleLeft, true));
+        host::Image* lock = Panel(row, "LockIcon", kCentre, {100, 0}, {44, 44}, host::Color::White(), false);
+        lock->SetSprite(host::Resources::LoadSprite("ui/lock"));
+        item->lockIcon = H(lock->gameObject());
+        host::Button* use = MakeButton(row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70},
+                                       [item] { item->OnSelected(); }, colors::kButton, 28);
+        host::Button* unlock = MakeButton(row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70},
+                                          [item] { item->UnlockAndRefresh(); }, colors::kAccent, 26);
+        item->selectButton = H(use->gameObject());
+        item->unlockButton = H(unlock->gameObject());
+        row->SetActive(false);
+        return row;
+    });
+}
+
+}  // namespace
+
+void BuildPlayScene(GameMode mode) {
+    const std::string sceneName = scene_loads::SceneOfMode(mode);
+
+    auto* cameraObject = host::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<host::Camera>();
+    camera->SetBackgroundColor(colors::kBackground);
+
+    // The board.
+    auto* board = host::GameObject::Create("Board");
+    auto* view = board->AddComponent<MapUI>();
+    view->tileTemplate = TileTemplate();
+    auto marker = [board](const char* name, const char* sprite, int order) {
+        auto* object = host::GameObject::Create(name, board);
+        auto* display = object->AddComponent<host::SpriteRenderer>();
+        display->SetSprite(host::Resources::LoadSprite(sprite));
+        display->SetSortingOrder(order);
+        object->SetActive(false);
+        return H(object);
+    };
+    view->imageTarget = marker("ImageTarget", "tiles/select", 2);
+    view->firstTarget = marker("FirstTarget", "tiles/hint", 3);
+    view->secondTarget = marker("SecondTarget", "tiles/hint", 3);
+    auto* lineObject = host::GameObject::Create("Line", board);
+    auto* line = lineObject->AddComponent<host::LineRenderer>();
+    line->SetColor(host::Color::FromBytes(255, 210, 60));
+    line->SetSortingLayerName("Foreground");
+    lineObject->SetActive(false);
+    view->line = H(line);
+    view->colorPress = host::Color::FromBytes(255, 214, 120);
+    auto* dressing = board->AddComponent<BoardDressing>();
+    dressing->board = H(view);
+    dressing->camera = H(camera);
+
+    // The game manager and the scene root.
+    auto* managerObject = host::GameObject::Create("GameManager");
+    GameManager* manager = AddManager(managerObject, mode);
+    manager->mapUI = view;
+    auto* root = host::GameObject::Create(sceneName);
+    GameScene* scene = AddScene(root, mode);
+    scene->gameManager = H(manager);
+
+    host::GameObject* canvas = Canvas("Canvas");
+
+    // Top bar: level, score, the countdown (or progress) bar, extra-time items.
+    host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
+    view->LevelText = H(Label(top->gameObject(), "LevelText", "Lv.1", 40, kCentre, {-240, 50}, {200, 60},
+                              colors::kLight, host::TextAnchor::MiddleLeft, true));
+    view->ScoreText = H(Label(top->gameObject(), "ScoreText", "0", 44, kCentre, {0, 50}, {260, 60}, colors::kAccent,
+                              host::TextAnchor::MiddleCenter, true));
+    Panel(top->gameObject(), "CountdownBarBack", kCentre, {0, -30}, {640, 30}, host::Color::FromBytes(60, 70, 90), false);
+    host::Image* bar = Panel(top->gameObject(), "CountdownBar", kCentre, {0, -30}, {640, 30}, colors::kAccent, false);
+    bar->SetFillMethod(host::FillMethod::Horizontal);
+    view->countDownBar = H(bar);
+    if (mode == GameMode::Challenge || mode == GameMode::Survival)
+        view->countdownText = H(Label(top->gameObject(), "CountdownText", "00:00", 36, kCentre, {250, 50}, {180, 60},
+                                      colors::kLight, host::TextAnchor::MiddleRight, true));
+    Label(top->gameObject(), "TimeCaption", "Extra time", 24, kCentre, {-200, -80}, {200, 40});
+    CounterLabel(top->gameObject(), "TimeCount", Drosk::EventType::TIME_CHANGE, kCentre, {-70, -80});
+
+    // Bottom bar: the play controls and the hint and shuffle counts.
+    host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
+    // The stack is made below; the buttons reach it through this handle.
+    auto hudHandle = std::make_shared<host::Handle<HUD1>>();
+    const float y = 30.0f;
+    host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
+                                    [view] { view->SearchPair(); }, colors::kButton, 28);
+    CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-10, -8});
+    host::Button* shuffle = MakeButton(bottom->gameObject(), "ShuffleButton", "Shuffle", kCentre, {-140, y}, {124, 110},
+                                       [view] { view->Shuffe(); }, colors::kButton, 26);
+    CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-10, -8});
+    MakeButton(bottom->gameObject(), "ThemeButton", "Theme", kCentre, {0, y}, {124, 110},
+               [hudHandle] { if (HUD1* h = hudHandle->get()) h->ShowChangeTheme(); }, colors::kButton, 26);
+    MakeButton(bottom->gameObject(), "PauseButton", "Pause", kCentre, {140, y}, {124, 110},
+               [hudHandle] { if (HUD1* h = hudHandle->get()) h->ShowPausePopup(false); }, colors::kButton, 26);
+    MakeButton(bottom->gameObject(), "HomeButton", "Home", kCentre, {280, y}, {124, 110},
+               [scene] { scene->OnHomeClick(); }, colors::kDanger, 26);
+
+    // The level-complete panel (every mode) and its Next control.
+    host::GameObject* lcPanel = nullptr;
+    host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 420}, "Level complete!", &lcPanel);
+    scene->LcPanel = H(levelComplete);
+    std::function<void()> next;
+    if (auto* time = dynamic_cast<TimeModeManager*>(manager)) {
+        time->levelCompletepanel = H(levelComplete);
+        next = [time] { time->ClickOnNext(); };
+    } else {
+        auto* panel = root->AddComponent<LevelCompletePanel>();
+        panel->gameManager = H(manager);
+        panel->panel = H(levelComplete);
+        next = [panel] { panel->ClickOnNext(); };
+    }
+    MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, 20}, {320, 96}, next, colors::kButton, 36);
+    MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -110}, {240, 80}, [scene] { scene->OnExitClick(); },
+               colors::kDanger, 30);
+
+    // Mode extras.
+    if (auto* time = dynamic_cast<TimeModeManager*>(manager)) {
+        host::GameObject* offerPanel = nullptr;
+        host::GameObject* offer = Dialog(canvas, "SearchPopups", {520, 320}, "No hints left", &offerPanel);
+        Label(offerPanel, "SearchPopupsText", "A free hint comes with every new level.", 26, kCentre, {0, 10}, {460, 80},
+              colors::kText);
+        MakeButton(offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
+                   colors::kButton, 30);
+        time->SearchPopups = H(offer);
+    }
+    if (auto* survival = dynamic_cast<SurvivalModeScene*>(scene)) BuildSurvivalExtras(canvas, survival);
+
+    // The pop-up stack: the overlay with its hole, and the four pop-ups.
+    auto* hudObject = host::GameObject::Create("HUD1", canvas);
+    Fill(hudObject);
+    auto* overlay = hudObject->AddComponent<SuperImage>();
+    overlay->SetColor(kDim);
+    overlay->SetEnabled(false);
+    HUD1* hud = hudObject->AddComponent<HUD1>();
+    *hudHandle = H(hud);
+
+    host::GameObject* pausePanel = nullptr;
+    auto* pause = Popup<PausePopup>(hudObject, "PausePopup", {560, 540}, "Paused", &pausePanel);
+    host::GameObject* losePanel = nullptr;
+    auto* lose = Popup<LosePopup>(hudObject, "LosePopup", {560, 460}, "Game over", &losePanel);
+    host::GameObject* yesNoPanel = nullptr;
+    auto* yesNo = Popup<YesNoPopup>(hudObject, "YesNoPopup", {560, 400}, "", &yesNoPanel);
+    host::GameObject* themePanel = nullptr;
+    auto* themes = Popup<ChangeThemePopup>(hudObject, "ChangeThemePopup", {620, 760}, "Themes", &themePanel);
+    hud->pausePopup = H(pause);
+    hud->losePopup = H(lose);
+    hud->yesNoPopup = H(yesNo);
+    hud->changeThemePopup = H(themes);
+
+    const bool timeMode = mode == GameMode::Time;
+    auto restartTime = [pause] {
+        Settings::SetHasSave(1);
+        pause->ResetGame();
+    };
+    MakeButton(pausePanel, "ContinueButton", "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
+    MakeButton(pausePanel, "RestartButton", "New game", kCentre, {0, -20}, {360, 96},
+               [hudHandle, timeMode, restartTime] {
+                   HUD1* h = hudHandle->get();
+                   if (!h) return;
+                   std::function<void()> yes = restartTime;
+                   if (!timeMode) yes = [] { restart::RestartSameMode(); };
+                   h->ShowYesNoPopup("New game", "Leave this game for a new one?", yes, nullptr);
+               },
+               colors::kAccent);
+    MakeButton(pausePanel, "PauseHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
+               colors::kDanger);
+    MakeButton(pausePanel, "PauseCloseButton", "X", {1, 1}, {-40, -40}, {60, 60}, [pause] { pause->OnCloseButtonClicked(); },
+               colors::kDanger, 30);
+
+    MakeButton(losePanel, "LoseRestartButton", "Play again", kCentre, {0, 30}, {360, 96}, [lose, timeMode] {
+        Settings::SetHasSave(1);
+        if (timeMode) {
+            lose->ResetGame();
+        } else {
+            restart::RestartSameMode();
+            lose->OnCloseButtonClicked();
+        }
+    });
+    MakeButton(losePanel, "LoseHomeButton", "Home", kCentre, {0, -90}, {360, 96}, [lose] { lose->GoHome(); },
+               colors::kDanger);
+
+    yesNo->title = H(Label(yesNoPanel, "YesNoText", "", 32, kCentre, {0, 50}, {500, 100}, colors::kText));
+    host::Button* yes = MakeButton(yesNoPanel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
+    yesNo->yesText = H(CaptionOf(yes->gameObject()));
+    MakeButton(yesNoPanel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
+
+    BuildThemeList(themePanel);
+    MakeButton(themePanel, "ThemeCloseButton", "Close", kCentre, {0, -330}, {240, 76},
+               [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
+
+    // The back key's pause dialog, above everything.
+    host::GameObject* dialogPanel = nullptr;
+    host::GameObject* pauseDialog = Dialog(canvas, "PauseDialog", {520, 400}, "Paused", &dialogPanel);
+    scene->pause = H(pauseDialog);
+    MakeButton(dialogPanel, "ResumeButton", "Resume", kCentre, {0, 20}, {340, 96},
+               [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); });
+    MakeButton(dialogPanel, "PauseDialogHomeButton", "Home", kCentre, {0, -100}, {340, 96}, [scene] { scene->OnHomeClick(); },
+               colors::kDanger);
+}
+
+}  // namespace app_scenes

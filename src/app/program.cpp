@@ -1,0 +1,173 @@
+#include "app/program.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/backend_factory.hpp"
+#include "app/game_assets.hpp"
+#include "app/scenes.hpp"
+#include "app/script.hpp"
+#include "app/script_runner.hpp"
+#include "host/data_dir.hpp"
+#include "host/engine.hpp"
+#include "host/prefs.hpp"
+#include "host/random.hpp"
+
+namespace program {
+namespace {
+
+// How long the start-up (the boot scene, then the home scene) may take before a script runs.
+constexpr double kStartupSeconds = 10.0;
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]\n"
+           "  --headless        run without a window (needs --script)\n"
+           "  --script FILE     play the commands of FILE (see docs/controls.md)\n"
+           "  --seed N          seed the random generator: a seeded run is reproducible\n"
+           "  --data-dir DIR    keep the saved games and settings in DIR\n"
+           "  --help            show this text\n";
+}
+
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless" && !inlineValue) {
+            options.headless = true;
+        } else if ((arg == "--help" || arg == "-h") && !inlineValue) {
+            options.help = true;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return "--script needs a file name";
+            options.script = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a directory";
+            options.dataDir = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return "--seed needs a number";
+            std::uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || ec != std::errc() || p != v.data() + v.size())
+                return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+            options.seed = seed;
+        } else {
+            return "unknown option \"" + args[i] + "\"";
+        }
+    }
+    if (!options.help) {
+        if (options.headless && !options.script) return "--headless needs --script FILE (nothing would happen)";
+        if (options.script && !options.headless) return "--script runs headless: add --headless";
+    }
+    return options;
+}
+
+int Run(const Options& options, std::ostream& err) {
+    if (options.help) {
+        err << Usage();
+        return kExitOk;
+    }
+    // Read and check the script before anything starts, so a typo costs nothing.
+    std::vector<script::Command> commands;
+    if (options.script) {
+        std::string source;
+        if (!ReadFile(*options.script, source)) {
+            err << "twinlink: cannot read the script " << *options.script << "\n";
+            return kExitUsage;
+        }
+        auto parsed = script::Parse(source);
+        if (auto* error = std::get_if<script::ParseError>(&parsed)) {
+            err << "twinlink: " << *options.script << ":" << error->line << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+        commands = std::get<std::vector<script::Command>>(std::move(parsed));
+    }
+
+    std::optional<std::filesystem::path> given;
+    if (options.dataDir) given = std::filesystem::path(*options.dataDir);
+    const host::DataDir dataDir = host::PrepareDataDir(given);
+    if (!dataDir.ok()) {
+        err << "twinlink: " << dataDir.error << "\n";
+        return kExitFailure;
+    }
+    host::Prefs::OpenStore(dataDir.path);
+    if (options.seed) host::Random::Seed(*options.seed);
+
+    std::string backendError;
+    std::unique_ptr<host::Backend> backend = app_backend::Create(options.headless, backendError);
+    if (!backend) {
+        err << "twinlink: " << backendError << "\n";
+        return kExitFailure;
+    }
+
+    int status = kExitOk;
+    {
+        host::Engine engine(std::move(backend));
+        std::string assetError;
+        if (!game_assets::Register(assetError)) {
+            err << "twinlink: " << assetError << "\n";
+            return kExitFailure;
+        }
+        app_scenes::RegisterScenes(engine);
+        engine.LoadScene(0);
+
+        if (options.headless) {
+            ScriptRunner runner(engine);
+            if (!runner.WaitForScene(app_scenes::kHomeScene, kStartupSeconds)) {
+                err << "twinlink: the home screen did not come up\n";
+                status = kExitFailure;
+            } else if (auto failure = runner.Run(commands)) {
+                err << "twinlink: " << *options.script << ":" << failure->line << ": " << failure->message << "\n";
+                status = kExitUsage;
+            }
+        } else {
+            while (!engine.hasQuit()) engine.Step();
+        }
+        // Leaving the program quits the app as the platform would: the game saves itself.
+        engine.Quit();
+        host::Prefs::Save();
+    }
+    // The play screen saves once more when its objects go with the engine.
+    host::Prefs::Save();
+    return status;
+}
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto parsed = ParseArguments(args);
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        std::cerr << "twinlink: " << *message << "\n" << Usage();
+        return kExitUsage;
+    }
+    return Run(std::get<Options>(parsed), std::cerr);
+}
+
+}  // namespace program

@@ -1,0 +1,40 @@
+#pragma once
+// The `twinlink` program: options, start-up, the headless script run and the windowed loop.
+//
+//   twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]
+//
+// Exit status: 0 when the game ran (and a script ran to its end or to `quit`); 2 for bad
+// options or a script command that could not be carried out (the message names the line);
+// 1 when the game could not start (no backend, no data folder).
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace program {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> dataDir;
+    bool help = false;
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// The options, or the message for a bad command line.
+std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);
+const char* Usage();
+
+// Runs the game; messages go to `err`.
+int Run(const Options& options, std::ostream& err);
+// ParseArguments then Run (for main).
+int Main(int argc, char** argv);
+
+}  // namespace program

@@ -1,0 +1,30 @@
+#pragma once
+// The game's scenes, built in code the way a designer would lay them out. Scene list:
+//   0 "Boot"                the first scene: the scene manager (it survives every load) and the
+//                           boot step that loads the home scene
+//   1 "Home"                the start screen
+//   2 "LeisureModeScene", 3 "TimeModeScene", 4 "ChallengeModeScene", 5 "SurvivalModeScene"
+// Every scene but "Boot" holds an active root object named like the scene with its root
+// component. The object names of the controls are part of the script interface (docs/controls.md).
+
+#include <string>
+
+#include "game/game_mode.hpp"
+
+namespace host {
+class Engine;
+}
+
+namespace app_scenes {
+
+inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kHomeScene = "Home";
+
+// Registers every scene with the engine.
+void RegisterScenes(host::Engine& engine);
+
+void BuildBootScene();
+void BuildHomeScene();
+void BuildPlayScene(GameMode mode);
+
+}  // namespace app_scenes

@@ -1,0 +1,120 @@
+#include "app/script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace script {
+namespace {
+
+constexpr double kMaxWaitSeconds = 86400.0;
+constexpr std::int64_t kMaxFrames = 10'000'000;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The line without its comment: `#` at the start or after a blank.
+std::string_view StripComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+// Splits off the first word.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !IsBlank(rest[end])) ++end;
+    std::string_view word = rest.substr(0, end);
+    rest = Trim(rest.substr(end));
+    return word;
+}
+
+bool ParseDouble(std::string_view word, double& out) {
+    if (word.empty()) return false;
+    const char* end = word.data() + word.size();
+    auto [p, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+template <class I>
+bool ParseInt(std::string_view word, I& out) {
+    if (word.empty()) return false;
+    const char* end = word.data() + word.size();
+    auto [p, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
+    std::vector<Command> commands;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos < source.size()) {
+        ++lineNo;
+        const std::size_t nl = source.find('\n', pos);
+        const std::size_t end = nl == std::string_view::npos ? source.size() : nl;
+        std::string_view line = source.substr(pos, end - pos);
+        pos = end + 1;
+        std::string_view rest = Trim(StripComment(line));
+        if (rest.empty()) continue;
+        if (rest.find('\0') != std::string_view::npos) return ParseError{lineNo, "the line holds a NUL character"};
+        Command c;
+        c.line = lineNo;
+        const std::string word(NextWord(rest));
+        auto fail = [&](std::string message) { return ParseError{lineNo, std::move(message)}; };
+        auto noMore = [&]() { return rest.empty(); };
+        if (word == "wait") {
+            c.kind = Command::Kind::Wait;
+            if (!ParseDouble(NextWord(rest), c.seconds) || !noMore() || c.seconds < 0.0 || c.seconds > kMaxWaitSeconds)
+                return fail("wait needs one number of seconds from 0 to 86400, e.g. \"wait 0.5\"");
+        } else if (word == "frames") {
+            c.kind = Command::Kind::Frames;
+            if (!ParseInt(NextWord(rest), c.frames) || !noMore() || c.frames < 0 || c.frames > kMaxFrames)
+                return fail("frames needs one whole number from 0 to 10000000, e.g. \"frames 30\"");
+        } else if (word == "click") {
+            c.kind = Command::Kind::Click;
+            c.text = std::string(rest);
+            if (c.text.empty()) return fail("click needs the name of a UI object, e.g. \"click DynamicButton\"");
+        } else if (word == "tap") {
+            c.kind = Command::Kind::Tap;
+            double x = 0, y = 0;
+            if (!ParseDouble(NextWord(rest), x) || !ParseDouble(NextWord(rest), y) || !noMore() ||
+                std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+                return fail("tap needs two numbers, the window pixel X and Y, e.g. \"tap 360 640\"");
+            c.x = static_cast<float>(x);
+            c.y = static_cast<float>(y);
+        } else if (word == "tap-cell") {
+            c.kind = Command::Kind::TapCell;
+            if (!ParseInt(NextWord(rest), c.row) || !ParseInt(NextWord(rest), c.col) || !noMore())
+                return fail("tap-cell needs two whole numbers, the row and the column, e.g. \"tap-cell 2 3\"");
+        } else if (word == "pair") {
+            c.kind = Command::Kind::Pair;
+            if (!noMore()) return fail("pair takes nothing after it");
+        } else if (word == "key") {
+            c.kind = Command::Kind::KeyBack;
+            if (NextWord(rest) != "back" || !noMore()) return fail("the only key is back: \"key back\"");
+        } else if (word == "screenshot" || word == "dump") {
+            c.kind = word == "dump" ? Command::Kind::Dump : Command::Kind::Screenshot;
+            c.text = std::string(rest);
+            if (c.text.empty()) return fail(word + " needs a file name, e.g. \"" + word + " out." +
+                                            (word == "dump" ? "json" : "png") + "\"");
+        } else if (word == "quit") {
+            c.kind = Command::Kind::Quit;
+            if (!noMore()) return fail("quit takes nothing after it");
+        } else {
+            return fail("unknown command \"" + word +
+                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, screenshot, dump, quit)");
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace script

@@ -1,0 +1,45 @@
+#pragma once
+// The script language of the headless game: one command a line, `#` starts a comment (at the
+// start of a line or after a blank), blank lines are skipped. Commands:
+//   wait SECONDS        advance game time (a number, 0 to 86400)
+//   frames N            advance N frames (0 to 10000000)
+//   click NAME          press and release on the centre of the active UI object named NAME
+//   tap X Y             press and release at window pixel (X, Y), origin top left
+//   tap-cell ROW COL    press and release on the centre of board cell (ROW, COL)
+//   pair                tap the two cells of the game manager's current available pair
+//   key back            press and release the back key
+//   screenshot FILE     write the current frame as PNG
+//   dump FILE           write the current state as JSON
+//   quit                quit as the app does (saving)
+// NAME and FILE are the rest of the line, trimmed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace script {
+
+struct Command {
+    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, KeyBack, Screenshot, Dump, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;             // 1-based line of the script
+    double seconds = 0.0;     // wait
+    std::int64_t frames = 0;  // frames
+    std::string text;         // click: NAME; screenshot, dump: FILE
+    float x = 0.0f;           // tap
+    float y = 0.0f;
+    int row = 0;              // tap-cell
+    int col = 0;
+};
+
+struct ParseError {
+    int line = 0;
+    std::string message;
+};
+
+// The commands of `source`, or the first line that is not a command.
+std::variant<std::vector<Command>, ParseError> Parse(std::string_view source);
+
+}  // namespace script

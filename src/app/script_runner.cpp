@@ -1,0 +1,202 @@
+#include "app/script_runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/state_dump.hpp"
+#include "board/base_util.hpp"
+#include "game/game_manager.hpp"
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/input.hpp"
+#include "host/prefs.hpp"
+#include "host/render/camera.hpp"
+#include "host/scene.hpp"
+#include "host/ui/event_system.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "play/map_ui.hpp"
+
+namespace {
+
+using script::Command;
+
+bool IsAtOrBelow(const host::GameObject* object, const host::GameObject* ancestor) {
+    for (const host::GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::string Pixel(host::Vec2 p) {
+    std::ostringstream out;
+    out << "(" << std::lround(p.x) << ", " << std::lround(p.y) << ")";
+    return out.str();
+}
+
+std::string StateName(const GameManager& manager) { return std::string(GameStateName(manager.CurrentState())); }
+
+bool Transient(GameState state) {
+    switch (state) {
+        case GameState::Entry:
+        case GameState::LoadSavedGame:
+        case GameState::StartGame:
+        case GameState::Matching:
+        case GameState::ResetMap:
+        case GameState::CreateNextLevel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int ScriptRunner::FramesFor(double seconds) const {
+    return static_cast<int>(std::ceil(seconds / engine_.fixedStep() - 1e-9));
+}
+
+void ScriptRunner::StepFrames(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames && !engine_.hasQuit(); ++i) engine_.Step();
+}
+
+bool ScriptRunner::WaitForScene(const std::string& scene, double seconds) {
+    for (int i = FramesFor(seconds); i > 0 && !engine_.hasQuit(); --i) {
+        if (host::ActiveSceneName() == scene) return true;
+        engine_.Step();
+    }
+    return host::ActiveSceneName() == scene;
+}
+
+std::optional<ScriptRunner::Failure> ScriptRunner::Run(const std::vector<Command>& commands) {
+    for (const Command& command : commands) {
+        if (engine_.hasQuit() || quit_)
+            return Failure{command.line, "the game has quit; nothing more can run"};
+        if (std::optional<std::string> error = Execute(command)) return Failure{command.line, *error};
+        if (quit_) break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Wait:
+            StepFrames(FramesFor(c.seconds));
+            return std::nullopt;
+        case Command::Kind::Frames:
+            StepFrames(c.frames);
+            return std::nullopt;
+        case Command::Kind::Click:
+            return Click(c.text);
+        case Command::Kind::Tap:
+            Tap(c.x, c.y);
+            return std::nullopt;
+        case Command::Kind::TapCell:
+            return TapCell(c.row, c.col);
+        case Command::Kind::Pair:
+            return Pair();
+        case Command::Kind::KeyBack:
+            engine_.input().PressKey(host::Key::Back);
+            engine_.Step();
+            engine_.input().ReleaseKey(host::Key::Back);
+            engine_.Step();
+            return std::nullopt;
+        case Command::Kind::Screenshot:
+            if (!engine_.backend().Screenshot(c.text))
+                return "screenshot " + c.text +
+                       ": this backend cannot write screenshots (the headless null backend draws nothing; a build "
+                       "with the SDL backend can)";
+            return std::nullopt;
+        case Command::Kind::Dump:
+            return Dump(c.text);
+        case Command::Kind::Quit:
+            engine_.Quit();
+            host::Prefs::Save();
+            quit_ = true;
+            return std::nullopt;
+    }
+    return "unknown command";
+}
+
+void ScriptRunner::Tap(float x, float y) {
+    engine_.input().PressPointer(x, y);
+    engine_.Step();
+    engine_.input().ReleasePointer(x, y);
+    engine_.Step();
+}
+
+std::optional<std::string> ScriptRunner::Click(const std::string& name) {
+    host::GameObject* target = nullptr;
+    bool inactive = false;
+    for (host::GameObject* object : engine_.objects()) {
+        if (object->isTemplate() || object->destroyRequested() || object->name() != name) continue;
+        if (!object->GetComponent<host::RectTransform>()) continue;
+        if (!object->activeInHierarchy()) {
+            inactive = true;
+            continue;
+        }
+        target = object;
+        break;
+    }
+    if (!target)
+        return inactive ? "click " + name + ": the object is not shown now"
+                        : "click " + name + ": no UI object of that name";
+    const host::Rect r = target->GetComponent<host::RectTransform>()->ScreenRect();
+    const host::Vec2 centre = r.center();
+    if (!(r.w > 0.5f && r.h > 0.5f)) return "click " + name + ": the object has no size on screen now";
+    host::GameObject* hit = host::EventSystem::RaycastTop(centre);
+    if (!hit) return "click " + name + ": nothing takes presses at its centre " + Pixel(centre);
+    if (!IsAtOrBelow(hit, target))
+        return "click " + name + ": \"" + hit->name() + "\" lies over its centre " + Pixel(centre);
+    Tap(centre.x, centre.y);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::TapCell(int row, int col) {
+    MapUI* view = host::FindObjectOfType<MapUI>();
+    if (!view || view->cellsPos.empty()) return "tap-cell: no board on screen";
+    if (row < 0 || col < 0 || row >= view->rowNum || col >= view->colNum)
+        return "tap-cell " + std::to_string(row) + " " + std::to_string(col) + ": the board has rows 0 to " +
+               std::to_string(view->rowNum - 1) + " and columns 0 to " + std::to_string(view->colNum - 1);
+    host::Camera* camera = host::Camera::main();
+    if (!camera) return "tap-cell: no camera";
+    const host::Vec3 world = view->cellsPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const host::Vec2 screen = camera->WorldToScreenPoint(world).xy();
+    Tap(screen.x, screen.y);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Pair() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return "pair: no game on screen";
+    for (int budget = FramesFor(5.0); budget > 0 && Transient(manager->CurrentState()) && !engine_.hasQuit(); --budget)
+        engine_.Step();
+    manager = GameManager::Instance();
+    if (!manager) return "pair: the game went away";
+    if (manager->CurrentState() != GameState::EnterLevel)
+        return "pair: the board takes no taps in state " + StateName(*manager);
+    if (manager->isPause) return "pair: the game is paused";
+    if (manager->currentPairCellIds.empty()) return "pair: the board has no available pair";
+    const auto [firstId, secondId] = *manager->currentPairCellIds.begin();
+    const Cell first = BaseUtil::GetCellById(firstId, 0, manager->col);
+    const Cell second = BaseUtil::GetCellById(secondId, 0, manager->col);
+    if (std::optional<std::string> error = TapCell(first.row, first.col)) return error;
+    if (std::optional<std::string> error = TapCell(second.row, second.col)) return error;
+    if (manager->CurrentState() != GameState::Matching)
+        return "pair: tapping " + first.ToString() + " and " + second.ToString() +
+               " removed nothing (a cell selected before may have taken the first tap)";
+    for (int budget = FramesFor(2.0); budget > 0 && !engine_.hasQuit(); --budget) {
+        GameManager* now = GameManager::Instance();
+        if (!now || now->CurrentState() != GameState::Matching) break;
+        engine_.Step();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Dump(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "dump " + path + ": cannot write the file";
+    out << state_dump::Capture().dump(2) << "\n";
+    out.flush();
+    if (!out) return "dump " + path + ": writing the file failed";
+    return std::nullopt;
+}

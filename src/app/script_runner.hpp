@@ -1,0 +1,54 @@
+#pragma once
+// Runs a parsed script against the running game, frame by frame on the engine's clock.
+//
+// Input commands press in one frame and release in the next. `click` presses the centre of
+// the named object's rectangle and fails when something else would take the press there
+// (another element on top, or the object scaled to nothing). `pair` first lets a removal, a
+// reshuffle notice or a level change that is under way finish (at most 5 s), then taps the
+// two cells of the available pair and lets the removal play out (at most 2 s), so that pairs
+// can follow each other line by line.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/script.hpp"
+
+namespace host {
+class Engine;
+class GameObject;
+}  // namespace host
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(host::Engine& engine) : engine_(engine) {}
+
+    struct Failure {
+        int line = 0;
+        std::string message;
+    };
+
+    // Runs the commands in order; stops at the first that cannot be carried out, and after
+    // `quit` or when the game quits by itself. Returns the failure, if any.
+    std::optional<Failure> Run(const std::vector<script::Command>& commands);
+
+    // Steps frames until `scene` is the active scene, for at most `seconds` of game time.
+    bool WaitForScene(const std::string& scene, double seconds);
+
+    bool quit() const { return quit_; }
+
+private:
+    // The reason a command could not be carried out, or nothing.
+    std::optional<std::string> Execute(const script::Command& command);
+    std::optional<std::string> Click(const std::string& name);
+    std::optional<std::string> TapCell(int row, int col);
+    std::optional<std::string> Pair();
+    std::optional<std::string> Dump(const std::string& path);
+    void Tap(float x, float y);
+    void StepFrames(std::int64_t frames);
+    int FramesFor(double seconds) const;
+
+    host::Engine& engine_;
+    bool quit_ = false;
+};

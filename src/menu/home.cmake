@@ -1,0 +1,5 @@
+# Home screen: the start scene's root component and the scene loads the screens share.
+target_sources(twinlink_menu PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/home_scene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scene_loads.cpp
+)

@@ -1,0 +1,145 @@
+#include "menu/home_scene.hpp"
+
+#include <string>
+
+#include "game/settings.hpp"
+#include "host/game_object.hpp"
+#include "host/input.hpp"
+#include "host/platform.hpp"
+#include "host/prefs.hpp"
+#include "host/scene.hpp"
+#include "host/ui/text.hpp"
+#include "menu/music_base.hpp"
+#include "menu/scene_loads.hpp"
+#include "menu/sound_base.hpp"
+#include "monetisation/ad_orchestrator.hpp"
+
+namespace {
+void Click() { SoundBase::Play(&SoundBase::click); }
+}  // namespace
+
+void HomeScene::Start() {
+    if (!MusicBase::Instance()) musicBaseTemplate.Instantiate();
+    if (!SoundBase::Instance()) soundBaseTemplate.Instantiate();
+    if (!host::Prefs::HasKey(Settings::kBestScoreKey)) host::Prefs::SetInt(Settings::kBestScoreKey, 0);
+    if (host::Text* label = bestScore.get())
+        label->SetText("Best Score : " + std::to_string(host::Prefs::GetInt(Settings::kBestScoreKey, 0)));
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::Menu, 1, 0);
+}
+
+host::Routine HomeScene::Initialize(Kelvra::Core::GeneralOptionsPtr) { co_await host::NextFrame{}; }
+
+void HomeScene::Update() {
+    if (host::Input::GetKeyDown(host::Key::Back)) host::Platform().Quit();
+}
+
+void HomeScene::OnDynamic() {
+    Settings::SetSaveMode(0);
+    if (Settings::HasSave() != 0) {
+        LoadGame(GameMode::Time, DifficultLevel::Normal, true);
+        Click();
+        return;
+    }
+    gameMode = GameMode::Time;
+    OnClickNormalDifficulLevel();
+    Settings::SetHasSave(1);
+}
+
+void HomeScene::OnClassic() {
+    Settings::SetSaveMode(1);
+    if (Settings::HasSave() == 0) {
+        gameMode = GameMode::Time;
+        OnClickHardDifficulLevel();
+        Settings::SetHasSave(1);
+        return;
+    }
+    LoadGame(GameMode::Time, DifficultLevel::Hard, true);
+    Click();
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(Actiontype::Menu_Play, 1, 0);
+}
+
+void HomeScene::OnClickNormalDifficulLevel() {
+    Click();
+    difficultLevel = DifficultLevel::Normal;
+    Click();
+    LoadGame(gameMode, difficultLevel, false);
+}
+
+void HomeScene::OnClickHardDifficulLevel() {
+    Click();
+    difficultLevel = DifficultLevel::Hard;
+    Click();
+    LoadGame(gameMode, difficultLevel, false);
+}
+
+void HomeScene::LoadGame(GameMode mode, DifficultLevel level, bool isSavedGame) {
+    const std::string scene = scene_loads::SceneOfMode(mode);
+    if (scene.empty()) return;
+    scene_loads::LoadThroughSceneManager(scene, scene_loads::GameOptions(mode, level, isSavedGame));
+}
+
+void HomeScene::LoadSavedGame() {
+    Click();
+    if (Settings::HasSave() == 0) return;
+    Settings::SetHasSave(0);
+    LoadGame(static_cast<GameMode>(Settings::GameMode()), static_cast<DifficultLevel>(Settings::DifficultLevel()), true);
+}
+
+void HomeScene::OnPlayClick() { Click(); }
+
+void HomeScene::OnSettingClick(host::GameObject* settingDialog) {
+    Click();
+    if (settingDialog) StartRoutine(OpenSettingDialog(settingDialog));
+}
+
+host::Routine HomeScene::OpenSettingDialog(host::GameObject* settingDialog) {
+    settingDialog->SetActive(true);
+    settingDialog->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    co_await host::NextFrame{};
+}
+
+void HomeScene::OnCloseDialogClick(host::GameObject* dialog) {
+    Click();
+    if (dialog) StartRoutine(CloseDialog(dialog, nullptr));
+}
+
+void HomeScene::rate() {
+    host::IPlatform& platform = host::Platform();
+    platform.OpenURL(std::string(kStoreDetailsAddress) + platform.ApplicationIdentifier());
+    Click();
+}
+
+void HomeScene::ShareIntent() { Click(); }
+
+void HomeScene::loadScenesOnline() { host::LoadSceneAsync("Online"); }
+
+void HomeScene::OnChooseMode(GameMode mode) {
+    Click();
+    chosenMode_ = mode;
+}
+
+int HomeScene::SaveAreaOf(GameMode mode, DifficultLevel level) {
+    const int board = level == DifficultLevel::Hard ? 1 : 0;
+    switch (mode) {
+        case GameMode::Time: return board;
+        case GameMode::Leisure: return 2 + board;
+        case GameMode::Challenge: return 4 + board;
+        case GameMode::Survival: return 6 + board;
+    }
+    return board;
+}
+
+void HomeScene::OnChooseBoard(DifficultLevel level) {
+    Settings::SetSaveMode(SaveAreaOf(chosenMode_, level));
+    if (Settings::HasSave() != 0) {
+        LoadGame(chosenMode_, level, true);
+        Click();
+        return;
+    }
+    gameMode = chosenMode_;
+    if (level == DifficultLevel::Hard)
+        OnClickHardDifficulLevel();
+    else
+        OnClickNormalDifficulLevel();
+    Settings::SetHasSave(1);
+}

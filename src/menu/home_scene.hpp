@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/base_scene.hpp"
+#include "game/difficult_level.hpp"
+#include "game/game_mode.hpp"
+#include "host/handle.hpp"
+#include "host/resources.hpp"
+
+namespace host {
+class GameObject;
+class Text;
+}  // namespace host
+
+// The root component of the start screen, the scene "Home". It shows the best score, offers the
+// two setups of the Time mode (Dynamic: save area 0, Normal board; Classic: save area 1, Hard
+// board), each resuming its saved game when it holds one, opens the settings dialog and quits
+// on the back key.
+//
+// The other three modes are offered as a mode choice followed by a board choice; every such
+// combination keeps its saved game in a save area of its own (see SaveAreaOf).
+class HomeScene : public Kelvra::Core::BaseScene {
+public:
+    // --- designer fields ---
+    DifficultLevel difficultLevel = DifficultLevel::Normal;  // for the next new game
+    GameMode gameMode = GameMode::Leisure;                    // for the next new game
+    host::Template musicBaseTemplate;
+    host::Template soundBaseTemplate;
+    host::Handle<host::Text> bestScore;
+
+    // The store's details-page address that rate() completes with the package identifier.
+    static constexpr const char* kStoreDetailsAddress = "market://details?id=";
+
+    // Waits one frame.
+    host::Routine Initialize(Kelvra::Core::GeneralOptionsPtr options) override;
+
+    void OnDynamic();
+    void OnClassic();
+    void OnClickNormalDifficulLevel();
+    void OnClickHardDifficulLevel();
+    // Loads the play scene of `mode` with the game options; nothing for a mode outside the list.
+    void LoadGame(GameMode mode, DifficultLevel level, bool isSavedGame);
+    // Resumes the saved game of the current save area with its stored mode and board.
+    void LoadSavedGame();
+    void OnPlayClick();
+    void OnSettingClick(host::GameObject* settingDialog);
+    host::Routine OpenSettingDialog(host::GameObject* settingDialog);
+    void OnCloseDialogClick(host::GameObject* dialog);
+    void rate();
+    void ShareIntent();
+    void loadScenesOnline();
+
+    // The mode choice of the home screen: remembers `mode` for the board choice that follows.
+    void OnChooseMode(GameMode mode);
+    GameMode chosenMode() const { return chosenMode_; }
+    // The board choice: selects the save area of (chosen mode, `level`), then resumes its saved
+    // game or starts a new one there, as the Dynamic and Classic buttons do.
+    void OnChooseBoard(DifficultLevel level);
+    // Save areas: Time on Normal 0 and on Hard 1 (Dynamic and Classic); then Leisure 2 and 3,
+    // Challenge 4 and 5, Survival 6 and 7 (Normal, Hard).
+    static int SaveAreaOf(GameMode mode, DifficultLevel level);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    GameMode chosenMode_ = GameMode::Leisure;
+};
