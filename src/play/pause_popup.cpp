@@ -17,6 +17,11 @@ void PausePopup::Show(const std::any& data, bool animated) {
     lose = lost;
 }
 
+void PausePopup::Resume(bool animated) {
+    MonoFrame::Resume(animated);
+    if (GameManager* manager = GameManager::Instance(); manager && gameObject()->activeSelf()) manager->isPause = true;
+}
+
 void PausePopup::Continue() {
     if (!lose) {
         OnCloseButtonClicked();
@@ -31,6 +36,6 @@ void PausePopup::ResetGame() {
 }
 
 void PausePopup::OnCloseButtonClicked() {
-    Dismiss(true);
     if (GameManager* manager = GameManager::Instance()) manager->isPause = false;
+    Dismiss(true);
 }

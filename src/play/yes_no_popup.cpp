@@ -8,6 +8,11 @@ void YesNoPopup::Show(const std::any& data, bool animated) {
     if (GameManager* manager = GameManager::Instance()) manager->isPause = true;
 }
 
+void YesNoPopup::Resume(bool animated) {
+    MonoFrame::Resume(animated);
+    if (GameManager* manager = GameManager::Instance(); manager && gameObject()->activeSelf()) manager->isPause = true;
+}
+
 void YesNoPopup::SetContent(const std::string& yes, const std::string& titleText, std::function<void()> onYes,
                             std::function<void()> onNo) {
     actionYes = std::move(onYes);
@@ -28,8 +33,8 @@ void YesNoPopup::No() {
 }
 
 void YesNoPopup::OnCloseButtonClicked() {
-    Dismiss(true);
     actionYes = nullptr;
     actionNo = nullptr;
     if (GameManager* manager = GameManager::Instance()) manager->isPause = false;
+    Dismiss(true);
 }

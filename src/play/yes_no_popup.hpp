@@ -19,9 +19,13 @@ public:
     host::Handle<host::Text> yesText;  // designer
 
     void Show(const std::any& data, bool animated) override;
+    // Shown again after a frame above it was closed: the game is paused again.
+    void Resume(bool animated) override;
     void SetContent(const std::string& yes, const std::string& titleText, std::function<void()> onYes,
                     std::function<void()> onNo);
     void Yes();
     void No();
+    // Clears the callbacks, unpauses, then dismisses; a pausing frame uncovered by the dismissal
+    // pauses again.
     void OnCloseButtonClicked() override;
 };
