@@ -238,8 +238,10 @@ void GameManager::CommonCheckGameState() {
         UpdateGuide();
         return;
     }
-    RequestEndGame();
+    EndStuckGame();
 }
+
+void GameManager::EndStuckGame() { RequestEndGame(); }
 
 void GameManager::RequestEndGame() {
     if (GameIsOver()) return;
@@ -247,7 +249,13 @@ void GameManager::RequestEndGame() {
 }
 
 void GameManager::TickClock(float seconds) {
-    if (fsm == nullptr || isPause || clockEnded_ || GameIsOver()) return;
+    if (fsm == nullptr || isPause || GameIsOver()) return;
+    // A clock that ran out stays stopped until time is put back on it (the full clock of a new
+    // Challenge board, time bought on the Survival screen), so one clock-out ends the game once.
+    if (clockEnded_) {
+        if (!(remainTime > 0.0f)) return;
+        clockEnded_ = false;
+    }
     remainTime -= seconds;
     if (remainTime > 0.0f) {
         if (IBoardView* view = mapUI.get()) view->UpdateCountDownBar(matchTime > 0.0f ? remainTime / matchTime : 0.0f);
@@ -344,9 +352,20 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
     }
     SetTimeNum(std::max(0, Settings::TimeNum()));
     SetMatrix(std::move(board->matrix));
+    if (pairNum == 0) {
+        // Left at the level-complete panel: the level was won, so the game goes on as the
+        // panel's Next button would take it, with the next level's board (and its free hint).
+        host::Log::Info("The saved level " + std::to_string(level) + " was cleared; going on to the next level");
+        RequestState(GameState::CreateNextLevel);
+        return;
+    }
     if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     RequestState(GameState::EnterLevel);
+    // A stuck board stays as it is while a shuffle item can free it. Without one nothing can
+    // move it (the wait that would have ended it went with the old screen), so the mode's end
+    // for a stuck board runs now.
+    if (currentPairCellIds.empty() && ShuffeNum() == 0) EndStuckGame();
 }
 
 void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
@@ -389,7 +408,9 @@ void GameManager::SaveGame() {
     Settings::SetScore(score);
     Settings::SetRemainTime(WholeSeconds(remainTime));
     Settings::SetSearchNum(searchNum);
-    Settings::SetShuffeNum(shuffeNum);
+    // During the reshuffle notice the item is already spent but the board is still the stuck
+    // one; the save keeps the item with that board, so a resume can still shuffle it.
+    Settings::SetShuffeNum(CurrentState() == GameState::ResetMap ? shuffeNum + 1 : shuffeNum);
     Settings::SetPairNum(pairNum);
     Settings::SetTimeNum(timeNum);
     row = matrix->rows();

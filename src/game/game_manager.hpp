@@ -145,7 +145,10 @@ protected:
     // The after-removal rule of Leisure, Challenge and Survival: cleared -> EndLevel; a pair left
     // -> guide; stuck with a shuffle item -> spend it and reshuffle after the notice; else EndGame.
     void CommonCheckGameState();
-    // The level clock of Challenge and Survival, one frame of `seconds`.
+    // A stuck board without a shuffle item: the game ends (Time mode: after its 2-second wait).
+    virtual void EndStuckGame();
+    // The level clock of Challenge and Survival, one frame of `seconds`. After it runs out it
+    // stays stopped until time is put back on it.
     void TickClock(float seconds);
     // Replaces the matrix's contents, keeping the shared object when there is one.
     void SetMatrix(BoardMatrix board);

@@ -57,8 +57,9 @@ std::optional<RestoredBoard> RestoreSavedBoard(std::span<const std::int32_t> val
             return Refuse(why, "face " + std::to_string(face) + " occurs " + std::to_string(n) + " times");
         }
     }
-    if (tiles == 0) return Refuse(why, "no tile on the board");
-    if (!BoardReshuffle::CanEverPair(out.matrix)) return Refuse(why, "no two tiles can ever pair");
+    // An empty board is the cleared board of a game left at the level-complete panel; it is
+    // returned with no pairs and the caller moves on to the next level.
+    if (tiles > 0 && !BoardReshuffle::CanEverPair(out.matrix)) return Refuse(why, "no two tiles can ever pair");
     out.pairNum = tiles / 2;
     return out;
 }

@@ -15,13 +15,14 @@
 // them outside the matrix or into an endless reshuffle, so such an array is refused as a whole.
 struct RestoredBoard {
     BoardMatrix matrix;
-    // Pairs on the board: the tile count / 2, whatever the store says.
+    // Pairs on the board: the tile count / 2, whatever the store says. 0 for a cleared board.
     int pairNum = 0;
 };
 
 // The board of `rows` x `cols` held by `values` (row after row, border included), or nothing
 // with the reason in `*why`: a length other than rows x cols, a non-zero border cell, a value
-// below 0 or above the largest face the generator makes, a face that occurs an odd number of
-// times, or no tile at all.
+// below 0 or above the largest face the generator makes, or a face that occurs an odd number of
+// times. A board without any tile is not damage: it is what a game left at the level-complete
+// panel stores, and comes back with pairNum 0.
 std::optional<RestoredBoard> RestoreSavedBoard(std::span<const std::int32_t> values, int rows, int cols,
                                                std::string* why);

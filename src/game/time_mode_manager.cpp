@@ -39,7 +39,7 @@ void TimeModeManager::CheckGameState() {
         currentPairCellIds = matrix ? CoreGame::GetAvailablePair(*matrix) : std::map<std::int32_t, std::int32_t>{};
         if (currentPairCellIds.empty()) {
             if (ShuffeNum() == 0) {
-                StartRoutine(EndGame());
+                EndStuckGame();
                 return;
             }
             SetShuffeNum(ShuffeNum() - 1);
@@ -53,8 +53,14 @@ void TimeModeManager::CheckGameState() {
 
 host::Routine TimeModeManager::EndGame() {
     co_await host::WaitSeconds{kStuckEndSeconds};
+    // Play went on during the wait: a new board (forlife) or a shuffle item gained meanwhile
+    // leaves the game playable, and then it does not end.
+    if (ShuffeNum() != 0) co_return;
+    if (matrix && !CoreGame::GetAvailablePair(*matrix).empty()) co_return;
     RequestEndGame();
 }
+
+void TimeModeManager::EndStuckGame() { StartRoutine(EndGame()); }
 
 void TimeModeManager::ClickOnNext() {
     SoundBase::Play(&SoundBase::click);

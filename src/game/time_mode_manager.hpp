@@ -23,11 +23,13 @@ public:
     void ClickOnNext();
     // Close button of the no-hint pop-up.
     void ClickOnExit();
-    // Routine: 2 s, then EndGame. Play goes on meanwhile.
+    // Routine: 2 s, then EndGame unless the board has become playable meanwhile (an available
+    // pair or a shuffle item). Play goes on during the wait.
     host::Routine EndGame();
 
     void OnEnable() override;
 
 protected:
     void RegisterMethods(host::MethodTable& table) override;
+    void EndStuckGame() override;
 };

@@ -17,7 +17,19 @@ using game_test::GameFlowTest;
 using E = CounterEvents::Event;
 using Drosk::EventType;
 
-class GameManagerTest : public GameFlowTest {};
+class GameManagerTest : public GameFlowTest {
+protected:
+    // The manager of `mode` on the Normal board, new or resumed.
+    GameManager* StartMode(GameMode mode, bool saved = false) {
+        switch (mode) {
+            case GameMode::Leisure: return Start<LeisureModeManager>(mode, DifficultLevel::Normal, saved);
+            case GameMode::Time: return Start<TimeModeManager>(mode, DifficultLevel::Normal, saved);
+            case GameMode::Challenge: return Start<ChallengeModeManager>(mode, DifficultLevel::Normal, saved);
+            case GameMode::Survival: return Start<SurvivalModeManager>(mode, DifficultLevel::Normal, saved);
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(GameManagerTest, NewGameOnEachBoardStartsAtLevelOneInEnterLevel) {
     struct Case {
@@ -430,6 +442,113 @@ TEST_F(GameManagerTest, ResumedBoardWithoutAPairStaysAsItIs) {
     EXPECT_EQ(*m->matrix, game_test::StuckBoard(7, 12));
     m->ResetMap();  // the player's shuffle
     EXPECT_FALSE(m->currentPairCellIds.empty());
+}
+
+// Home pressed while the level-complete panel is up: the save holds the cleared board, and the
+// resume carries the game on at the next level instead of throwing it away.
+TEST_F(GameManagerTest, LeavingAtTheLevelCompletePanelResumesOnTheNextLevel) {
+    struct Case {
+        GameMode mode;
+        int level;
+        int nextLevel;
+        int hintsAdded;
+        float remainTimeAfter;  // Challenge: a new level's full clock; Survival: what was left
+    };
+    for (const Case& c : {Case{GameMode::Time, 3, 4, 1, 135.0f}, Case{GameMode::Challenge, 2, 3, 1, 240.0f},
+                          Case{GameMode::Survival, 5, 1, 0, 470.0f}}) {
+        const std::string name(GameModeName(c.mode));
+        host::Prefs::DeleteAll();
+        GameManager* m = StartMode(c.mode);
+        m->level = c.level;
+        m->score = 40;
+        m->remainTime = 470.5f;
+        m->SetSearchNum(2);
+        m->SetShuffeNum(4);
+        Place(*m, game_test::Board(7, 12, {{1, 1, 7}, {1, 2, 7}}));
+        ASSERT_TRUE(PlayPair(*m)) << name;
+        ASSERT_EQ(m->CurrentState(), GameState::EndLevel) << name;
+        host::DestroyImmediate(m->gameObject());  // leaving saves
+        ASSERT_EQ(Settings::PairNum(), 0) << name;
+
+        host::LogCapture log;
+        GameManager* r = StartMode(c.mode, /*saved=*/true);
+        EXPECT_FALSE(log.Contains(host::LogLevel::Warning, "cannot be resumed")) << name;
+        EXPECT_TRUE(r->isSavedGame) << name;
+        EXPECT_EQ(r->CurrentState(), GameState::EnterLevel) << name;
+        EXPECT_EQ(r->level, c.nextLevel) << name;
+        EXPECT_EQ(r->score, 42) << name;
+        EXPECT_EQ(r->SearchNum(), 2 + c.hintsAdded) << name;
+        EXPECT_EQ(r->ShuffeNum(), 4) << name;
+        EXPECT_EQ(r->pairNum, 25) << name;
+        EXPECT_FALSE(CoreGame::GetAvailablePair(*r->matrix).empty()) << name;
+        if (c.mode != GameMode::Time) {
+            EXPECT_FLOAT_EQ(r->remainTime, c.remainTimeAfter) << name;
+        }
+        host::DestroyImmediate(r->gameObject());
+    }
+}
+
+// Leaving while a stuck board waits (the reshuffle notice, or the Time mode's 2-second end):
+// the resumed game comes to the outcome it was heading for, never to a board nothing can move.
+TEST_F(GameManagerTest, LeavingDuringAStuckBoardWaitResumesToTheSameOutcome) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int shuffles;
+        bool ends;  // else: stays on the stuck board with an item to shuffle it
+    };
+    for (const Case& c : {Case{"Leisure, last item spent on the notice", GameMode::Leisure, 1, false},
+                          Case{"Time, last item spent on the notice", GameMode::Time, 1, false},
+                          Case{"Time, no item, 2-second end", GameMode::Time, 0, true}}) {
+        host::Prefs::DeleteAll();
+        const int losesBefore = view_.loseDialogs;
+        GameManager* m = StartMode(c.mode);
+        m->SetShuffeNum(c.shuffles);
+        BoardMatrix board = game_test::StuckBoard(7, 12);
+        board(1, 1) = 7;
+        board(1, 2) = 7;
+        Place(*m, board);
+        ASSERT_TRUE(PlayPair(*m)) << c.name;
+        engine_.StepSeconds(0.5);
+        ASSERT_NE(m->CurrentState(), GameState::EndGame) << c.name;
+        m->SaveGame();
+        m->OnApplicationPause(true);  // a second save during the same wait changes nothing
+        EXPECT_EQ(m->ShuffeNum(), 0) << c.name << ": saving does not touch the running game";
+        host::DestroyImmediate(m->gameObject());
+
+        GameManager* r = StartMode(c.mode, /*saved=*/true);
+        EXPECT_EQ(*r->matrix, game_test::StuckBoard(7, 12)) << c.name;
+        EXPECT_EQ(r->ShuffeNum(), c.shuffles) << c.name << ": an item spent on a reshuffle that never ran is kept";
+        EXPECT_EQ(r->CurrentState(), GameState::EnterLevel) << c.name;
+        engine_.StepSeconds(1.9);
+        EXPECT_EQ(r->CurrentState(), GameState::EnterLevel) << c.name;
+        engine_.StepSeconds(3.0);
+        EXPECT_EQ(r->CurrentState(), c.ends ? GameState::EndGame : GameState::EnterLevel) << c.name;
+        EXPECT_EQ(view_.loseDialogs, losesBefore + (c.ends ? 1 : 0)) << c.name;
+        if (!c.ends) {
+            r->ResetMap();  // the player's shuffle
+            EXPECT_FALSE(r->currentPairCellIds.empty()) << c.name;
+        }
+        host::DestroyImmediate(r->gameObject());
+    }
+}
+
+TEST_F(GameManagerTest, ResumedStuckBoardWithoutShuffleItemsEndsAtOnceInTheCommonModes) {
+    for (GameMode mode : {GameMode::Leisure, GameMode::Challenge, GameMode::Survival}) {
+        const std::string name(GameModeName(mode));
+        host::Prefs::DeleteAll();
+        WriteGoodSave();
+        Settings::SetMatrix(game_test::StuckBoard(7, 12).values());
+        Settings::SetShuffeNum(0);
+        const int losesBefore = view_.loseDialogs;
+        GameManager* r = StartMode(mode, /*saved=*/true);
+        EXPECT_EQ(r->CurrentState(), GameState::EndGame) << name;
+        EXPECT_EQ(r->level, 3) << name << ": the resumed game is the one that ends";
+        EXPECT_EQ(view_.loseDialogs, losesBefore + 1) << name;
+        engine_.StepSeconds(1.0);
+        EXPECT_EQ(view_.loseDialogs, losesBefore + 1) << name;
+        host::DestroyImmediate(r->gameObject());
+    }
 }
 
 }  // namespace

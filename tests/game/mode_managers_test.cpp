@@ -1,4 +1,6 @@
 // The rules of the four modes: starting items, clocks, scoring and the after-removal checks.
+#include <functional>
+
 #include "game/challenge_mode_manager.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
@@ -205,6 +207,62 @@ TEST_F(ModeManagersTest, GameEndedByTheClockStaysOverThroughAPendingRemovalOrNot
     m->CheckGameState();
     EXPECT_EQ(m->CurrentState(), GameState::EndGame);
     EXPECT_EQ(view_.loseDialogs, 1);
+}
+
+// forlife after a clock-out gives a fresh board: Challenge's comes with a full clock that runs
+// and can end the game again; Survival's carries the empty clock, which does not end it twice
+// but runs again once time is bought.
+TEST_F(ModeManagersTest, ClockAfterForlifeRunsOnAFullClockAndEndsOncePerClockOut) {
+    auto* c = Start<ChallengeModeManager>(GameMode::Challenge, DifficultLevel::Normal);
+    c->remainTime = 0.02f;
+    engine_.StepFrames(2);
+    ASSERT_EQ(c->CurrentState(), GameState::EndGame);
+    c->forlife();
+    ASSERT_EQ(c->CurrentState(), GameState::EnterLevel);
+    engine_.StepSeconds(1.0);
+    EXPECT_NEAR(c->remainTime, 239.0f, 0.05f) << "the clock of the replayed board runs";
+    c->remainTime = 0.02f;
+    engine_.StepSeconds(1.0);
+    EXPECT_EQ(c->CurrentState(), GameState::EndGame);
+    EXPECT_EQ(view_.loseDialogs, 2) << "one end per clock-out";
+    host::DestroyImmediate(c->gameObject());
+
+    auto* s = Start<SurvivalModeManager>(GameMode::Survival, DifficultLevel::Normal);
+    s->remainTime = 0.02f;
+    engine_.StepFrames(2);
+    ASSERT_EQ(s->CurrentState(), GameState::EndGame);
+    s->forlife();
+    engine_.StepSeconds(2.0);
+    EXPECT_EQ(s->CurrentState(), GameState::EnterLevel);
+    EXPECT_EQ(view_.loseDialogs, 3);
+    s->remainTime += 5.0f;  // time bought on the Survival screen
+    engine_.StepSeconds(4.0);
+    EXPECT_NEAR(s->remainTime, 1.0f, 0.05f) << "bought time runs";
+    engine_.StepSeconds(2.0);
+    EXPECT_EQ(s->CurrentState(), GameState::EndGame);
+    EXPECT_EQ(view_.loseDialogs, 4);
+}
+
+// The Time mode's 2-second end re-checks the board: something that made it playable during the
+// wait keeps the game going.
+TEST_F(ModeManagersTest, TimeStuckEndIsDroppedWhenTheBoardBecamePlayableDuringTheWait) {
+    struct Case {
+        const char* name;
+        std::function<void(GameManager&)> during;
+    };
+    for (const Case& c : {Case{"forlife gives a new board", [](GameManager& m) { m.forlife(); }},
+                          Case{"a shuffle item arrives", [](GameManager& m) { m.SetShuffeNum(1); }}}) {
+        auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
+        m->SetShuffeNum(0);
+        Place(*m, OnePairThenStuck(7, 12));
+        ASSERT_TRUE(PlayPair(*m)) << c.name;
+        engine_.StepSeconds(0.5);
+        c.during(*m);
+        engine_.StepSeconds(2.0);
+        EXPECT_EQ(m->CurrentState(), GameState::EnterLevel) << c.name;
+        EXPECT_EQ(view_.loseDialogs, 0) << c.name;
+        host::DestroyImmediate(m->gameObject());
+    }
 }
 
 TEST_F(ModeManagersTest, LeisureBuysAShuffleItemWithEveryEightThousandPoints) {

@@ -30,6 +30,12 @@ TEST(SavedBoardTest, PairCountComesFromTheTiles) {
     auto restored = RestoreSavedBoard(v, 7, 12, nullptr);
     ASSERT_TRUE(restored.has_value());
     EXPECT_EQ(restored->pairNum, 2);
+
+    // A cleared board (saved at the level-complete panel) is a board, not damage: no pairs.
+    auto cleared = RestoreSavedBoard(std::vector<std::int32_t>(7 * 12, 0), 7, 12, nullptr);
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_EQ(cleared->pairNum, 0);
+    EXPECT_EQ(cleared->matrix, BoardMatrix(7, 12));
 }
 
 TEST(SavedBoardTest, BoardsThatCannotBePlayedAreRefusedWithAReason) {
@@ -61,7 +67,6 @@ TEST(SavedBoardTest, BoardsThatCannotBePlayedAreRefusedWithAReason) {
         {"huge value", with(2 * 12 + 2, 2147483647), "not a face"},
         {"face an odd number of times", with(2 * 12 + 2, 0), "times"},
         {"face swapped for another", oddFace, "times"},
-        {"no tile at all", std::vector<std::int32_t>(84, 0), "no tile"},
     };
     for (const auto& c : cases) {
         std::string why;
