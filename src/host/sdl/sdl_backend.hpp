@@ -1,0 +1,120 @@
+#pragma once
+// The SDL2 backend: a resizable portrait window (high-DPI aware) whose game area is
+// letterboxed to the canvas's aspect; the draw list drawn with SDL_RenderGeometry in order;
+// texts through SDL2_ttf; mouse, touch and keys mapped to the host's pointer and back key;
+// audio through SDL_mixer; screenshots written as PNG through SDL2_image.
+//
+// The window's game area is what the host sees as the window: WindowSize() is its size in
+// pixels, and draw-list and pointer positions are relative to its top-left corner.
+//
+// Time: a windowed backend reports real frame time (clamped to 0.1 s) and holds the frame
+// rate to the engine's target (Time::targetFrameRate, 60 when unset), with vertical sync off.
+// A headless backend uses SDL's offscreen video driver and the software renderer, runs on the
+// engine's fixed step and never waits, so scripted runs are deterministic and fast.
+//
+// Focus loss and minimising pause the app (Engine::SetPaused(true)); closing the window asks
+// the engine to quit (Engine::RequestQuit). One SdlBackend exists at a time.
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/backend.hpp"
+#include "host/render/draw_list.hpp"
+#include "host/render/render_device.hpp"
+#include "host/sdl/frame_pacer.hpp"
+#include "host/sdl/sdl_input.hpp"
+
+namespace host::sdl {
+
+class TextRenderer;
+class SdlAudioDevice;
+
+struct SdlOptions {
+    int width = 540;  // window size in window coordinates
+    int height = 960;
+    std::string title = "Twinlink";
+    // SDL's window-less video driver ("dummy", else "offscreen"), software renderer, fixed step, no
+    // pacing; audio on SDL's dummy driver unless SDL_AUDIODRIVER says otherwise.
+    bool headless = false;
+    bool audio = true;
+    // Width / height of the game area; the window is letterboxed to it. Not positive: the
+    // game area is the whole window.
+    float aspect = 720.0f / 1280.0f;
+    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the system's folder.
+    std::string fontDirectory;
+};
+
+class SdlBackend : public Backend, public IRenderDevice {
+public:
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit SdlBackend(SdlOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Backend
+    Vec2 WindowSize() const override;
+    std::optional<double> FrameSeconds() override;
+    void PollInput(InputEvents& events) override;
+    void Present(const DrawList& list) override;
+    IRenderDevice* renderDevice() override { return this; }
+    IAudioDevice* audioDevice() override;
+    Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
+    bool Screenshot(const std::string& path) override;
+    void SetFullScreen(bool fullScreen) override;
+
+    // IRenderDevice
+    int CreateTexture(const std::uint8_t* rgba, int width, int height) override;
+    void DestroyTexture(int textureId) override;
+
+    bool headless() const { return options_.headless; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The game area within the drawable, pixels.
+    const SDL_Rect& viewport() const { return viewport_; }
+    std::string rendererName() const;
+    std::string videoDriver() const;
+    // Whether an output device is sounding (false without audio or when none opened).
+    bool audioOpen() const;
+    SdlAudioDevice* sdlAudio() const { return audio_.get(); }
+    TextRenderer& text() { return *text_; }
+    // Presented frames so far.
+    int presentCount() const { return presentCount_; }
+    // Draw calls issued by the last frame (triangle batches and texts).
+    int lastDrawCalls() const { return lastDrawCalls_; }
+
+    // Applies the window's current size to the game area (done at the start of every frame).
+    void UpdateLayout();
+
+private:
+    void Render(const DrawList& list);
+    void FlushBatch();
+
+    SdlOptions options_;
+    bool videoSubsystem_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Rect viewport_{0, 0, 1, 1};
+    ViewMapping mapping_;
+    InputMapper input_;
+    FramePacer pacer_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    std::vector<SDL_Texture*> textures_;  // texture id - 1 -> texture (null once destroyed)
+
+    DrawList last_;  // the last presented frame, drawn again for a screenshot
+    bool hasFrame_ = false;
+    int presentCount_ = 0;
+    int lastDrawCalls_ = 0;
+
+    // The batch being gathered: consecutive triangle commands with the same texture and clip.
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+};
+
+}  // namespace host::sdl
