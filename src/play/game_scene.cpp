@@ -20,11 +20,18 @@ host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
 void GameScene::Update() {
     if (!host::Input::GetKeyDown(host::Key::Back)) return;
     if (GameManager* manager = gameManager.get()) manager->isPause = true;
+    pausedByBackKey_ = true;
     if (host::GameObject* dialog = pause.get()) OnShowDialog(dialog);
+}
+
+void GameScene::LateUpdate() {
+    if (!pausedByBackKey_) return;
+    if (GameManager* manager = gameManager.get()) manager->isPause = true;
 }
 
 void GameScene::OnResumeClick(host::GameObject* dialog) {
     SoundBase::Play(&SoundBase::click);
+    pausedByBackKey_ = false;
     if (GameManager* manager = gameManager.get()) manager->isPause = false;
     if (dialog) OnDialogClose(dialog);
 }

@@ -9,6 +9,9 @@ class GameManager;
 // once the scene is loaded; one frame later the mode's game manager receives them and starts
 // the game. The back key pauses and shows the pause dialog; the resume, home and exit controls
 // are bound to the operations below.
+//
+// The game stays paused from the back key until OnResumeClick, also when the same key release
+// closes a pop-up of the stack that unpauses as it goes (the theme list does).
 class GameScene : public Kelvra::Core::BaseScene {
 public:
     // --- designer fields ---
@@ -18,6 +21,7 @@ public:
 
     host::Routine Initialize(Kelvra::Core::GeneralOptionsPtr options) override;
     void Update() override;
+    void LateUpdate() override;
 
     // Click sound, unpause, close `dialog`.
     void OnResumeClick(host::GameObject* dialog);
@@ -25,6 +29,9 @@ public:
     void OnHomeClick();
     // Save, load "Home" through the scene manager, hide the level-complete panel.
     void OnExitClick();
+
+private:
+    bool pausedByBackKey_ = false;
 };
 
 class LeisureModeScene : public GameScene {};

@@ -9,6 +9,7 @@
 #include "game/survival_mode_manager.hpp"
 #include "host/ui/image.hpp"
 #include "play/animation.hpp"
+#include "play/change_theme_popup.hpp"
 #include "play/game_scene.hpp"
 #include "play/level_complete_panel.hpp"
 #include "play/show_process.hpp"
@@ -77,6 +78,25 @@ TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
     engine_.StepSeconds(0.6);
     EXPECT_FALSE(dialog_->activeSelf());
     EXPECT_EQ(Played("click"), 1);
+}
+
+TEST_F(GameSceneTest, TheBackKeyPauseHoldsWhenTheSameKeyClosesAnUnpausingPopup) {
+    auto* scene = BuildScene<TimeModeScene, GameManager>();
+    Start(scene, GameMode::Time);
+    engine_.Step();
+    auto* themes = host::GameObject::Create("ChangeThemePopup");
+    themes->AddComponent<ChangeThemePopup>();
+    EXPECT_TRUE(manager_->isPause);
+    engine_.input().PressKey(host::Key::Back);
+    engine_.Step();
+    themes->SetActive(false);  // what the stack does with the theme list when the key comes up
+    EXPECT_FALSE(manager_->isPause);
+    engine_.Step();
+    EXPECT_TRUE(manager_->isPause);
+    EXPECT_TRUE(dialog_->activeSelf());
+    scene->OnResumeClick(dialog_);
+    engine_.StepSeconds(0.6);
+    EXPECT_FALSE(manager_->isPause);
 }
 
 TEST_F(GameSceneTest, TheHomeControlSavesTheGameThenLoadsHome) {

@@ -1,0 +1,3 @@
+twinlink_add_test(app_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp
+    LIBS twinlink_app)

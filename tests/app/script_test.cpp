@@ -1,0 +1,122 @@
+// The script language and the program's command line.
+
+#include <gtest/gtest.h>
+
+#include "app/program.hpp"
+#include "app/script.hpp"
+
+namespace {
+
+using script::Command;
+
+std::vector<Command> Commands(std::string_view source) {
+    auto parsed = script::Parse(source);
+    if (auto* error = std::get_if<script::ParseError>(&parsed)) {
+        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        return {};
+    }
+    return std::get<std::vector<Command>>(parsed);
+}
+
+TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
+    const auto commands = Commands(
+        "# a comment\n"
+        "wait 0.5\n"
+        "\n"
+        "frames 30   # trailing comment\n"
+        "click Dynamic Button\n"
+        "tap 360 640.5\n"
+        "tap-cell 2 -1\n"
+        "  pair\r\n"
+        "key back\n"
+        "screenshot shots/one.png\n"
+        "dump out#1.json\n"
+        "quit");
+    ASSERT_EQ(commands.size(), 10u);
+    EXPECT_EQ(commands[0].kind, Command::Kind::Wait);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 0.5);
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_EQ(commands[1].frames, 30);
+    EXPECT_EQ(commands[1].line, 4);
+    EXPECT_EQ(commands[2].text, "Dynamic Button");
+    EXPECT_FLOAT_EQ(commands[3].y, 640.5f);
+    EXPECT_EQ(commands[4].row, 2);
+    EXPECT_EQ(commands[4].col, -1);
+    EXPECT_EQ(commands[5].kind, Command::Kind::Pair);
+    EXPECT_EQ(commands[6].kind, Command::Kind::KeyBack);
+    EXPECT_EQ(commands[7].text, "shots/one.png");
+    EXPECT_EQ(commands[8].text, "out#1.json");  // '#' inside a word is not a comment
+    EXPECT_EQ(commands[9].kind, Command::Kind::Quit);
+    EXPECT_EQ(commands[9].line, 12);
+    EXPECT_TRUE(Commands("").empty());
+    EXPECT_TRUE(Commands("\n\n# only comments\n").empty());
+}
+
+TEST(ScriptParseTest, NamesTheFirstBadLine) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view source;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"wait\n", 1, "wait needs"},
+        {"wait -1", 1, "wait needs"},
+        {"wait 1e9", 1, "wait needs"},
+        {"wait nan", 1, "wait needs"},
+        {"wait 1 2", 1, "wait needs"},
+        {"frames 1.5", 1, "frames needs"},
+        {"frames 99999999999", 1, "frames needs"},
+        {"click", 1, "click needs"},
+        {"tap 1", 1, "tap needs"},
+        {"tap x y", 1, "tap needs"},
+        {"tap-cell 1 2 3", 1, "tap-cell needs"},
+        {"pair now", 1, "pair takes nothing"},
+        {"key home", 1, "only key is back"},
+        {"dump", 1, "dump needs a file"},
+        {"screenshot   ", 1, "screenshot needs a file"},
+        {"quit now", 1, "quit takes nothing"},
+        {"wait 1\n\n# fine\njump 3\nwait x", 4, "unknown command \"jump\""},
+        {"wait 1\nclick a\0b"sv, 2, "NUL"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = script::Parse(c.source);
+        ASSERT_TRUE(std::holds_alternative<script::ParseError>(parsed)) << c.source;
+        const auto& error = std::get<script::ParseError>(parsed);
+        EXPECT_EQ(error.line, c.line) << c.source;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << c.source << " -> " << error.message;
+    }
+}
+
+TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
+    auto ok = program::ParseArguments({"--headless", "--script", "s.txt", "--seed=42", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(std::holds_alternative<program::Options>(ok));
+    const auto& options = std::get<program::Options>(ok);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.script, "s.txt");
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_TRUE(std::holds_alternative<program::Options>(program::ParseArguments({})));
+    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--help"})).help);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } bad[] = {
+        {{"--headless"}, "needs --script"},
+        {{"--script", "s.txt"}, "add --headless"},
+        {{"--headless", "--script"}, "needs a file"},
+        {{"--headless", "--script", "s", "--seed", "-3"}, "whole number"},
+        {{"--headless", "--script", "s", "--seed", "12x"}, "whole number"},
+        {{"--headless", "--script", "s", "--seed"}, "needs a number"},
+        {{"--headless", "--script", "s", "--data-dir="}, "needs a directory"},
+        {{"--fast"}, "unknown option"},
+        {{"--headless=1", "--script", "s"}, "unknown option"},
+    };
+    for (const auto& c : bad) {
+        auto parsed = program::ParseArguments(c.args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.says;
+        EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos) << std::get<std::string>(parsed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// End-to-end runs of the real game: the built `twinlink --headless --script ...` plays each
+// script under tests/e2e/scripts in a fresh folder, and the test checks the JSON its `dump`
+// commands wrote.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/core_game.hpp"
+#include "board/random_source.hpp"
+#include "game/settings.hpp"
+#include "host/prefs.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string err;
+};
+
+class E2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) / ("twinlink_e2e_" + std::string(info->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+
+    static std::string Quote(const fs::path& p) {
+        std::string out = "'";
+        for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    }
+
+    // Runs the game on `script` in this test's folder (data in <folder>/data).
+    RunResult Run(const std::string& script, std::uint64_t seed = 11, const fs::path& where = {}) {
+        const fs::path cwd = where.empty() ? dir_ : where;
+        fs::create_directories(cwd);
+        const fs::path err = cwd / "stderr.txt";
+        const std::string command = "cd " + Quote(cwd) + " && " + Quote(TWINLINK_BINARY) + " --headless --script " +
+                                    Quote(fs::path(TWINLINK_E2E_SCRIPTS) / script) + " --seed " + std::to_string(seed) +
+                                    " --data-dir " + Quote(dir_ / "data") + " 2> " + Quote(err);
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.err = text.str();
+        return result;
+    }
+
+    json Dump(const std::string& name, const fs::path& where = {}) const {
+        std::ifstream in((where.empty() ? dir_ : where) / name);
+        EXPECT_TRUE(in.good()) << "no dump " << name;
+        if (!in) return json::object();
+        return json::parse(in);
+    }
+
+    static void ExpectRan(const RunResult& r) { EXPECT_EQ(r.status, 0) << r.err; }
+
+    fs::path dir_;
+};
+
+// The matrix holds exactly `tiles` non-empty cells, each face from 1 to 18.
+void ExpectBoardOf(json dump, int rows, int cols, int tiles) {
+    ASSERT_EQ(dump["matrix"].size(), static_cast<std::size_t>(rows));
+    int count = 0;
+    for (const auto& row : dump["matrix"]) {
+        ASSERT_EQ(row.size(), static_cast<std::size_t>(cols));
+        for (int v : row) {
+            EXPECT_GE(v, 0);
+            EXPECT_LE(v, 18);
+            count += v > 0;
+        }
+    }
+    EXPECT_EQ(count, tiles);
+}
+
+void ExpectLevelClearedAndNext(json start, json cleared, json next, int pairs) {
+    EXPECT_EQ(start["state"], "EnterLevel");
+    EXPECT_EQ(start["level"], 1);
+    EXPECT_EQ(start["pairNum"], pairs);
+    EXPECT_EQ(cleared["state"], "EndLevel");
+    EXPECT_EQ(cleared["pairNum"], 0);
+    EXPECT_EQ(cleared["score"], 2 * pairs);
+    EXPECT_EQ(cleared["bestscore"], 2 * pairs);
+    EXPECT_EQ(next["state"], "EnterLevel");
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["pairNum"], pairs);
+    EXPECT_EQ(next["score"], 2 * pairs);
+    EXPECT_EQ(next["searchNum"], start["searchNum"].get<int>() + 1);  // a free hint with each new level
+    EXPECT_EQ(next["popups"], json::array());
+}
+
+TEST_F(E2ETest, ANormalTimeLevelIsClearedWithPairsAndMovedOnWithNext) {
+    ExpectRan(Run("time_normal_level.txt"));
+    json start = Dump("start.json"), cleared = Dump("cleared.json"), next = Dump("next.json");
+    EXPECT_EQ(start["scene"], "TimeModeScene");
+    EXPECT_EQ(start["difficulty"], "Normal");
+    EXPECT_EQ(start["saveMode"], 0);
+    ExpectBoardOf(start, 7, 12, 50);
+    ExpectBoardOf(cleared, 7, 12, 0);
+    ExpectBoardOf(next, 7, 12, 50);
+    ExpectLevelClearedAndNext(start, cleared, next, 25);
+}
+
+TEST_F(E2ETest, AHardTimeLevelIsClearedWithPairsAndMovedOnWithNext) {
+    ExpectRan(Run("time_hard_level.txt"));
+    json start = Dump("start.json"), cleared = Dump("cleared.json"), next = Dump("next.json");
+    EXPECT_EQ(start["difficulty"], "Hard");
+    EXPECT_EQ(start["saveMode"], 1);
+    ExpectBoardOf(start, 12, 10, 80);
+    ExpectBoardOf(cleared, 12, 10, 0);
+    ExpectLevelClearedAndNext(start, cleared, next, 40);
+}
+
+TEST_F(E2ETest, LeavingWithHomeAndComingBackWithDynamicKeepsBoardAndScore) {
+    ExpectRan(Run("leave_and_resume.txt"));
+    json before = Dump("before.json"), home = Dump("home.json"), after = Dump("after.json");
+    EXPECT_EQ(before["score"], 10);
+    EXPECT_EQ(home["scene"], "Home");
+    EXPECT_EQ(home["hasSave"], true);
+    EXPECT_EQ(after["scene"], "TimeModeScene");
+    EXPECT_EQ(after["state"], "EnterLevel");
+    for (const char* key : {"matrix", "score", "level", "pairNum", "searchNum", "shuffeNum", "timeNum"})
+        EXPECT_EQ(after[key], before[key]) << key;
+
+    // The program quit at the end (saving); a second run on the same folder resumes the game.
+    const fs::path second = dir_ / "second";
+    ExpectRan(Run("resume_after_restart.txt", 99, second));
+    EXPECT_EQ(Dump("home.json", second)["hasSave"], true);
+    json resumed = Dump("resumed.json", second);
+    for (const char* key : {"matrix", "score", "level", "pairNum"}) EXPECT_EQ(resumed[key], before[key]) << key;
+}
+
+TEST_F(E2ETest, AChallengeGameIsLostByItsClockAndShowsTheLosePopup) {
+    ExpectRan(Run("challenge_lost_by_clock.txt"));
+    json start = Dump("start.json"), halfway = Dump("halfway.json"), lost = Dump("lost.json");
+    EXPECT_EQ(start["scene"], "ChallengeModeScene");
+    EXPECT_EQ(start["saveMode"], 4);
+    EXPECT_GT(start["remainTime"].get<double>(), 235.0);
+    EXPECT_NEAR(halfway["remainTime"].get<double>(), start["remainTime"].get<double>() - 120.0, 0.5);
+    EXPECT_EQ(lost["state"], "EndGame");
+    EXPECT_LE(lost["remainTime"].get<double>(), 0.0);
+    EXPECT_EQ(lost["popups"], json::array({"LosePopup"}));
+    EXPECT_EQ(lost["hasSave"], false);  // a lost game is not resumed
+    EXPECT_EQ(Dump("home.json")["scene"], "Home");
+}
+
+TEST_F(E2ETest, SurvivalSpendsScoreInTheBuyDialogs) {
+    // A saved Survival game on the Normal board (save area 6) with 9000 points.
+    {
+        fs::create_directories(dir_ / "data");
+        ASSERT_TRUE(host::Prefs::OpenStore(dir_ / "data"));
+        Settings::SetSaveMode(6);
+        SeededRandom random(5);
+        const BoardMatrix board = CoreGame::CreateMatrix(7, 12, random);
+        Settings::SetMatrix(board.values());
+        Settings::SetGameMode(3);
+        Settings::SetDifficultLevel(0);
+        Settings::SetLevel(1);
+        Settings::SetScore(9000);
+        Settings::SetRemainTime(400);
+        Settings::SetSearchNum(1);
+        Settings::SetShuffeNum(1);
+        Settings::SetPairNum(25);
+        Settings::SetHasSave(1);
+        ASSERT_TRUE(host::Prefs::Save());
+        host::Prefs::SetStore(nullptr);
+        Settings::SetSaveMode(0);
+    }
+    ExpectRan(Run("survival_buys.txt"));
+    json start = Dump("start.json"), hint = Dump("hint.json"), time = Dump("time.json");
+    json refused = Dump("shuffle_refused.json"), shuffle = Dump("shuffle.json");
+    EXPECT_EQ(start["scene"], "SurvivalModeScene");
+    EXPECT_EQ(start["score"], 9000);
+    EXPECT_EQ(hint["score"], 7500);
+    EXPECT_EQ(hint["searchNum"], 6);
+    EXPECT_EQ(time["score"], 4000);
+    // 30 s bought while the clock ran for the two clicks and waits in between (76 frames).
+    EXPECT_NEAR(time["remainTime"].get<double>(), hint["remainTime"].get<double>() + 30.0 - 76.0 / 60.0, 0.05);
+    EXPECT_EQ(refused["score"], 4000);  // three shuffles need 6000
+    EXPECT_EQ(refused["shuffeNum"], 1);
+    EXPECT_EQ(shuffle["score"], 1500);
+    EXPECT_EQ(shuffle["shuffeNum"], 2);
+}
+
+TEST_F(E2ETest, EveryModeOnEitherBoardIsReachableFromHome) {
+    ExpectRan(Run("every_mode.txt"));
+    const struct {
+        const char* dump;
+        const char* scene;
+        const char* mode;
+        const char* difficulty;
+        int saveMode;
+    } cases[] = {{"leisure_normal.json", "LeisureModeScene", "Leisure", "Normal", 2},
+                 {"challenge_hard.json", "ChallengeModeScene", "Challenge", "Hard", 5},
+                 {"survival_hard.json", "SurvivalModeScene", "Survival", "Hard", 7},
+                 {"time_hard.json", "TimeModeScene", "Time", "Hard", 1},
+                 {"leisure_hard.json", "LeisureModeScene", "Leisure", "Hard", 3}};
+    for (const auto& c : cases) {
+        json d = Dump(c.dump);
+        EXPECT_EQ(d["scene"], c.scene) << c.dump;
+        EXPECT_EQ(d["mode"], c.mode) << c.dump;
+        EXPECT_EQ(d["difficulty"], c.difficulty) << c.dump;
+        EXPECT_EQ(d["saveMode"], c.saveMode) << c.dump;
+        EXPECT_EQ(d["state"], "EnterLevel") << c.dump;
+        EXPECT_EQ(d["hasSave"], true) << c.dump;
+    }
+}
+
+TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
+    ExpectRan(Run("popups_and_back_key.txt"));
+    json theme = Dump("theme.json"), back = Dump("back.json"), resumed = Dump("resumed.json");
+    EXPECT_EQ(theme["popups"], json::array({"ChangeThemePopup"}));
+    EXPECT_EQ(theme["isPause"], true);
+    EXPECT_EQ(back["popups"], json::array());
+    EXPECT_EQ(back["isPause"], true);  // the pause dialog holds the pause
+    EXPECT_EQ(resumed["isPause"], false);
+    json confirm = Dump("confirm.json"), no = Dump("no.json");
+    EXPECT_EQ(confirm["popups"], json::array({"PausePopup", "YesNoPopup"}));
+    EXPECT_EQ(no["popups"], json::array({"PausePopup"}));
+    EXPECT_EQ(no["isPause"], true);
+    json chosen = Dump("theme_chosen.json"), played = Dump("played.json");
+    EXPECT_EQ(chosen["theme"], "Gems");
+    EXPECT_EQ(chosen["isPause"], false);
+    EXPECT_EQ(played["score"], 2);
+}
+
+TEST_F(E2ETest, ASeededSessionIsReproducible) {
+    const fs::path a = dir_ / "a", b = dir_ / "b", c = dir_ / "c";
+    ExpectRan(Run("time_normal_level.txt", 4242, a));
+    fs::remove_all(dir_ / "data");
+    ExpectRan(Run("time_normal_level.txt", 4242, b));
+    fs::remove_all(dir_ / "data");
+    ExpectRan(Run("time_normal_level.txt", 4243, c));
+    for (const char* name : {"start.json", "cleared.json", "next.json"}) EXPECT_EQ(Dump(name, a), Dump(name, b)) << name;
+    EXPECT_NE(Dump("start.json", a)["matrix"], Dump("start.json", c)["matrix"]);
+}
+
+TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"bad_syntax.txt", "bad_syntax.txt:3: unknown command \"jump\""},
+        {"click_missing.txt", "click_missing.txt:2: click NoSuchButton: no UI object of that name"},
+        {"pair_on_home.txt", "pair_on_home.txt:2: pair: no game on screen"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Run(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "never.json"));
+    EXPECT_TRUE(fs::exists(dir_ / "home.json"));  // commands before the failing one ran
+}
+
+}  // namespace

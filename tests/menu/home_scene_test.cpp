@@ -1,0 +1,245 @@
+// The home scene: first start, the Dynamic and Classic setups with their saved games, the mode
+// and board choice of the other modes, and the back key.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/scene_manager.hpp"
+#include "game/settings.hpp"
+#include "host/audio.hpp"
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/input.hpp"
+#include "host/memory_prefs_store.hpp"
+#include "host/null_backend.hpp"
+#include "host/platform.hpp"
+#include "host/prefs.hpp"
+#include "host/ui/text.hpp"
+#include "menu/home_scene.hpp"
+#include "menu/music_base.hpp"
+#include "menu/sound_base.hpp"
+#include "monetisation/ad_orchestrator.hpp"
+
+namespace {
+
+using Kelvra::Core::GeneralOptionsPtr;
+
+class FakeOrchestrator : public AdOrchestrator {
+public:
+    FakeOrchestrator() { Register(); }
+    std::vector<std::string> calls;
+    void RunActions(PageType page, int lvl, int) override { calls.push_back("page " + std::to_string(int(page)) + " " + std::to_string(lvl)); }
+    void RunActions(Actiontype action, int lvl, int) override {
+        calls.push_back("action " + std::to_string(int(action)) + " " + std::to_string(lvl));
+    }
+    void ShowRewardVideoWithCallback(RewardVideoCallback) override {}
+    void CheckNShowBannerAd() override {}
+    void RequestRewardVideo() override {}
+    void ShowToast(const std::string&) override {}
+};
+
+// The root of a play scene that records what it was started with.
+struct Started {
+    std::string scene;
+    DifficultLevel level;
+    GameMode mode;
+    bool saved;
+};
+std::vector<Started> g_started;
+
+class RecordingScene : public host::Component, public Kelvra::Core::IScene {
+public:
+    host::Routine Initialize(GeneralOptionsPtr options) override {
+        g_started.push_back({name(), options->Get<DifficultLevel>("difficultLevel"), options->Get<GameMode>("gameMode"),
+                             options->Get<bool>("isSavedGame")});
+        co_return;
+    }
+};
+
+class HomeSceneTest : public ::testing::Test {
+protected:
+    HomeSceneTest() : engine_(std::make_unique<host::NullBackend>()) {
+        host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
+        Settings::SetSaveMode(0);
+        auto platform = std::make_unique<host::RecordingPlatform>();
+        platform_ = platform.get();
+        host::SetPlatform(std::move(platform));
+        g_started.clear();
+        host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
+        int index = 2;
+        for (const char* scene : {"LeisureModeScene", "TimeModeScene", "ChallengeModeScene", "SurvivalModeScene"})
+            engine_.RegisterScene(scene, index++, [scene] {
+                host::GameObject::Create(scene)->AddComponent<RecordingScene>();
+            });
+        engine_.RegisterScene("Home", 1, [this] { BuildHome(); });
+        BuildHome();
+    }
+    ~HomeSceneTest() override {
+        Settings::SetSaveMode(0);
+        host::SetPlatform(nullptr);
+    }
+
+    void BuildHome() {
+        auto* root = host::GameObject::Create("Home");
+        home_ = root->AddComponent<HomeScene>();
+        home_->soundBaseTemplate = host::Template([this](host::GameObject* parent) {
+            ++soundClones_;
+            auto* o = host::GameObject::Create("SoundBase", parent);
+            o->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
+            o->AddComponent<SoundBase>()->click = host::MakeAudioClip("click", std::vector<float>(441, 0.0f));
+            return o;
+        });
+        home_->musicBaseTemplate = host::Template([this](host::GameObject* parent) {
+            ++musicClones_;
+            auto* o = host::GameObject::Create("MusicBase", parent);
+            o->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
+            o->AddComponent<MusicBase>();
+            return o;
+        });
+        label_ = host::GameObject::Create("BestScoreText")->AddComponent<host::Text>();
+        home_->bestScore = host::Handle<host::Text>(label_);
+    }
+    // Runs frames until a play scene has been started (or gives up).
+    Started WaitForStart() {
+        for (int i = 0; i < 30 && g_started.empty(); ++i) engine_.Step();
+        EXPECT_FALSE(g_started.empty());
+        Started s = g_started.empty() ? Started{} : g_started.back();
+        g_started.clear();
+        return s;
+    }
+    void GoHome() {
+        host::LoadScene("Home");
+        engine_.StepFrames(2);
+    }
+
+    host::Engine engine_;
+    host::RecordingPlatform* platform_ = nullptr;
+    HomeScene* home_ = nullptr;
+    host::Text* label_ = nullptr;
+    int soundClones_ = 0;
+    int musicClones_ = 0;
+};
+
+TEST_F(HomeSceneTest, TheFirstStartCreatesTheBestScoreAndTheHolders) {
+    FakeOrchestrator ads;
+    engine_.Step();
+    EXPECT_TRUE(host::Prefs::HasKey("bestscore"));
+    EXPECT_EQ(label_->text(), "Best Score : 0");
+    EXPECT_EQ(soundClones_, 1);
+    EXPECT_EQ(musicClones_, 1);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"page 0 1"}));
+    host::Prefs::SetInt("bestscore", 320);
+    GoHome();
+    EXPECT_EQ(label_->text(), "Best Score : 320");
+    EXPECT_EQ(soundClones_, 1);  // the holders survived the load
+}
+
+TEST_F(HomeSceneTest, DynamicStartsANormalTimeGameAndResumesItNextTime) {
+    engine_.Step();
+    home_->OnDynamic();
+    EXPECT_EQ(Settings::SaveMode(), 0);
+    EXPECT_EQ(Settings::HasSave(), 1);
+    Started s = WaitForStart();
+    EXPECT_EQ(s.scene, "TimeModeScene");
+    EXPECT_EQ(s.level, DifficultLevel::Normal);
+    EXPECT_EQ(s.mode, GameMode::Time);
+    EXPECT_FALSE(s.saved);
+
+    GoHome();
+    FakeOrchestrator ads;
+    home_->OnDynamic();
+    s = WaitForStart();
+    EXPECT_TRUE(s.saved);
+    EXPECT_EQ(ads.calls, std::vector<std::string>{});  // resuming Dynamic asks for no ad
+}
+
+TEST_F(HomeSceneTest, ClassicResumesOnTheHardBoardWithTheMenuPlayAction) {
+    engine_.Step();
+    Settings::SetSaveMode(1);
+    Settings::SetHasSave(1);
+    Settings::SetSaveMode(0);
+    FakeOrchestrator ads;
+    home_->OnClassic();
+    EXPECT_EQ(Settings::SaveMode(), 1);
+    Started s = WaitForStart();
+    EXPECT_EQ(s.level, DifficultLevel::Hard);
+    EXPECT_TRUE(s.saved);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action 1 1"}));
+}
+
+TEST_F(HomeSceneTest, TheDifficultyButtonsAloneUseTheModeHeld) {
+    engine_.Step();
+    home_->OnClickHardDifficulLevel();
+    Started s = WaitForStart();
+    EXPECT_EQ(s.scene, "LeisureModeScene");
+    EXPECT_EQ(s.level, DifficultLevel::Hard);
+    GoHome();
+    home_->LoadGame(static_cast<GameMode>(7), DifficultLevel::Normal, false);
+    engine_.StepFrames(20);
+    EXPECT_TRUE(g_started.empty());
+}
+
+TEST_F(HomeSceneTest, EveryModeAndBoardHasASaveAreaOfItsOwn) {
+    const struct {
+        GameMode mode;
+        DifficultLevel level;
+        int area;
+        const char* scene;
+    } cases[] = {{GameMode::Leisure, DifficultLevel::Normal, 2, "LeisureModeScene"},
+                 {GameMode::Leisure, DifficultLevel::Hard, 3, "LeisureModeScene"},
+                 {GameMode::Challenge, DifficultLevel::Normal, 4, "ChallengeModeScene"},
+                 {GameMode::Challenge, DifficultLevel::Hard, 5, "ChallengeModeScene"},
+                 {GameMode::Survival, DifficultLevel::Normal, 6, "SurvivalModeScene"},
+                 {GameMode::Survival, DifficultLevel::Hard, 7, "SurvivalModeScene"}};
+    EXPECT_EQ(HomeScene::SaveAreaOf(GameMode::Time, DifficultLevel::Normal), 0);
+    EXPECT_EQ(HomeScene::SaveAreaOf(GameMode::Time, DifficultLevel::Hard), 1);
+    for (const auto& c : cases) {
+        GoHome();
+        home_->OnChooseMode(c.mode);
+        home_->OnChooseBoard(c.level);
+        EXPECT_EQ(Settings::SaveMode(), c.area);
+        EXPECT_EQ(Settings::HasSave(), 1);
+        Started s = WaitForStart();
+        EXPECT_EQ(s.scene, c.scene);
+        EXPECT_EQ(s.mode, c.mode);
+        EXPECT_EQ(s.level, c.level);
+        EXPECT_FALSE(s.saved);
+        GoHome();
+        home_->OnChooseMode(c.mode);
+        home_->OnChooseBoard(c.level);
+        EXPECT_TRUE(WaitForStart().saved) << c.scene << " " << c.area;
+    }
+    Settings::SetSaveMode(0);
+    EXPECT_EQ(Settings::HasSave(), 0);  // Dynamic's area was never touched
+}
+
+TEST_F(HomeSceneTest, LoadSavedGameResumesTheStoredModeAndClearsTheFlag) {
+    engine_.Step();
+    Settings::SetSaveMode(1);
+    home_->LoadSavedGame();  // nothing saved: nothing happens
+    engine_.StepFrames(20);
+    EXPECT_TRUE(g_started.empty());
+    Settings::SetHasSave(1);
+    Settings::SetGameMode(static_cast<int>(GameMode::Challenge));
+    Settings::SetDifficultLevel(static_cast<int>(DifficultLevel::Hard));
+    home_->LoadSavedGame();
+    EXPECT_EQ(Settings::HasSave(), 0);
+    Started s = WaitForStart();
+    EXPECT_EQ(s.scene, "ChallengeModeScene");
+    EXPECT_TRUE(s.saved);
+}
+
+TEST_F(HomeSceneTest, TheBackKeyQuitsAndRateOpensTheStorePage) {
+    engine_.Step();
+    home_->rate();
+    EXPECT_EQ(platform_->openedUrls, (std::vector<std::string>{"market://details?id=" + platform_->identifier}));
+    engine_.input().PressKey(host::Key::Back);
+    engine_.Step();
+    EXPECT_EQ(platform_->quitCount, 1);
+}
+
+}  // namespace
