@@ -2,6 +2,7 @@
 if(TARGET twinlink_sdl)
     add_executable(sdl_backend_tests
         ${CMAKE_CURRENT_LIST_DIR}/frame_pacer_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/scaled_copies_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_audio_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_backend_render_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_input_test.cpp)

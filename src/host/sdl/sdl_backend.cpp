@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "host/engine.hpp"
 #include "host/input.hpp"
 #include "host/log.hpp"
+#include "host/sdl/scaled_copies.hpp"
 #include "host/sdl/sdl_audio.hpp"
 #include "host/sdl/sdl_text.hpp"
 
@@ -70,6 +72,9 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         throw std::runtime_error("SDL renderer could not be made: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer_);
     UpdateLayout();
 
     text_ = std::make_unique<TextRenderer>(renderer_, options_.fontDirectory);
@@ -79,8 +84,9 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 SdlBackend::~SdlBackend() {
     audio_.reset();
     text_.reset();
-    for (SDL_Texture* t : textures_)
-        if (t) SDL_DestroyTexture(t);
+    scaled_.reset();
+    for (TextureSlot& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -189,32 +195,136 @@ void SdlBackend::Render(const DrawList& list) {
             ++lastDrawCalls_;
             continue;
         }
-        SDL_Texture* texture = nullptr;
+        const TextureSlot* slot = nullptr;
         if (cmd.textureId != 0) {
-            const std::size_t slot = static_cast<std::size_t>(cmd.textureId) - 1;
-            if (cmd.textureId < 0 || slot >= textures_.size() || !textures_[slot]) continue;  // released texture
-            texture = textures_[slot];
+            const std::size_t index = static_cast<std::size_t>(cmd.textureId) - 1;
+            if (cmd.textureId < 0 || index >= textures_.size() || !textures_[index].texture) continue;  // released
+            slot = &textures_[index];
         }
+        SDL_Texture* texture = slot ? slot->texture : nullptr;
         const auto vertices = list.VerticesOf(cmd);
         const auto indices = list.IndicesOf(cmd);
-        if (vertices.empty() || indices.empty()) continue;
+        if (vertices.empty() || indices.empty() || indices.size() % 3 != 0) continue;
+        bool valid = true;
+        for (std::uint32_t i : indices) valid = valid && i < vertices.size();
+        if (!valid) continue;  // a malformed command is skipped, not drawn half
         if (texture != batchTexture_) {
             FlushBatch();
             batchTexture_ = texture;
         }
         const int base = static_cast<int>(batchVertices_.size());
-        bool valid = true;
-        for (std::uint32_t i : indices) valid = valid && i < vertices.size();
-        if (!valid) continue;  // a malformed command is skipped, not drawn half
         for (const Vertex& v : vertices) {
             batchVertices_.push_back(SDL_Vertex{{v.position.x, v.position.y},
                                                 {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                                                 {v.uv.x, v.uv.y}});
         }
-        for (std::uint32_t i : indices) batchIndices_.push_back(base + static_cast<int>(i));
+        for (std::size_t t = 0; t < indices.size(); t += 3) {
+            if (software_ && t + 5 < indices.size() && DrawAsRect(list, cmd, t, slot)) {
+                t += 3;  // both triangles drawn
+                continue;
+            }
+            for (std::size_t k = t; k < t + 3; ++k) batchIndices_.push_back(base + static_cast<int>(indices[k]));
+        }
     }
     FlushBatch();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlBackend::DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::size_t t, const TextureSlot* slot) {
+    const auto v = list.VerticesOf(cmd);
+    const auto idx = list.IndicesOf(cmd);
+    // Four distinct corners, the two triangles sharing a diagonal.
+    std::uint32_t corner[4];
+    int count = 0;
+    for (std::size_t k = t; k < t + 6; ++k) {
+        bool seen = false;
+        for (int c = 0; c < count; ++c) seen = seen || corner[c] == idx[k];
+        if (!seen) {
+            if (count == 4) return false;
+            corner[count++] = idx[k];
+        }
+    }
+    if (count != 4) return false;
+    const Vertex& first = v[corner[0]];
+    float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+    for (int c = 1; c < 4; ++c) {
+        x0 = std::min(x0, v[corner[c]].position.x);
+        x1 = std::max(x1, v[corner[c]].position.x);
+        y0 = std::min(y0, v[corner[c]].position.y);
+        y1 = std::max(y1, v[corner[c]].position.y);
+    }
+    constexpr float kEps = 1e-3f;
+    if (x1 - x0 < kEps || y1 - y0 < kEps) return true;  // covers nothing
+    auto near = [](float a, float b) { return std::fabs(a - b) < kEps; };
+    const Vertex* at[2][2] = {};  // [right][bottom]
+    for (int c = 0; c < 4; ++c) {
+        const Vertex& p = v[corner[c]];
+        const bool left = near(p.position.x, x0), right = near(p.position.x, x1);
+        const bool top = near(p.position.y, y0), bottom = near(p.position.y, y1);
+        if (left == right || top == bottom || at[right][bottom]) return false;
+        at[right][bottom] = &p;
+    }
+    // Each triangle leaves out one corner; they cover the rectangle when those are opposite.
+    auto missing = [&](std::size_t from) {
+        for (int c = 0; c < 4; ++c)
+            if (idx[from] != corner[c] && idx[from + 1] != corner[c] && idx[from + 2] != corner[c]) return c;
+        return -1;
+    };
+    const int m0 = missing(t), m1 = missing(t + 3);
+    if (m0 < 0 || m1 < 0 || m0 == m1) return false;
+    const Vertex* a = &v[corner[m0]];
+    const Vertex* b = &v[corner[m1]];
+    if (near(a->position.x, b->position.x) || near(a->position.y, b->position.y)) return false;
+    // One colour, uv following the axes.
+    const SDL_Color col{Byte(first.color.r), Byte(first.color.g), Byte(first.color.b), Byte(first.color.a)};
+    for (int c = 1; c < 4; ++c) {
+        const Color& k = v[corner[c]].color;
+        if (Byte(k.r) != col.r || Byte(k.g) != col.g || Byte(k.b) != col.b || Byte(k.a) != col.a) return false;
+    }
+    if (col.a == 0) return true;
+    const Vertex &tl = *at[0][0], &tr = *at[1][0], &bl = *at[0][1], &br = *at[1][1];
+    if (slot) {
+        if (!near(tl.uv.x, bl.uv.x) || !near(tr.uv.x, br.uv.x) || !near(tl.uv.y, tr.uv.y) ||
+            !near(bl.uv.y, br.uv.y))
+            return false;
+    }
+    FlushBatch();
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (!slot) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // a plain fill is faster
+        SDL_RenderFillRectF(renderer_, &dst);
+        if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        const float u0 = std::min(tl.uv.x, tr.uv.x), u1 = std::max(tl.uv.x, tr.uv.x);
+        const float w0 = std::min(tl.uv.y, bl.uv.y), w1 = std::max(tl.uv.y, bl.uv.y);
+        const int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(slot->width)));
+        const int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(slot->width)));
+        const int sy0 = static_cast<int>(std::lround(w0 * static_cast<float>(slot->height)));
+        const int sy1 = static_cast<int>(std::lround(w1 * static_cast<float>(slot->height)));
+        if (sx1 <= sx0 || sy1 <= sy0) return true;  // less than a texel: nothing to show
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        int flip = SDL_FLIP_NONE;
+        if (tl.uv.x > tr.uv.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (tl.uv.y > bl.uv.y) flip |= SDL_FLIP_VERTICAL;
+        const int px0 = static_cast<int>(std::lround(x0)), py0 = static_cast<int>(std::lround(y0));
+        const int pw = static_cast<int>(std::lround(x1)) - px0, ph = static_cast<int>(std::lround(y1)) - py0;
+        ScaledCopies::Copy copy;
+        if (scaled_ && (pw != src.w || ph != src.h))
+            copy = scaled_->Get(static_cast<int>(slot - textures_.data()) + 1, src, pw, ph);
+        SDL_Texture* from = copy.texture ? copy.texture : slot->texture;
+        SDL_SetTextureColorMod(from, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(from, col.a);
+        if (copy.texture) {
+            SDL_SetTextureBlendMode(from, copy.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const SDL_Rect at{px0, py0, pw, ph};
+            SDL_RenderCopyEx(renderer_, from, nullptr, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_RenderCopyExF(renderer_, from, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+    ++lastDrawCalls_;
+    return true;
 }
 
 void SdlBackend::Present(const DrawList& list) {
@@ -224,6 +334,7 @@ void SdlBackend::Present(const DrawList& list) {
     hasFrame_ = true;
     ++presentCount_;
     text_->EndFrame();
+    if (scaled_) scaled_->EndFrame();
 }
 
 bool SdlBackend::Screenshot(const std::string& path) {
@@ -274,15 +385,17 @@ int SdlBackend::CreateTexture(const std::uint8_t* rgba, int width, int height) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.push_back(t);
+    textures_.push_back({t, width, height});
+    if (scaled_) scaled_->Keep(static_cast<int>(textures_.size()), rgba, width, height);
     return static_cast<int>(textures_.size());
 }
 
 void SdlBackend::DestroyTexture(int textureId) {
     if (textureId <= 0 || static_cast<std::size_t>(textureId) > textures_.size()) return;
-    SDL_Texture*& t = textures_[static_cast<std::size_t>(textureId) - 1];
-    if (t) SDL_DestroyTexture(t);
-    t = nullptr;
+    TextureSlot& t = textures_[static_cast<std::size_t>(textureId) - 1];
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+    if (scaled_) scaled_->Forget(textureId);
 }
 
 std::string SdlBackend::rendererName() const {

@@ -32,6 +32,7 @@ namespace host::sdl {
 
 class TextRenderer;
 class SdlAudioDevice;
+class ScaledCopies;
 
 struct SdlOptions {
     int width = 540;  // window size in window coordinates
@@ -91,8 +92,17 @@ public:
     void UpdateLayout();
 
 private:
+    struct TextureSlot {
+        SDL_Texture* texture = nullptr;  // null once destroyed
+        int width = 0;
+        int height = 0;
+    };
     void Render(const DrawList& list);
     void FlushBatch();
+    // Software renderer: draws the triangle pair (t, t + 1) of a command as a rectangle copy
+    // when it is one (axis-aligned, one colour, uv aligned with the axes). False: not a
+    // rectangle, draw the triangles.
+    bool DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::size_t t, const TextureSlot* texture);
 
     SdlOptions options_;
     bool videoSubsystem_ = false;
@@ -104,7 +114,11 @@ private:
     FramePacer pacer_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<SdlAudioDevice> audio_;
-    std::vector<SDL_Texture*> textures_;  // texture id - 1 -> texture (null once destroyed)
+    std::vector<TextureSlot> textures_;  // texture id - 1 -> texture
+    // The software renderer draws triangles pixel by pixel; rectangles it copies much faster,
+    // and faster still from copies made at the size they are drawn.
+    bool software_ = false;
+    std::unique_ptr<ScaledCopies> scaled_;
 
     DrawList last_;  // the last presented frame, drawn again for a screenshot
     bool hasFrame_ = false;

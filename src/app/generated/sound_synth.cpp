@@ -1,0 +1,246 @@
+#include "app/generated/sound_synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace app::generated {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// One period of a tone made of whole-number harmonics, looked up with linear interpolation
+// (one lookup a sample, whatever the number of harmonics).
+class Wave {
+public:
+    Wave(std::initializer_list<std::pair<int, float>> harmonics) : table_(kSize + 1) {
+        float peak = 0.0f;
+        for (int i = 0; i <= kSize; ++i) {
+            double v = 0.0;
+            for (auto [h, a] : harmonics) v += a * std::sin(kTwoPi * h * i / kSize);
+            table_[i] = static_cast<float>(v);
+            peak = std::max(peak, std::fabs(table_[i]));
+        }
+        if (peak > 0.0f)
+            for (float& v : table_) v /= peak;
+    }
+    float At(double phase) const {  // phase in cycles, 0 <= phase < 1
+        const double x = phase * kSize;
+        const int i = static_cast<int>(x);
+        const float f = static_cast<float>(x - i);
+        return table_[i] + (table_[i + 1] - table_[i]) * f;
+    }
+
+private:
+    static constexpr int kSize = 2048;
+    std::vector<float> table_;
+};
+
+struct Envelope {
+    double attack = 0.005;  // seconds to full level
+    double tau = 0.0;       // exponential decay time constant after the attack; 0 = sustain
+    double release = 0.02;  // fade to silence over the note's last seconds
+};
+
+struct Note {
+    double start = 0.0;  // seconds
+    double length = 0.1;
+    double frequency = 440.0;
+    float amplitude = 0.5f;
+    double vibratoHz = 0.0;
+    double vibratoDepth = 0.0;  // fraction of the frequency
+};
+
+// Adds a note into `out`. With `wrap` the note continues from the start of the buffer when it
+// runs past the end (a seamless loop); otherwise the buffer grows.
+void Add(std::vector<float>& out, int rate, const Note& n, const Wave& wave, const Envelope& env, bool wrap = false) {
+    const std::size_t first = static_cast<std::size_t>(std::lround(n.start * rate));
+    const std::size_t count = static_cast<std::size_t>(std::lround(n.length * rate));
+    if (!wrap && out.size() < first + count) out.resize(first + count, 0.0f);
+    if (out.empty()) return;
+    double phase = 0.0;
+    const double dt = 1.0 / rate;
+    // The decay after the attack, kept as a running product (one multiply a sample).
+    const double fall = env.tau > 0.0 ? std::exp(-dt / env.tau) : 1.0;
+    double decay = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) * dt;
+        double level = env.attack > 0.0 && t < env.attack ? t / env.attack : 1.0;
+        if (t > env.attack) {
+            decay *= fall;
+            level *= decay;
+        }
+        const double left = n.length - t;
+        if (env.release > 0.0 && left < env.release) level *= std::max(0.0, left / env.release);
+        out[(first + i) % out.size()] += static_cast<float>(level) * n.amplitude * wave.At(phase);
+        double f = n.frequency;
+        if (n.vibratoHz > 0.0) f *= 1.0 + n.vibratoDepth * std::sin(kTwoPi * n.vibratoHz * t);
+        phase += f * dt;
+        phase -= std::floor(phase);
+    }
+}
+
+void Normalise(std::vector<float>& s, float peak) {
+    float m = 0.0f;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    if (m <= 0.0f) return;
+    for (float& v : s) v *= peak / m;
+}
+
+// Frequency of a note name's MIDI number.
+double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+constexpr int C3 = 48, F3 = 53, G3 = 55, A3 = 57, B3 = 59;
+constexpr int C4 = 60, D4 = 62, E4 = 64, Fs4 = 66, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
+constexpr int C5 = 72, E5 = 76, G5 = 79, B5 = 83, C6 = 84, E6 = 88, B6 = 95;
+constexpr int F2 = 41, G2 = 43, A2 = 45;
+
+}  // namespace
+
+std::vector<float> SynthClick(int rate) {
+    const std::size_t n = static_cast<std::size_t>(0.045 * rate);
+    std::vector<float> s(n, 0.0f);
+    std::uint32_t noise = 0x9E3779B9u;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        const double white = static_cast<double>(noise) / 4294967295.0 * 2.0 - 1.0;
+        double v = 0.8 * std::exp(-t / 0.006) * std::sin(kTwoPi * 2100.0 * t);
+        v += 0.45 * std::exp(-t / 0.012) * std::sin(kTwoPi * 880.0 * t);
+        v += 0.35 * std::exp(-t / 0.0015) * white;
+        const double fadeOut = std::min(1.0, (static_cast<double>(n - i)) / (0.005 * rate));
+        s[i] = static_cast<float>(v * fadeOut);
+    }
+    Normalise(s, 0.7f);
+    return s;
+}
+
+std::vector<float> SynthGetScore(int rate) {
+    const Wave bell{{1, 1.0f}, {2, 0.35f}, {3, 0.12f}, {5, 0.05f}};
+    std::vector<float> s;
+    Add(s, rate, {0.0, 0.30, Midi(E6), 0.6f}, bell, {0.003, 0.09, 0.05});
+    Add(s, rate, {0.07, 0.33, Midi(B6), 0.6f}, bell, {0.003, 0.12, 0.08});
+    Normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> SynthCoins(int rate) {
+    const Wave bright{{1, 1.0f}, {3, 0.32f}, {5, 0.14f}, {7, 0.06f}};
+    std::vector<float> s;
+    Add(s, rate, {0.0, 0.09, Midi(B5), 0.5f}, bright, {0.002, 0.0, 0.02});
+    Add(s, rate, {0.08, 0.45, Midi(E6), 0.55f}, bright, {0.002, 0.16, 0.1});
+    Add(s, rate, {0.16, 0.40, Midi(B6), 0.2f}, bright, {0.002, 0.12, 0.1});
+    Normalise(s, 0.75f);
+    return s;
+}
+
+std::vector<float> SynthLevelComplete(int rate) {
+    const Wave soft{{1, 1.0f}, {2, 0.22f}, {3, 0.1f}};
+    std::vector<float> s;
+    const int notes[] = {C5, E5, G5, C6};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        Add(s, rate, {0.11 * i, last ? 0.95 : 0.30, Midi(notes[i]), 0.5f}, soft,
+            {0.004, last ? 0.45 : 0.16, last ? 0.3 : 0.08});
+    }
+    for (int n : {C4, E4, G4}) Add(s, rate, {0.33, 0.95, Midi(n), 0.16f}, soft, {0.08, 0.6, 0.35});
+    Normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> SynthLose(int rate) {
+    const Wave warm{{1, 1.0f}, {2, 0.5f}, {3, 0.25f}, {4, 0.12f}};
+    std::vector<float> s;
+    const int notes[] = {G4, Fs4, F4, E4};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        Note n{0.32 * i, last ? 1.1 : 0.34, Midi(notes[i]), 0.5f};
+        if (last) {
+            n.vibratoHz = 5.0;
+            n.vibratoDepth = 0.012;
+        }
+        Add(s, rate, n, warm, {0.01, last ? 0.55 : 0.25, last ? 0.45 : 0.06});
+    }
+    Normalise(s, 0.75f);
+    return s;
+}
+
+std::vector<float> SynthWin(int rate) {
+    const Wave brass{{1, 1.0f}, {2, 0.6f}, {3, 0.4f}, {4, 0.22f}, {5, 0.12f}};
+    const Wave soft{{1, 1.0f}, {2, 0.2f}};
+    std::vector<float> s;
+    const int run[] = {G4, C5, E5, G5};
+    for (int i = 0; i < 4; ++i) Add(s, rate, {0.12 * i, 0.2, Midi(run[i]), 0.45f}, brass, {0.015, 0.2, 0.05});
+    for (int n : {C5, E5, G5, C6}) {
+        Note held{0.5, 1.7, Midi(n), n == C6 ? 0.32f : 0.22f};
+        held.vibratoHz = 5.5;
+        held.vibratoDepth = 0.004;
+        Add(s, rate, held, brass, {0.03, 0.9, 0.6});
+    }
+    for (int n : {C4, G4}) Add(s, rate, {0.5, 1.7, Midi(n), 0.18f}, soft, {0.05, 1.2, 0.6});
+    Normalise(s, 0.8f);
+    return s;
+}
+
+std::vector<float> SynthMusic(int rate) {
+    // 72 beats a minute, eight bars of four beats, a chord every two bars.
+    constexpr double beat = 60.0 / 72.0;
+    constexpr int beats = 32;
+    std::vector<float> s(static_cast<std::size_t>(std::lround(beats * beat * rate)), 0.0f);
+    const Wave pad{{1, 1.0f}, {2, 0.12f}, {3, 0.03f}};
+    const Wave pluck{{1, 1.0f}, {2, 0.3f}, {3, 0.1f}, {4, 0.04f}};
+    const Wave bass{{1, 1.0f}, {2, 0.25f}};
+    struct Chord {
+        int root;
+        int tones[4];
+    };
+    const Chord chords[] = {
+        {C3, {C4, E4, G4, B4}},  // C major seventh
+        {A2, {A3, C4, E4, G4}},  // A minor seventh
+        {F2, {F3, A3, C4, E4}},  // F major seventh
+        {G2, {G3, B3, D4, E4}},  // G sixth
+    };
+    // Which chord tone the arpeggio plays on each eighth of two bars (-1: rest).
+    const int pattern[16] = {0, 2, 1, 3, 2, -1, 1, 2, 0, 2, 3, -1, 2, 1, -1, 3};
+    for (int c = 0; c < 4; ++c) {
+        const double start = c * 8 * beat;
+        const Chord& ch = chords[c];
+        for (int t : ch.tones) Add(s, rate, {start, 8 * beat + 1.6, Midi(t), 0.07f}, pad, {1.4, 0.0, 1.8}, true);
+        for (int b = 0; b < 8; b += 2)
+            Add(s, rate, {start + b * beat, 2 * beat + 0.3, Midi(ch.root), 0.17f}, bass, {0.02, 0.9, 0.4}, true);
+        for (int e = 0; e < 16; ++e) {
+            if (pattern[e] < 0) continue;
+            Add(s, rate, {start + e * beat / 2, 1.3, Midi(ch.tones[pattern[e]] + 12), 0.085f}, pluck,
+                {0.004, 0.32, 0.3}, true);
+        }
+    }
+    // A few slow bell notes on top, the same in every pass.
+    const Wave bell{{1, 1.0f}, {2, 0.3f}, {4, 0.06f}};
+    const struct {
+        double beat;
+        int note;
+    } melody[] = {{0, E5}, {6, G5}, {8, E5}, {14, C5}, {16, A4 + 12}, {22, G5}, {24, B4 + 12}, {28, G5}};
+    for (const auto& m : melody)
+        Add(s, rate, {m.beat * beat, 2.4, Midi(m.note), 0.06f}, bell, {0.01, 0.8, 0.6}, true);
+    Normalise(s, 0.45f);
+    return s;
+}
+
+std::vector<SynthClip> SynthesiseAll(int rate) {
+    std::vector<SynthClip> clips;
+    clips.push_back({"click", SynthClick(rate)});
+    clips.push_back({"getScore", SynthGetScore(rate)});
+    clips.push_back({"coins", SynthCoins(rate)});
+    clips.push_back({"levelComplete", SynthLevelComplete(rate)});
+    clips.push_back({"lose", SynthLose(rate)});
+    clips.push_back({"win", SynthWin(rate)});
+    clips.push_back({"music", SynthMusic(rate), true});
+    return clips;
+}
+
+}  // namespace app::generated

@@ -1,0 +1,34 @@
+#pragma once
+// Tile art: the faces of the tile themes, the tile backing and the hint and selection
+// markers. Every face is kFaceSize square; face 0 (the empty cell) is fully transparent.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/generated/raster.hpp"
+
+namespace app::generated {
+
+inline constexpr int kFaceCount = 19;  // faces 0 to 18
+inline constexpr int kFaceSize = 128;
+
+struct EmojiThemeSpec {
+    const char* key;   // path segment: tiles/<key>/<face>
+    const char* name;  // shown in the theme list
+    std::array<char32_t, kFaceCount - 1> codePoints;  // faces 1 to 18
+};
+
+// The emoji themes, in theme-list order.
+const std::vector<EmojiThemeSpec>& EmojiThemes();
+
+// The symbol theme: 18 shapes, each in its own colour, so that shape alone tells them apart.
+std::vector<RgbaImage> SymbolFaces();
+// An emoji theme's faces from its 18 glyphs (any size; scaled to fit).
+std::vector<RgbaImage> EmojiFaces(const std::vector<RgbaImage>& glyphs);
+
+RgbaImage TileBacking();
+RgbaImage SelectionMarker();
+RgbaImage HintMarker();
+
+}  // namespace app::generated
