@@ -14,6 +14,7 @@
 #include "menu/settings_page.hpp"
 #include "play/ripple_button.hpp"
 #include "play/scale_tween_anim.hpp"
+#include "play/ui_item_animation.hpp"
 
 namespace app_scenes {
 namespace {
@@ -58,8 +59,9 @@ void BuildHomeScene() {
     home->musicBaseTemplate = holders::MusicBaseTemplate();
 
     host::GameObject* canvas = Canvas("Canvas");
-    Label(canvas, "Title", "Twinlink", 96, kCentre, {0, 440}, {680, 140}, colors::kLight, host::TextAnchor::MiddleCenter,
-          true);
+    host::Text* title = Label(canvas, "Title", "Twinlink", 96, kCentre, {0, 440}, {680, 140}, colors::kLight,
+                              host::TextAnchor::MiddleCenter, true);
+    title->gameObject()->AddComponent<UIitemanimation>()->Delayvalue = 0.05f;
     home->bestScore = host::Handle<host::Text>(
         Label(canvas, "BestScoreText", "Best Score : 0", 36, kCentre, {0, 320}, {600, 60}, colors::kAccent));
 

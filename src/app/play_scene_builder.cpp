@@ -40,6 +40,7 @@
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
 #include "play/level_complete_panel.hpp"
+#include "play/loop_scale_tween_anim.hpp"
 #include "play/lose_popup.hpp"
 #include "play/map_ui.hpp"
 #include "play/pause_popup.hpp"
@@ -340,7 +341,10 @@ void BuildPlayScene(GameMode mode) {
         panel->panel = H(levelComplete);
         next = [panel] { panel->ClickOnNext(); };
     }
-    MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, 20}, {320, 96}, next, colors::kButton, 36);
+    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, 20}, {320, 96}, next,
+                                          colors::kButton, 36);
+    nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>()->_xx = 1.06f;
+    nextButton->gameObject()->GetComponent<LoopScaleTweenAnim>()->_yy = 1.06f;
     MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -110}, {240, 80}, [scene] { scene->OnExitClick(); },
                colors::kDanger, 30);
 

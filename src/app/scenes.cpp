@@ -6,7 +6,9 @@
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/render/camera.hpp"
+#include "host/ui/image.hpp"
 #include "menu/scene_loads.hpp"
+#include "play/rotate_object.hpp"
 
 namespace app_scenes {
 
@@ -18,6 +20,9 @@ void BuildBootScene() {
     host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
     host::GameObject* canvas = ui_kit::Canvas("Canvas");
     ui_kit::Label(canvas, "LoadingText", "Loading...", 40, {0.5f, 0.5f}, {0, 0}, {600, 80});
+    host::Image* spinner = ui_kit::Panel(canvas, "LoadingSpinner", {0.5f, 0.5f}, {0, -110}, {56, 56},
+                                         ui_kit::colors::kAccent, false);
+    spinner->gameObject()->AddComponent<Rotateobject>()->speed = 180.0f;
     host::GameObject::Create("Boot")->AddComponent<BootLoader>();
 }
 
