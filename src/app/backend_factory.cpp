@@ -1,12 +1,36 @@
 #include "app/backend_factory.hpp"
 
+#include <exception>
+
+#include "host/log.hpp"
 #include "host/null_backend.hpp"
+#if TWINLINK_WITH_SDL_BACKEND
+#include "host/sdl/sdl_backend.hpp"
+#endif
 
 namespace app_backend {
 
+// Backend selection (kept by the SDL backend's side). With the SDL backend built in, a
+// windowed run opens the game's window, and a headless run uses SDL's window-less driver and
+// software renderer on the fixed 1/60 s step, drawing a frame only when a screenshot asks for
+// it. Without SDL, headless runs use the null backend and there is no window.
 std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
+#if TWINLINK_WITH_SDL_BACKEND
+    try {
+        host::sdl::SdlOptions options;
+        options.headless = headless;
+        options.drawEveryFrame = !headless;
+        return std::make_unique<host::sdl::SdlBackend>(options);
+    } catch (const std::exception& e) {
+        if (!headless) {
+            error = e.what();
+            return nullptr;
+        }
+        host::Log::Warning(std::string(e.what()) + "; running on the null backend (no screenshots)");
+    }
+#endif
     if (headless) return std::make_unique<host::NullBackend>();
-    error = "this build has no window backend yet; run the game with --headless --script FILE";
+    error = "this build has no window backend; run the game with --headless --script FILE";
     return nullptr;
 }
 

@@ -9,7 +9,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/generated/tile_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/ui_art.cpp
 )
+# The app layer may use the SDL backend (the emoji glyphs here, the window in backend_factory.cpp).
 if(TWINLINK_WITH_SDL)
-    set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/generated/emoji_source.cpp
-        PROPERTIES COMPILE_DEFINITIONS TWINLINK_GENERATED_WITH_SDL=1)
+    target_compile_definitions(twinlink_app PRIVATE TWINLINK_WITH_SDL_BACKEND=1)
 endif()

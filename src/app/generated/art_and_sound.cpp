@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,11 @@ namespace app::generated {
 namespace {
 
 constexpr const char* kSymbolsKey = "symbols";
+
+constexpr std::pair<const char*, const char*> kAliases[] = {
+    {"tiles/back", "tiles/backing"},   {"tiles/select", "tiles/selection"}, {"ui/switch_on", "ui/toggle_on"},
+    {"ui/switch_off", "ui/toggle_off"}, {"ui/lock", "ui/icon/lock"},
+};
 
 // Everything generated, kept for the process: engines made later (tests) only upload it.
 struct Generated {
@@ -106,6 +112,7 @@ std::vector<std::string> SpritePaths() {
         for (int f = 0; f < kFaceCount; ++f) paths.push_back(TileFacePath(t.key, f));
     for (const char* p : {"tiles/backing", "tiles/selection", "tiles/hint"}) paths.emplace_back(p);
     for (const NamedImage& ui : UiArt()) paths.push_back(ui.path);
+    for (auto [alias, path] : kAliases) paths.emplace_back(alias);
     return paths;
 }
 
@@ -146,6 +153,11 @@ ArtReport RegisterArtAndSound(host::Engine& engine, const ArtOptions& options) {
     for (const AtlasBuilder::Entry& e : gen->entries) {
         const int id = textureIds[static_cast<std::size_t>(e.page)];
         host::Resources::RegisterSprite(e.path, host::Textures::MakeSprite(id, e.path, e.rect, e.pixelsPerUnit, e.pivot));
+        ++report.sprites;
+    }
+    // The names the scenes used before these paths were settled.
+    for (auto [alias, path] : kAliases) {
+        host::Resources::RegisterSprite(alias, host::Resources::LoadSprite(path));
         ++report.sprites;
     }
     for (const auto& [path, clip] : gen->clips) {

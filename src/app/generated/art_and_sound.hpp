@@ -34,6 +34,9 @@
 //       home pause play hint shuffle time sound_on sound_off music_on music_off close
 //       back lock star coin theme settings check restart plus trophy video
 //       (coin is gold, not white)
+//   also under the names the scenes use: tiles/back (= tiles/backing), tiles/select
+//   (= tiles/selection), ui/switch_on and ui/switch_off (= ui/toggle_on, ui/toggle_off),
+//   ui/lock (= ui/icon/lock)
 // Audio clip paths (clip names are the last segment):
 //   sounds/click sounds/getScore sounds/coins sounds/levelComplete sounds/lose sounds/win
 //   sounds/music (a seamless loop: play it with loop on)

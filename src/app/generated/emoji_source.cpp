@@ -1,6 +1,6 @@
 #include "app/generated/emoji_source.hpp"
 
-#if TWINLINK_GENERATED_WITH_SDL
+#if TWINLINK_WITH_SDL_BACKEND
 #include "host/sdl/emoji_glyphs.hpp"
 #endif
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kEmojiBitmapSize = 109;
 }  // namespace
 
-#if TWINLINK_GENERATED_WITH_SDL
+#if TWINLINK_WITH_SDL_BACKEND
 
 std::string DefaultEmojiFontPath() { return host::sdl::DefaultEmojiFontPath(); }
 

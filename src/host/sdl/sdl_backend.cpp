@@ -328,8 +328,10 @@ bool SdlBackend::DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::s
 }
 
 void SdlBackend::Present(const DrawList& list) {
-    Render(list);
-    SDL_RenderPresent(renderer_);
+    if (!options_.headless || options_.drawEveryFrame) {
+        Render(list);
+        SDL_RenderPresent(renderer_);
+    }
     last_ = list;
     hasFrame_ = true;
     ++presentCount_;

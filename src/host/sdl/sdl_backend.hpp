@@ -47,6 +47,10 @@ struct SdlOptions {
     float aspect = 720.0f / 1280.0f;
     // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the system's folder.
     std::string fontDirectory;
+    // Off: a headless backend keeps each frame's draw list and draws it only when a
+    // screenshot asks for it, so scripted runs cost little more than on the null backend.
+    // Windowed backends always draw.
+    bool drawEveryFrame = true;
 };
 
 class SdlBackend : public Backend, public IRenderDevice {
