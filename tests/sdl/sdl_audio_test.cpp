@@ -60,7 +60,7 @@ TEST_F(SdlAudioTest, OverlappingVoicesVolumeStopAndPauseOnTheDummyDriver) {
 TEST_F(SdlAudioTest, StoppingAnEndedVoiceLeavesTheChannelsNextSoundAlone) {
     host::sdl::SdlAudioDevice device;
     ASSERT_TRUE(device.open());
-    device.Play(1, Tone("blip", 0.01f), 1.0f, false);
+    device.Play(1, Tone("blip", 0.25f), 1.0f, false);
     const int channel = device.ChannelOf(1);
     ASSERT_GE(channel, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
