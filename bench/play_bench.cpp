@@ -39,7 +39,7 @@ struct Game {
         host::Random::Seed(2024);
         Settings::SetSaveMode(0);
         std::string error;
-        if (!game_assets::Register(error)) throw std::runtime_error(error);
+        if (!game_assets::Register(engine, error)) throw std::runtime_error(error);
         app_scenes::RegisterScenes(engine);
         engine.LoadScene(0);
         ScriptRunner(engine).WaitForScene("Home", 5.0);

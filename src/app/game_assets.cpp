@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/placeholder_assets.hpp"
+#include "host/engine.hpp"
 #include "host/resources.hpp"
 #include "play/theme_resource.hpp"
 
 namespace game_assets {
 
-bool Register(std::string& error) {
+bool Register(host::Engine& engine, std::string& error, const app::generated::ArtOptions& art) {
+    app::generated::RegisterArtAndSound(engine, art);
     nlohmann::json asset = nlohmann::json::parse(kThemeResourceJson, nullptr, false);
     if (asset.is_discarded()) {
         error = "the theme asset is not valid JSON";
@@ -25,6 +27,15 @@ bool Register(std::string& error) {
     placeholder_assets::RegisterMissing(paths);
     if (ThemeResource* themes = ThemeResource::Instance()) themes->Initialize();
     return true;
+}
+
+bool Register(std::string& error) {
+    host::Engine* engine = host::Engine::Current();
+    if (!engine) {
+        error = "no engine is running";
+        return false;
+    }
+    return Register(*engine, error);
 }
 
 }  // namespace game_assets

@@ -1,17 +1,25 @@
 #pragma once
-// The game's data assets and the placeholder art and sound that fill what the art generator
-// has not registered. Call once per engine, before the first scene is built.
+// The game's data assets, the generated art and sound, and the placeholders that fill whatever
+// the art generator has not registered. Call once per engine, before the first scene is built.
 
 #include <string>
+
+#include "app/generated/art_and_sound.hpp"
+
+namespace host {
+class Engine;
+}
 
 namespace game_assets {
 
 // The theme list as shipped (assets/ThemeResource.json, built into the program).
 extern const char* const kThemeResourceJson;
 
-// Registers the "ThemeResource" asset, the placeholder sprites and sounds that are missing, and
-// prepares the theme list (the first theme unlocked, indices numbered). False, with `error`
-// set, when the shipped theme asset does not parse.
+// Registers the generated art and sound, the "ThemeResource" asset, placeholder sprites and
+// sounds for whatever is still missing, and prepares the theme list (the first theme unlocked,
+// indices numbered). False, with `error` set, when the shipped theme asset does not parse.
+bool Register(host::Engine& engine, std::string& error, const app::generated::ArtOptions& art = {});
+// The same in the current engine (false, with `error` set, when none is running).
 bool Register(std::string& error);
 
 }  // namespace game_assets

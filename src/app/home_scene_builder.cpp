@@ -29,6 +29,7 @@ host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host
     Fill(dialog);
     dialog->AddComponent<host::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
     host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
+    Skin(panel, "ui/panel");
     Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
           host::TextAnchor::MiddleCenter, true);
     *panelOut = panel->gameObject();
@@ -51,7 +52,9 @@ host::Button* BigButton(host::GameObject* parent, const std::string& name, const
 void BuildHomeScene() {
     auto* cameraObject = host::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<host::Camera>()->SetBackgroundColor(colors::kBackground);
+    auto* camera = cameraObject->AddComponent<host::Camera>();
+    camera->SetBackgroundColor(colors::kBackground);
+    Background(camera);
 
     auto* root = host::GameObject::Create(kHomeScene);
     auto* home = root->AddComponent<HomeScene>();

@@ -1,7 +1,8 @@
 #pragma once
 // Placeholder art and sound, generated at start-up for every resource path the game uses that
-// nothing else has registered yet. The art generator registers the real art at the same paths
-// first; these only fill the gaps, so the game is complete without it.
+// nothing else has registered yet. The art generator (app/generated) registers the real art at
+// the same paths first; these only fill gaps (a theme added to the asset before its art, a run
+// without the generator), so a screen never lacks a sprite it needs.
 //
 // Tile faces ("tiles/<theme>/<n>", the paths the theme asset lists): face n of a theme is a
 // shape of the theme (square, diamond or circle) in one of six hues, drawn solid, as a ring or

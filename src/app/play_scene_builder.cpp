@@ -71,6 +71,7 @@ host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host
     Fill(dialog);
     if (dim) dialog->AddComponent<host::Image>()->SetColor(kDim);
     host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
+    Skin(panel, "ui/panel");
     Label(panel->gameObject(), name + "Title", title, 40, kTop, {0, -50}, {size.x - 40, 60}, colors::kText,
           host::TextAnchor::MiddleCenter, true);
     if (panelOut) *panelOut = panel->gameObject();
@@ -85,11 +86,15 @@ Frame* Popup(host::GameObject* hud, const std::string& name, host::Vec2 size, co
              host::GameObject** panelOut) {
     auto* object = host::GameObject::Create(name, hud);
     host::RectTransform* rect = Place(object, kCentre, {0, 0}, size);
-    object->AddComponent<host::Image>()->SetColor(colors::kPanel);
+    auto* body = object->AddComponent<host::Image>();
+    body->SetColor(colors::kPanel);
+    Skin(body, "ui/panel");
     Label(object, name + "Title", title, 42, kTop, {0, -52}, {size.x - 40, 64}, colors::kText,
           host::TextAnchor::MiddleCenter, true);
     auto* frame = object->AddComponent<Frame>();
     frame->solidZone = H(rect);
+    // The hole stays inside the panel art's rounded border, so its corners are dimmed too.
+    frame->solidZoneMargin = Margin4{26, 26, 26, 26};
     auto* grow = object->AddComponent<ScaleTweenAnim>();
     grow->AnimTime = 0.35f;
     grow->tweenType = host::Ease::easeOutBack;
@@ -163,28 +168,32 @@ void AddSlideClips(host::GameObject* tray, float shownX, float hiddenX) {
 }
 
 void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
-    constexpr float kShownX = 0.0f, kHiddenX = -760.0f;
-    host::Image* tray = Panel(canvas, "BuyDialog", kBottom, {kHiddenX, 330}, {680, 110}, colors::kBar);
+    // The tray slides over the lower half of the top bar, clear of the board and of the Buy button.
+    constexpr float kShownX = -125.0f, kHiddenX = -700.0f;
+    host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, -168}, {460, 96}, colors::kBar);
     AddSlideClips(tray->gameObject(), kShownX, kHiddenX);
+    MakeButton(canvas, "BuyButton", "Buy", kTop, {235, -190}, {190, 56},
+               [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
 
     struct Offer {
         const char* dialog;
         const char* opener;
         const char* title;
+        const char* tab;
         int amounts[2];
         const char* captions[2];
         host::Handle<host::GameObject> SurvivalModeScene::*field;
         void (SurvivalModeScene::*buy)(int);
     };
     const Offer offers[] = {
-        {"BuyHintDialog", "BuyHintButton", "Buy hints", {1, 5}, {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
+        {"BuyHintDialog", "BuyHintButton", "Buy hints", "Hints", {1, 5}, {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
          &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint},
-        {"BuyTimeDialog", "BuyTimeButton", "Buy time", {30, 5}, {"30 s: 3500", "5 s: 3500 (score 5000)"},
+        {"BuyTimeDialog", "BuyTimeButton", "Buy time", "Time", {30, 5}, {"30 s: 3500", "5 s: 3500 (score 5000)"},
          &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime},
-        {"BuyShuffleDialog", "BuyShuffleButton", "Buy shuffles", {1, 3}, {"1 shuffle: 2500", "3 shuffles: 6000"},
+        {"BuyShuffleDialog", "BuyShuffleButton", "Buy shuffles", "Shuffles", {1, 3}, {"1 shuffle: 2500", "3 shuffles: 6000"},
          &SurvivalModeScene::buyShuffleDialog, &SurvivalModeScene::OnClickBuyShuffle},
     };
-    float x = -220.0f;
+    float x = -150.0f;
     for (const Offer& offer : offers) {
         host::GameObject* panel = nullptr;
         host::GameObject* dialog = Dialog(canvas, offer.dialog, {600, 460}, offer.title, &panel);
@@ -199,12 +208,10 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         }
         MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
                    [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
-        MakeButton(tray->gameObject(), offer.opener, std::string(offer.title).substr(4), kCentre, {x, 0}, {200, 84},
+        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {140, 72},
                    [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 28);
-        x += 220.0f;
+        x += 150.0f;
     }
-    MakeButton(canvas, "BuyButton", "Buy", kBottom, {0, 205}, {200, 60},
-               [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
 }
 
 // The theme pop-up's list: a scrolling column of NamedThemeItem rows.
@@ -256,6 +263,7 @@ void BuildPlayScene(GameMode mode) {
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<host::Camera>();
     camera->SetBackgroundColor(colors::kBackground);
+    Background(camera);
 
     // The board.
     auto* board = host::GameObject::Create("Board");
@@ -295,12 +303,16 @@ void BuildPlayScene(GameMode mode) {
 
     // Top bar: level, score, the countdown (or progress) bar, extra-time items.
     host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
+    Skin(top, "ui/hud_bar");
     view->LevelText = H(Label(top->gameObject(), "LevelText", "Lv.1", 40, kCentre, {-240, 50}, {200, 60},
                               colors::kLight, host::TextAnchor::MiddleLeft, true));
     view->ScoreText = H(Label(top->gameObject(), "ScoreText", "0", 44, kCentre, {0, 50}, {260, 60}, colors::kAccent,
                               host::TextAnchor::MiddleCenter, true));
-    Panel(top->gameObject(), "CountdownBarBack", kCentre, {0, -30}, {640, 30}, host::Color::FromBytes(60, 70, 90), false);
+    Skin(Panel(top->gameObject(), "CountdownBarBack", kCentre, {0, -30}, {640, 30}, host::Color::FromBytes(60, 70, 90),
+               false),
+         "ui/bar_back");
     host::Image* bar = Panel(top->gameObject(), "CountdownBar", kCentre, {0, -30}, {640, 30}, colors::kAccent, false);
+    Skin(bar, "ui/bar_fill");
     bar->SetFillMethod(host::FillMethod::Horizontal);
     view->countDownBar = H(bar);
     if (mode == GameMode::Challenge || mode == GameMode::Survival)
@@ -311,6 +323,7 @@ void BuildPlayScene(GameMode mode) {
 
     // Bottom bar: the play controls and the hint and shuffle counts.
     host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
+    Skin(bottom, "ui/hud_bar");
     // The stack is made below; the buttons reach it through this handle.
     auto hudHandle = std::make_shared<host::Handle<HUD1>>();
     const float y = 30.0f;

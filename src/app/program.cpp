@@ -132,7 +132,7 @@ int Run(const Options& options, std::ostream& err) {
     {
         host::Engine engine(std::move(backend));
         std::string assetError;
-        if (!game_assets::Register(assetError)) {
+        if (!game_assets::Register(engine, assetError)) {
             err << "twinlink: " << assetError << "\n";
             return kExitFailure;
         }

@@ -1,11 +1,15 @@
 #include "app/ui_kit.hpp"
 
 #include "host/game_object.hpp"
+#include "host/render/camera.hpp"
+#include "host/render/sprite_renderer.hpp"
+#include "host/resources.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
+#include "play/fill_to_screen.hpp"
 
 namespace ui_kit {
 
@@ -61,7 +65,11 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
                          host::Color color, int fontSize) {
     auto* object = host::GameObject::Create(name, parent);
     Place(object, anchor, offset, size);
-    object->AddComponent<host::Image>()->SetColor(color);
+    auto* image = object->AddComponent<host::Image>();
+    image->SetColor(color);
+    // Nearly square buttons get the round body; its white art takes the button's colour.
+    const bool round = size.x < size.y * 1.3f && size.y < size.x * 1.3f;
+    image->SetSprite(host::Resources::LoadSprite(round ? "ui/button_round" : "ui/button"));
     auto* button = object->AddComponent<host::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = host::GameObject::Create("Label", object);
@@ -79,6 +87,26 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
 host::Text* CaptionOf(host::GameObject* button) {
     host::GameObject* label = button ? button->FindChild("Label") : nullptr;
     return label ? label->GetComponent<host::Text>() : nullptr;
+}
+
+void Skin(host::Image* image, const char* path) {
+    if (!image) return;
+    if (host::SpritePtr sprite = host::Resources::LoadSprite(path)) {
+        image->SetSprite(std::move(sprite));
+        image->SetColor(host::Color::White());
+    }
+}
+
+void Background(host::Camera* camera) {
+    host::SpritePtr sprite = host::Resources::LoadSprite("ui/background");
+    if (!camera || !sprite) return;
+    auto* object = host::GameObject::Create("Background");
+    auto* display = object->AddComponent<host::SpriteRenderer>();
+    display->SetSprite(std::move(sprite));
+    display->SetSortingOrder(-100);  // the default layer, below the tiles
+    auto* fill = object->AddComponent<FillToScreen>();
+    fill->camera = host::Handle<host::Camera>(camera);
+    fill->ResizeSpriteToScreen(display);
 }
 
 }  // namespace ui_kit

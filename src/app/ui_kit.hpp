@@ -10,6 +10,7 @@
 
 namespace host {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class RectTransform;
@@ -54,5 +55,13 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
 
 // The caption of a button made by MakeButton.
 host::Text* CaptionOf(host::GameObject* button);
+
+// Gives `image` the sprite registered at `path` and shows it untinted; without such a sprite the
+// image stays a plain rectangle of its colour.
+void Skin(host::Image* image, const char* path);
+
+// The screen background: the sprite "ui/background" in the world behind everything, stretched
+// over the camera's view.
+void Background(host::Camera* camera);
 
 }  // namespace ui_kit
