@@ -26,7 +26,7 @@ constexpr const char* kSymbolsKey = "symbols";
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
     {"tiles/back", "tiles/backing"},   {"tiles/select", "tiles/selection"}, {"ui/switch_on", "ui/toggle_on"},
-    {"ui/switch_off", "ui/toggle_off"}, {"ui/lock", "ui/icon/lock"},
+    {"ui/switch_off", "ui/toggle_off"}, {"ui/lock", "ui/icon/lock_dark"},
 };
 
 // Everything generated, kept for the process: engines made later (tests) only upload it.

@@ -32,11 +32,11 @@
 //   ui/glow                                soft white glow                   128 x 128
 //   ui/icon/<name>                         white icons (tint them)            96 x 96
 //       home pause play hint shuffle time sound_on sound_off music_on music_off close
-//       back lock star coin theme settings check restart plus trophy video
-//       (coin is gold, not white)
+//       back lock lock_dark star coin theme settings check restart plus trophy video
+//       (coin is gold and lock_dark slate grey, for light backgrounds; the rest are white)
 //   also under the names the scenes use: tiles/back (= tiles/backing), tiles/select
 //   (= tiles/selection), ui/switch_on and ui/switch_off (= ui/toggle_on, ui/toggle_off),
-//   ui/lock (= ui/icon/lock)
+//   ui/lock (= ui/icon/lock_dark)
 // Audio clip paths (clip names are the last segment):
 //   sounds/click sounds/getScore sounds/coins sounds/levelComplete sounds/lose sounds/win
 //   sounds/music (a seamless loop: play it with loop on)

@@ -104,6 +104,14 @@ Sdf Slashed(const Sdf& icon) {
     return s::Union(s::Subtract(icon, s::Segment({18, 18}, {80, 80}, 10)), slash);
 }
 
+Sdf Lock() {
+    Sdf body = s::Box({48, 62}, {29, 23}, 5);
+    Sdf shackle = s::Union(s::Arc({48, 38}, 17, 5, 180, 360),
+                           s::Union(s::Segment({31, 38}, {31, 50}, 5), s::Segment({65, 38}, {65, 50}, 5)));
+    Sdf keyhole = s::Union(s::Circle({48, 58}, 6), s::Box({48, 68}, {3, 8}, 1));
+    return s::Subtract(s::Union(body, shackle), keyhole);
+}
+
 Sdf Gear() {
     std::vector<Vec2> pts;
     const Vec2 c{48, 48};
@@ -167,13 +175,8 @@ std::vector<std::pair<std::string, std::function<RgbaImage()>>> IconMakers() {
         {"back", [] {
              return Icon(s::Offset(s::Polygon({{12, 48}, {44, 18}, {44, 37}, {84, 37}, {84, 59}, {44, 59}, {44, 78}}), 2));
          }},
-        {"lock", [] {
-             Sdf body = s::Box({48, 62}, {29, 23}, 5);
-             Sdf shackle = s::Union(s::Arc({48, 38}, 17, 5, 180, 360), s::Union(s::Segment({31, 38}, {31, 50}, 5),
-                                                                                 s::Segment({65, 38}, {65, 50}, 5)));
-             Sdf keyhole = s::Union(s::Circle({48, 58}, 6), s::Box({48, 68}, {3, 8}, 1));
-             return Icon(s::Subtract(s::Union(body, shackle), keyhole));
-         }},
+        {"lock", [] { return Icon(Lock()); }},
+        {"lock_dark", [] { return Icon(Lock(), Hex(0x455A64)); }},
         {"star", [c] { return Icon(s::Offset(s::Star({48, 51}, 40, 17, 5), 2)); }},
         {"coin", [c] {
              Canvas k(96, 96);
