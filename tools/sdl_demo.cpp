@@ -1,6 +1,7 @@
 // twinlink-sdl-demo: the SDL backend on its own. Shows a test scene shaped like the Hard play
 // screen with the generated art and sound (a window, or headless with a screenshot), writes
-// the generated atlas as PNG, or runs the game's real scenes with the generated art.
+// the generated atlas as PNG, or runs the game's real scenes drawing every frame (headless too,
+// unlike twinlink, which draws headless frames only for screenshots).
 //
 //   twinlink-sdl-demo [--headless] [--frames N] [--screenshot FILE] [--theme fruit|animals|symbols] [--popup]
 //   twinlink-sdl-demo --dump-art FILE
@@ -80,16 +81,6 @@ int DumpArt(const std::string& path) {
     return 0;
 }
 
-// Until the shipped theme asset lists the generated theme paths, the game's themes are
-// pointed at the generated faces here (the demo only).
-void AliasGameThemes() {
-    const std::pair<const char*, const char*> aliases[] = {{"classic", "fruit"}, {"gems", "animals"}, {"bubbles", "symbols"}};
-    for (auto [game, generated] : aliases)
-        for (int f = 0; f < 19; ++f)
-            if (auto sprite = host::Resources::LoadSprite(app::generated::TileFacePath(generated, f)))
-                host::Resources::RegisterSprite(app::generated::TileFacePath(game, f), sprite);
-}
-
 int RunGame(const Args& args) {
     std::vector<script::Command> commands;
     if (!args.script.empty()) {
@@ -114,13 +105,12 @@ int RunGame(const Args& args) {
     if (args.seed >= 0) host::Random::Seed(static_cast<std::uint64_t>(args.seed));
     host::sdl::SdlOptions options;
     options.headless = args.headless;
+    options.drawEveryFrame = true;
     int status = 0;
     {
         host::Engine engine(std::make_unique<host::sdl::SdlBackend>(options));
-        app::generated::RegisterArtAndSound(engine);
-        AliasGameThemes();
         std::string error;
-        if (!game_assets::Register(error)) {
+        if (!game_assets::Register(engine, error)) {
             std::cerr << error << "\n";
             return 1;
         }
