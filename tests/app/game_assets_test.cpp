@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -49,9 +49,11 @@ TEST(GameAssetsTest, EverySpriteAndSoundTheScreensUseIsRegistered) {
 
 TEST(GameAssetsTest, PlaceholderFacesTellEveryFaceApart) {
     for (int theme = 0; theme < 3; ++theme) {
-        std::set<std::vector<unsigned char>> faces;
-        for (int face = 1; face <= 18; ++face) faces.insert(placeholder_assets::FacePixels(theme, face));
-        EXPECT_EQ(faces.size(), 18u) << theme;
+        std::vector<std::vector<unsigned char>> faces;
+        for (int face = 1; face <= 18; ++face) faces.push_back(placeholder_assets::FacePixels(theme, face));
+        for (std::size_t a = 0; a < faces.size(); ++a)
+            for (std::size_t b = a + 1; b < faces.size(); ++b)
+                EXPECT_NE(faces[a], faces[b]) << "theme " << theme << ": faces " << a + 1 << " and " << b + 1;
         const auto empty = placeholder_assets::FacePixels(theme, 0);
         for (std::size_t i = 3; i < empty.size(); i += 4) ASSERT_EQ(empty[i], 0) << "face 0 is transparent";
     }

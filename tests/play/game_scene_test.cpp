@@ -153,12 +153,15 @@ TEST_P(SurvivalBuyTest, SpendsScoreOnItemsAndClosesTheDialog) {
         case BuyCase::What::Shuffle: scene->OnClickBuyShuffle(c.num); index = 2; break;
     }
     EXPECT_EQ(manager_->score, c.bought ? c.scoreAfter : c.score);
-    if (c.bought) EXPECT_EQ(view_->ScoreText->text(), std::to_string(manager_->score)) << "score label";
+    if (c.bought) {
+        EXPECT_EQ(view_->ScoreText->text(), std::to_string(manager_->score)) << "score label";
+    }
     EXPECT_EQ(manager_->SearchNum() - hints, c.what == BuyCase::What::Hint && c.bought ? c.gain : 0);
     EXPECT_EQ(manager_->ShuffeNum() - shuffles, c.what == BuyCase::What::Shuffle && c.bought ? c.gain : 0);
     EXPECT_FLOAT_EQ(manager_->remainTime, 100.0f + (c.what == BuyCase::What::Time && c.bought ? c.gain : 0));
-    if (c.what == BuyCase::What::Time && c.bought)
+    if (c.what == BuyCase::What::Time && c.bought) {
         EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), manager_->remainTime / manager_->matchTime);
+    }
     engine_.StepSeconds(0.6);
     EXPECT_EQ(dialogs[index]->activeSelf(), !c.bought);
 }

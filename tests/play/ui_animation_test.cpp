@@ -55,8 +55,11 @@ TEST_F(UiAnimationTest, ScaleTweenAnimGrowsFromZeroOnEveryShowingOrOnlyTheFirst)
         anim->gameObject()->SetActive(true);
         engine_.Step();
         EXPECT_EQ(anim->Animcount, once ? 1 : 2);
-        if (once) EXPECT_FLOAT_EQ(Scale(anim).x, 0.3f);
-        else EXPECT_LT(Scale(anim).x, 2.0f);
+        if (once) {
+            EXPECT_FLOAT_EQ(Scale(anim).x, 0.3f);
+        } else {
+            EXPECT_LT(Scale(anim).x, 2.0f);
+        }
     }
 }
 
