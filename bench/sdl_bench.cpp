@@ -1,18 +1,30 @@
-// The SDL backend on the software renderer at 540 x 960 (SDL's dummy video driver, as the
-// headless game runs): CPU time of a frame of a Hard-board-like scene (80 tiles with backings,
-// markers, a path, texts and UI), the process's peak memory in that scene, and the time from
-// nothing to the first frame (window, art and sound generation, scene, first frame).
+// The SDL backend on the software renderer at 540 x 960 (SDL's dummy video driver, drawing
+// every frame): CPU time of a frame of the game's Hard play screen and of a test scene shaped
+// like it (80 tiles with backings, markers, a path, texts and UI), the process's peak memory,
+// and the time from nothing to the home screen's first frame (window, art and sound
+// generation, the boot and home scenes).
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <variant>
 
 #include <benchmark/benchmark.h>
 
+#include "app/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
+#include "app/scenes.hpp"
+#include "app/script.hpp"
+#include "app/script_runner.hpp"
+#include "game/settings.hpp"
 #include "host/engine.hpp"
+#include "host/log.hpp"
+#include "host/memory_prefs_store.hpp"
+#include "host/prefs.hpp"
+#include "host/random.hpp"
 #include "host/sdl/sdl_backend.hpp"
 #include "sdl_demo_scene.hpp"
 
@@ -29,21 +41,53 @@ std::unique_ptr<host::sdl::SdlBackend> Backend() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     host::sdl::SdlOptions o;
     o.headless = true;
+    o.drawEveryFrame = true;
     return std::make_unique<host::sdl::SdlBackend>(o);
 }
 
+// The game up to its home screen on a headless SDL backend that draws every frame.
+std::unique_ptr<host::Engine> StartGame() {
+    host::Log::SetEnabled(false);
+    host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
+    host::Random::Seed(2024);
+    Settings::SetSaveMode(0);
+    auto engine = std::make_unique<host::Engine>(Backend());
+    std::string error;
+    if (!game_assets::Register(*engine, error)) throw std::runtime_error(error);
+    app_scenes::RegisterScenes(*engine);
+    engine->LoadScene(0);
+    while (engine->activeSceneName() != app_scenes::kHomeScene && engine->clock().frameCount < 600) engine->Step();
+    return engine;
+}
+
 // Registered first so that it runs in a fresh process: the art is generated in it.
-void BM_StartToFirstFrame(benchmark::State& state) {
+void BM_StartToHomeFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        host::Engine engine(Backend());
-        app::generated::RegisterArtAndSound(engine);
-        sdl_demo::BuildDemoScene("fruit");
-        engine.Step();
+        auto engine = StartGame();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        state.counters["frames"] = engine->clock().frameCount;
     }
+    host::Log::SetEnabled(true);
 }
-BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToHomeFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The Hard board of the Time mode (the home screen's Classic button), at rest.
+void BM_HardPlayScreenFrame(benchmark::State& state) {
+    auto engine = StartGame();
+    auto commands = std::get<std::vector<script::Command>>(script::Parse("click ClassicButton\nwait 2\n"));
+    if (auto failure = ScriptRunner(*engine).Run(commands)) {
+        state.SkipWithError(failure->message.c_str());
+        return;
+    }
+    for (auto _ : state) engine->Step();
+    auto& backend = static_cast<host::sdl::SdlBackend&>(engine->backend());
+    state.counters["draw_calls"] = backend.lastDrawCalls();
+    state.counters["peak_MB"] = PeakMegabytes();
+    engine.reset();
+    host::Log::SetEnabled(true);
+}
+BENCHMARK(BM_HardPlayScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HardSceneFrame(benchmark::State& state) {
     host::Engine engine(Backend());
