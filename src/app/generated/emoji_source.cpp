@@ -14,6 +14,7 @@ constexpr int kEmojiBitmapSize = 109;
 #if TWINLINK_WITH_SDL_BACKEND
 
 std::string DefaultEmojiFontPath() { return host::sdl::DefaultEmojiFontPath(); }
+bool EmojiBuiltIn() { return true; }
 
 bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints,
                      std::vector<RgbaImage>& out, std::string& why) {
@@ -33,6 +34,7 @@ bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& c
 #else
 
 std::string DefaultEmojiFontPath() { return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"; }
+bool EmojiBuiltIn() { return false; }
 
 bool LoadEmojiGlyphs(const std::string&, const std::vector<char32_t>&, std::vector<RgbaImage>& out,
                      std::string& why) {

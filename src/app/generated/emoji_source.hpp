@@ -12,6 +12,8 @@ namespace app::generated {
 
 // The system's colour emoji font.
 std::string DefaultEmojiFontPath();
+// Whether this build can render colour emoji at all (it has SDL_ttf).
+bool EmojiBuiltIn();
 
 // One image per code point at the font's bitmap size. False, with `why` set, when the font is
 // missing, lacks a glyph or does not render in colour (or emoji support is not built in).

@@ -70,7 +70,9 @@ protected:
     std::unique_ptr<host::Engine> engine;
 };
 
-bool EmojiFontInstalled() { return std::filesystem::exists(app::generated::DefaultEmojiFontPath()); }
+bool EmojiExpected() {
+    return app::generated::EmojiBuiltIn() && std::filesystem::exists(app::generated::DefaultEmojiFontPath());
+}
 
 TEST_F(ArtTest, EveryDocumentedPathIsRegistered) {
     const auto report = app::generated::RegisterArtAndSound(*engine);
@@ -101,7 +103,7 @@ TEST_F(ArtTest, EveryDocumentedPathIsRegistered) {
 
 TEST_F(ArtTest, EachThemeHasAnEmptyFaceAndEighteenFacesThatTellApart) {
     const auto report = app::generated::RegisterArtAndSound(*engine);
-    if (EmojiFontInstalled()) {
+    if (EmojiExpected()) {
         EXPECT_TRUE(report.emojiThemes) << report.emojiProblem;
     }
     for (const auto& theme : app::generated::Themes()) {
@@ -134,7 +136,9 @@ TEST_F(ArtTest, WithoutTheEmojiFontTheEmojiThemesShowTheSymbolsAndSaySoOnce) {
     options.emojiFontPath = "/nonexistent/NoSuchEmoji.ttf";
     const auto report = app::generated::RegisterArtAndSound(*engine, options);
     EXPECT_FALSE(report.emojiThemes);
-    EXPECT_NE(report.emojiProblem.find("NoSuchEmoji"), std::string::npos);
+    if (app::generated::EmojiBuiltIn()) {
+        EXPECT_NE(report.emojiProblem.find("NoSuchEmoji"), std::string::npos);
+    }
     int lines = 0;
     for (const auto& l : log.lines()) lines += l.message.find("symbol faces") != std::string::npos;
     EXPECT_EQ(lines, 1);
