@@ -187,6 +187,32 @@ TEST_F(SdlRenderTest, MaskClipsToItsRectangleAndReleasedTexturesDrawNothing) {
     std::remove(path.c_str());
 }
 
+// Mirrored sprites: the software renderer's rectangle copies must flip like the triangles do.
+TEST_F(SdlRenderTest, FlippedSpritesAreMirrored) {
+    host::Camera* cam = MakeCamera();
+    std::vector<std::uint8_t> px(100 * 100 * 4);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            std::uint8_t* p = &px[(y * 100 + x) * 4];
+            p[0] = x < 50 ? 255 : 0;  // red left, green right
+            p[1] = x < 50 ? 0 : 255;
+            p[3] = 255;
+        }
+    host::SpritePtr halves = host::Textures::CreateSprite("halves", px, 100, 100);
+    MakeSprite("Plain", halves, {-1.5f, 0.0f, 0.0f});
+    MakeSprite("Flipped", halves, {1.5f, 0.0f, 0.0f})->SetFlipX(true);
+    engine->StepFrames(3);  // also past the frame after which scaled copies are used
+    const std::string path = TempPath("flip.png");
+    ASSERT_TRUE(backend->Screenshot(path));
+    Png shot(path);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {-1.75f, 0.0f})), 255, 0, 0));
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {-1.25f, 0.0f})), 0, 255, 0));
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {1.25f, 0.0f})), 0, 255, 0));
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {1.75f, 0.0f})), 255, 0, 0));
+    std::remove(path.c_str());
+}
+
 // A window wider than the canvas's aspect gets bars left and right; the game sees only its
 // area: its size, its pixels in screenshots, clip rectangles relative to it.
 class LetterboxTest : public sdl_test::SdlEngineTest {
