@@ -72,10 +72,13 @@ void BM_StartToHomeFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToHomeFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The Hard board of the Time mode (the home screen's Classic button), at rest.
+// The Hard board of the Time mode (the home screen's Classic button), at rest; with 1, the
+// pause pop-up open over it.
 void BM_HardPlayScreenFrame(benchmark::State& state) {
     auto engine = StartGame();
-    auto commands = std::get<std::vector<script::Command>>(script::Parse("click ClassicButton\nwait 2\n"));
+    const char* script = state.range(0) ? "click ClassicButton\nwait 2\nclick PauseButton\nwait 1\n"
+                                        : "click ClassicButton\nwait 2\n";
+    auto commands = std::get<std::vector<script::Command>>(script::Parse(script));
     if (auto failure = ScriptRunner(*engine).Run(commands)) {
         state.SkipWithError(failure->message.c_str());
         return;
@@ -87,7 +90,7 @@ void BM_HardPlayScreenFrame(benchmark::State& state) {
     engine.reset();
     host::Log::SetEnabled(true);
 }
-BENCHMARK(BM_HardPlayScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardPlayScreenFrame)->Arg(0)->Arg(1)->ArgName("popup")->Unit(benchmark::kMillisecond);
 
 void BM_HardSceneFrame(benchmark::State& state) {
     host::Engine engine(Backend());

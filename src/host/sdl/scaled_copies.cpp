@@ -92,17 +92,17 @@ ScaledCopies::Copy ScaledCopies::Make(const Source& source, const Key& key) {
                 }
             }
             std::uint8_t* d = out.data() + (static_cast<std::size_t>(y) * key.dw + x) * 4;
-            if (a > 0.0f) {
-                d[0] = static_cast<std::uint8_t>(std::min(255.0f, r / a + 0.5f));
+            if (a > 0.0f) {  // BGRA, the software renderer's fastest order
+                d[2] = static_cast<std::uint8_t>(std::min(255.0f, r / a + 0.5f));
                 d[1] = static_cast<std::uint8_t>(std::min(255.0f, g / a + 0.5f));
-                d[2] = static_cast<std::uint8_t>(std::min(255.0f, b / a + 0.5f));
+                d[0] = static_cast<std::uint8_t>(std::min(255.0f, b / a + 0.5f));
             }
             d[3] = static_cast<std::uint8_t>(std::min(255.0f, a + 0.5f));
             opaque = opaque && d[3] == 255;
         }
     }
     Copy copy;
-    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.dw, key.dh);
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, key.dw, key.dh);
     if (!copy.texture) return {};
     SDL_UpdateTexture(copy.texture, nullptr, out.data(), key.dw * 4);
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);

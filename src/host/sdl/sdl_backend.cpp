@@ -379,8 +379,23 @@ int SdlBackend::CreateTexture(const std::uint8_t* rgba, int width, int height) {
                    " pixels is larger than the renderer allows");
         return 0;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!t || SDL_UpdateTexture(t, nullptr, rgba, width * 4) != 0) {
+    // The software renderer blends fastest from textures in the byte order of its window
+    // surface (BGRA); others take RGBA as it is.
+    const Uint32 format = software_ ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
+    std::vector<std::uint8_t> swizzled;
+    const std::uint8_t* upload = rgba;
+    if (software_) {
+        swizzled.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        for (std::size_t i = 0; i < swizzled.size(); i += 4) {
+            swizzled[i] = rgba[i + 2];
+            swizzled[i + 1] = rgba[i + 1];
+            swizzled[i + 2] = rgba[i];
+            swizzled[i + 3] = rgba[i + 3];
+        }
+        upload = swizzled.data();
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t || SDL_UpdateTexture(t, nullptr, upload, width * 4) != 0) {
         Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
         if (t) SDL_DestroyTexture(t);
         return 0;
