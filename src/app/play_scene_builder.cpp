@@ -168,9 +168,11 @@ void AddSlideClips(host::GameObject* tray, float shownX, float hiddenX) {
 }
 
 void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
-    // The tray slides over the lower half of the top bar, clear of the board and of the Buy button.
-    constexpr float kShownX = -125.0f, kHiddenX = -700.0f;
-    host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, -168}, {460, 96}, colors::kBar);
+    // The tray slides into the top bar's bottom strip, left of the Buy button: below the countdown
+    // bar and above the board, so it covers only the extra-time count (which Survival does not
+    // use) and no cell that takes taps, on either board.
+    constexpr float kShownX = -115.0f, kHiddenX = -700.0f;
+    host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, -189}, {470, 58}, colors::kBar);
     AddSlideClips(tray->gameObject(), kShownX, kHiddenX);
     MakeButton(canvas, "BuyButton", "Buy", kTop, {235, -190}, {190, 56},
                [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
@@ -208,8 +210,8 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         }
         MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
                    [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
-        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {140, 72},
-                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 28);
+        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {144, 50},
+                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 26);
         x += 150.0f;
     }
 }

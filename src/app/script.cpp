@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace script {
 namespace {
@@ -54,6 +55,7 @@ bool ParseInt(std::string_view word, I& out) {
 
 std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
     std::vector<Command> commands;
+    int quitLine = 0;  // the line of `quit`, which must be the last command
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos < source.size()) {
@@ -65,6 +67,8 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         std::string_view rest = Trim(StripComment(line));
         if (rest.empty()) continue;
         if (rest.find('\0') != std::string_view::npos) return ParseError{lineNo, "the line holds a NUL character"};
+        if (quitLine != 0)
+            return ParseError{lineNo, "nothing may follow quit (line " + std::to_string(quitLine) + ")"};
         Command c;
         c.line = lineNo;
         const std::string word(NextWord(rest));
@@ -108,6 +112,7 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
             if (!noMore()) return fail("quit takes nothing after it");
+            quitLine = lineNo;
         } else {
             return fail("unknown command \"" + word +
                         "\" (commands: wait, frames, click, tap, tap-cell, pair, key, screenshot, dump, quit)");

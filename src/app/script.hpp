@@ -10,7 +10,7 @@
 //   key back            press and release the back key
 //   screenshot FILE     write the current frame as PNG
 //   dump FILE           write the current state as JSON
-//   quit                quit as the app does (saving)
+//   quit                quit as the app does (saving); only comments and blank lines may follow
 // NAME and FILE are the rest of the line, trimmed.
 
 #include <cstdint>

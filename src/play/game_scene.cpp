@@ -6,6 +6,22 @@
 #include "host/log.hpp"
 #include "menu/sound_base.hpp"
 #include "menu/scene_loads.hpp"
+#include "play/change_theme_popup.hpp"
+#include "play/hud1.hpp"
+#include "play/pause_popup.hpp"
+#include "play/yes_no_popup.hpp"
+
+namespace {
+
+// Whether the top frame of the play screen's pop-up stack is one that holds the game paused
+// while it is up (the pause pop-up, the confirmation, the theme list).
+bool PausingFrameOnTop() {
+    HUD1* hud = HUD1::Instance();
+    IFrame* top = hud ? hud->Current() : nullptr;
+    return dynamic_cast<PausePopup*>(top) || dynamic_cast<YesNoPopup*>(top) || dynamic_cast<ChangeThemePopup*>(top);
+}
+
+}  // namespace
 
 host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
     co_await host::NextFrame{};
@@ -32,7 +48,9 @@ void GameScene::LateUpdate() {
 void GameScene::OnResumeClick(host::GameObject* dialog) {
     SoundBase::Play(&SoundBase::click);
     pausedByBackKey_ = false;
-    if (GameManager* manager = gameManager.get()) manager->isPause = false;
+    // The back key may have closed a pop-up and uncovered another that pauses (the pause pop-up
+    // under its confirmation): the game stays paused until that one goes too.
+    if (GameManager* manager = gameManager.get()) manager->isPause = PausingFrameOnTop();
     if (dialog) OnDialogClose(dialog);
 }
 

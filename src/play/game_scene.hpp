@@ -23,7 +23,7 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-    // Click sound, unpause, close `dialog`.
+    // Click sound, unpause (unless a pausing pop-up is the top frame of the stack), close `dialog`.
     void OnResumeClick(host::GameObject* dialog);
     // Click sound, save, load "Home" through the scene manager.
     void OnHomeClick();

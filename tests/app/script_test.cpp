@@ -77,6 +77,8 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         {"quit now", 1, "quit takes nothing"},
         {"wait 1\n\n# fine\njump 3\nwait x", 4, "unknown command \"jump\""},
         {"wait 1\nclick a\0b"sv, 2, "NUL"},
+        {"quit\nwait 1", 2, "nothing may follow quit (line 1)"},
+        {"wait 1\nquit\n\n# done\nquit\n", 5, "nothing may follow quit (line 2)"},
     };
     for (const auto& c : cases) {
         auto parsed = script::Parse(c.source);

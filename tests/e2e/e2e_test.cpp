@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +36,15 @@ class E2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / ("twinlink_e2e_" + std::string(info->name()));
+        // One folder per test and process: runs of the suite side by side must not share files.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("twinlink_e2e_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+    }
+
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);  // a failed test's folder stays for a look
     }
 
     static std::string Quote(const fs::path& p) {
@@ -159,28 +169,52 @@ TEST_F(E2ETest, AChallengeGameIsLostByItsClockAndShowsTheLosePopup) {
     EXPECT_EQ(Dump("home.json")["scene"], "Home");
 }
 
+// Makes cells `a` and `b` show the same face by swapping `b` with another cell of a's face,
+// leaving the cells in `keep` alone. The matrix holds folded faces (1 to 18).
+void MakePair(BoardMatrix& board, Cell a, Cell b, const std::vector<Cell>& keep) {
+    for (int r = 1; r < board.rows() - 1; ++r)
+        for (int c = 1; c < board.cols() - 1; ++c) {
+            const Cell x(r, c);
+            auto same = [x](Cell o) { return o.row == x.row && o.col == x.col; };
+            if (same(a) || same(b) || std::any_of(keep.begin(), keep.end(), same)) continue;
+            if (board(r, c) != board(a.row, a.col)) continue;
+            std::swap(board(r, c), board(b.row, b.col));
+            return;
+        }
+    ADD_FAILURE() << "no second tile of the face of " << a.ToString();
+}
+
+// Saves a Survival game (level 1, the clock at 400 s) on the board of `difficulty` into save
+// area 6 (Normal) or 7 (Hard) of the test's data folder; `arrange` may change the board first.
+void SaveSurvivalGame(const fs::path& data, int difficulty, int score,
+                      const std::function<void(BoardMatrix&)>& arrange = {}) {
+    fs::create_directories(data);
+    ASSERT_TRUE(host::Prefs::OpenStore(data));
+    Settings::SetSaveMode(6 + difficulty);
+    SeededRandom random(5);
+    BoardMatrix board = difficulty == 0 ? CoreGame::CreateMatrix(7, 12, random) : CoreGame::CreateMatrix(12, 10, random);
+    for (int r = 0; r < board.rows(); ++r)
+        for (int c = 0; c < board.cols(); ++c)
+            if (board(r, c) > 18) board(r, c) -= 18;
+    if (arrange) arrange(board);
+    Settings::SetMatrix(board.values());
+    Settings::SetGameMode(3);
+    Settings::SetDifficultLevel(difficulty);
+    Settings::SetLevel(1);
+    Settings::SetScore(score);
+    Settings::SetRemainTime(400);
+    Settings::SetSearchNum(1);
+    Settings::SetShuffeNum(1);
+    Settings::SetPairNum(difficulty == 0 ? 25 : 40);
+    Settings::SetHasSave(1);
+    ASSERT_TRUE(host::Prefs::Save());
+    host::Prefs::SetStore(nullptr);
+    Settings::SetSaveMode(0);
+}
+
 TEST_F(E2ETest, SurvivalSpendsScoreInTheBuyDialogs) {
     // A saved Survival game on the Normal board (save area 6) with 9000 points.
-    {
-        fs::create_directories(dir_ / "data");
-        ASSERT_TRUE(host::Prefs::OpenStore(dir_ / "data"));
-        Settings::SetSaveMode(6);
-        SeededRandom random(5);
-        const BoardMatrix board = CoreGame::CreateMatrix(7, 12, random);
-        Settings::SetMatrix(board.values());
-        Settings::SetGameMode(3);
-        Settings::SetDifficultLevel(0);
-        Settings::SetLevel(1);
-        Settings::SetScore(9000);
-        Settings::SetRemainTime(400);
-        Settings::SetSearchNum(1);
-        Settings::SetShuffeNum(1);
-        Settings::SetPairNum(25);
-        Settings::SetHasSave(1);
-        ASSERT_TRUE(host::Prefs::Save());
-        host::Prefs::SetStore(nullptr);
-        Settings::SetSaveMode(0);
-    }
+    SaveSurvivalGame(dir_ / "data", 0, 9000);
     ExpectRan(Run("survival_buys.txt"));
     json start = Dump("start.json"), hint = Dump("hint.json"), time = Dump("time.json");
     json refused = Dump("shuffle_refused.json"), shuffle = Dump("shuffle.json");
@@ -195,6 +229,24 @@ TEST_F(E2ETest, SurvivalSpendsScoreInTheBuyDialogs) {
     EXPECT_EQ(refused["shuffeNum"], 1);
     EXPECT_EQ(shuffle["score"], 1500);
     EXPECT_EQ(shuffle["shuffeNum"], 2);
+}
+
+TEST_F(E2ETest, TheOpenBuyTrayLeavesEveryInnerRowToTheBoard) {
+    // A pair in the bottom inner row (columns 1-2) and one in the top inner row (columns 5-6).
+    for (int difficulty : {0, 1})
+        SaveSurvivalGame(dir_ / "data", difficulty, 0, [](BoardMatrix& board) {
+            const int top = board.rows() - 2;
+            MakePair(board, {1, 1}, {1, 2}, {});
+            MakePair(board, {top, 5}, {top, 6}, {{1, 1}, {1, 2}});
+        });
+    ExpectRan(Run("survival_tray_open.txt"));
+    for (const char* board : {"normal", "hard"}) {
+        json start = Dump(std::string(board) + "_start.json"), tapped = Dump(std::string(board) + "_tapped.json");
+        EXPECT_EQ(start["scene"], "SurvivalModeScene") << board;
+        EXPECT_EQ(tapped["pairNum"], start["pairNum"].get<int>() - 2) << board;
+        EXPECT_GT(tapped["score"].get<int>(), start["score"].get<int>()) << board;
+        EXPECT_EQ(tapped["state"], "EnterLevel") << board;
+    }
 }
 
 TEST_F(E2ETest, EveryModeOnEitherBoardIsReachableFromHome) {
@@ -239,6 +291,20 @@ TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
     EXPECT_EQ(played["score"], 2);
 }
 
+TEST_F(E2ETest, ResumeInTheBackKeysDialogKeepsThePauseWhileThePausePopupIsUp) {
+    ExpectRan(Run("resume_under_pause_popup.txt"));
+    json back = Dump("back.json"), resumed = Dump("resumed.json"), later = Dump("later.json");
+    json continued = Dump("continued.json"), running = Dump("running.json");
+    EXPECT_EQ(back["popups"], json::array({"PausePopup"}));
+    EXPECT_EQ(back["isPause"], true);
+    EXPECT_EQ(resumed["popups"], json::array({"PausePopup"}));
+    EXPECT_EQ(resumed["isPause"], true);
+    EXPECT_EQ(later["remainTime"], resumed["remainTime"]);  // the clock stands under the pause pop-up
+    EXPECT_EQ(continued["popups"], json::array());
+    EXPECT_EQ(continued["isPause"], false);
+    EXPECT_NEAR(running["remainTime"].get<double>(), continued["remainTime"].get<double>() - 10.0, 0.05);
+}
+
 TEST_F(E2ETest, ASeededSessionIsReproducible) {
     const fs::path a = dir_ / "a", b = dir_ / "b", c = dir_ / "c";
     ExpectRan(Run("time_normal_level.txt", 4242, a));
@@ -258,6 +324,7 @@ TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"bad_syntax.txt", "bad_syntax.txt:3: unknown command \"jump\""},
         {"click_missing.txt", "click_missing.txt:2: click NoSuchButton: no UI object of that name"},
         {"pair_on_home.txt", "pair_on_home.txt:2: pair: no game on screen"},
+        {"after_quit.txt", "after_quit.txt:5: nothing may follow quit (line 3)"},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
