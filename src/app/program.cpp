@@ -35,7 +35,7 @@ bool ReadFile(const std::string& path, std::string& out) {
 const char* Usage() {
     return "usage: twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]\n"
            "  --headless        run without a window (needs --script)\n"
-           "  --script FILE     play the commands of FILE (see docs/controls.md)\n"
+           "  --script FILE     play the commands of FILE (see README.md)\n"
            "  --seed N          seed the random generator: a seeded run is reproducible\n"
            "  --data-dir DIR    keep the saved games and settings in DIR\n"
            "  --help            show this text\n";

@@ -5,7 +5,7 @@
 //   1 "Home"                the start screen
 //   2 "LeisureModeScene", 3 "TimeModeScene", 4 "ChallengeModeScene", 5 "SurvivalModeScene"
 // Every scene but "Boot" holds an active root object named like the scene with its root
-// component. The object names of the controls are part of the script interface (docs/controls.md).
+// component. The object names of the controls are part of the script interface (README.md, "Control names").
 
 #include <string>
 
