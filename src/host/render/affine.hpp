@@ -2,6 +2,7 @@
 // A 2-D affine map (rotation, scale, shear, translation) for the render model:
 //   x' = a x + c y + tx,   y' = b x + d y + ty.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +44,17 @@ struct Affine2 {
     // Length of the unit vectors along x and y after the map.
     float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
+    // The axis-aligned bounds of rectangle `r` after the map.
+    Rect ApplyBounds(const Rect& r) const {
+        Vec2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        Vec2 mn = Apply(corners[0]), mx = mn;
+        for (int i = 1; i < 4; ++i) {
+            Vec2 p = Apply(corners[i]);
+            mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+            mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+        }
+        return Rect::FromMinMax(mn, mx);
+    }
 };
 
 }  // namespace host

@@ -16,17 +16,6 @@ struct Layout {
     Vec2 sizeDelta{0.0f, 0.0f};
 };
 
-Rect Bounds(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-    Vec2 mn = m.Apply(c[0]), mx = mn;
-    for (int i = 1; i < 4; ++i) {
-        Vec2 p = m.Apply(c[i]);
-        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-    }
-    return Rect::FromMinMax(mn, mx);
-}
-
 }  // namespace
 
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
@@ -131,14 +120,14 @@ Rect RectTransform::rect() const {
 
 Rect RectTransform::WorldRect() const {
     auto f = frame();
-    return f ? Bounds(f->toCanvas, f->rect) : Rect{};
+    return f ? f->toCanvas.ApplyBounds(f->rect) : Rect{};
 }
 
 Rect RectTransform::ScreenRect() const {
     auto f = frame();
     Canvas* c = canvas();
     if (!f || !c) return {};
-    return Bounds(c->canvasToScreen() * f->toCanvas, f->rect);
+    return (c->canvasToScreen() * f->toCanvas).ApplyBounds(f->rect);
 }
 
 Vec2 RectTransform::LocalToCanvas(Vec2 local) const {

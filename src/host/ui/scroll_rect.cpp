@@ -14,19 +14,6 @@ struct ScrollRect::Geometry {
     Affine2 viewToContentParent;
 };
 
-namespace {
-Rect BoundsIn(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-    Vec2 mn = m.Apply(c[0]), mx = mn;
-    for (int i = 1; i < 4; ++i) {
-        Vec2 p = m.Apply(c[i]);
-        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-    }
-    return Rect::FromMinMax(mn, mx);
-}
-}  // namespace
-
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return v;
     return GetComponent<RectTransform>();
@@ -42,7 +29,7 @@ bool ScrollRect::Measure(Geometry& g) const {
     auto canvasToView = vf->toCanvas.Inverse();
     if (!canvasToView) return false;
     g.view = vf->rect;
-    g.content = BoundsIn(*canvasToView * cf->toCanvas, cf->rect);
+    g.content = (*canvasToView * cf->toCanvas).ApplyBounds(cf->rect);
     // The content's anchoredPosition lives in its parent's space.
     Affine2 parentToCanvas = Affine2::Identity();
     if (GameObject* parent = content->gameObject()->parent())

@@ -14,17 +14,6 @@ namespace host {
 
 namespace {
 
-Rect Bounds(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-    Vec2 mn = m.Apply(c[0]), mx = mn;
-    for (int i = 1; i < 4; ++i) {
-        Vec2 p = m.Apply(c[i]);
-        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-    }
-    return Rect::FromMinMax(mn, mx);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     Vec2 mn{std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin())};
     Vec2 mx{std::min(a.xMax(), b.xMax()), std::min(a.yMax(), b.yMax())};
@@ -36,7 +25,7 @@ void Walk(GameObject* object, const UiFrame& frame, const Canvas& canvas, bool c
     if (!object->activeInHierarchy()) return;
     if (!(std::fabs(frame.toCanvas.Determinant()) > 1e-12f)) return;  // scaled to nothing
     if (auto* mask = object->GetComponent<RectMask>(); mask && mask->enabled()) {
-        Rect own = Bounds(frame.toCanvas, frame.rect);
+        Rect own = frame.toCanvas.ApplyBounds(frame.rect);
         clip = clipped ? Intersect(clip, own) : own;
         clipped = true;
     }
