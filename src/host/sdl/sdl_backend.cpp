@@ -47,11 +47,21 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // SDL_AUDIODRIVER still wins
+    if (options_.headless)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // SDL_AUDIODRIVER still wins
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a headless backend before this one set it
 
     const bool started = options_.headless ? StartVideo({"dummy", "offscreen"}) : StartVideo({});
     if (!started) throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
     videoSubsystem_ = true;
+    // Without a display SDL falls back to its window-less drivers: a window nobody sees.
+    const std::string driver = videoDriver();
+    if (!options_.headless && SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoSubsystem_ = false;
+        throw std::runtime_error("no display to open a window on (run with --headless --script FILE without one)");
+    }
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
