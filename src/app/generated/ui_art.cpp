@@ -177,7 +177,7 @@ std::vector<std::pair<std::string, std::function<RgbaImage()>>> IconMakers() {
          }},
         {"lock", [] { return Icon(Lock()); }},
         {"lock_dark", [] { return Icon(Lock(), Hex(0x455A64)); }},
-        {"star", [c] { return Icon(s::Offset(s::Star({48, 51}, 40, 17, 5), 2)); }},
+        {"star", [] { return Icon(s::Offset(s::Star({48, 51}, 40, 17, 5), 2)); }},
         {"coin", [c] {
              Canvas k(96, 96);
              k.FillSoft(s::Circle({49.5f, 50.5f}, 38), Color(0, 0, 0, 0.3f), 3.0f);
