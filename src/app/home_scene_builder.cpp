@@ -136,7 +136,7 @@ void BuildHomeScene() {
     grow->tweenType = host::Ease::easeOutBack;
 
     // Draw the dialogs above the buttons.
-    for (host::GameObject* dialog : {modeDialog, boardDialog, settingsDialog}) dialog->SetParent(canvas);
+    for (host::GameObject* dialog : {modeDialog, boardDialog, settingsDialog}) dialog->SetAsLastSibling();
 }
 
 }  // namespace app_scenes

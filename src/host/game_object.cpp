@@ -70,6 +70,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     engine_->ActivationChanged(this);
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+}
+
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (GameObject* c : children_)
         if (c->name_ == name) return c;

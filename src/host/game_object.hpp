@@ -47,6 +47,9 @@ public:
     // error in the log) when `parent` is the object itself or one of its descendants.
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     const std::vector<GameObject*>& children() const { return children_; }
+    // Moves the object to the end of its parent's children, so the canvas draws it after (over)
+    // its siblings and it is hit first. Does nothing for an object without a parent.
+    void SetAsLastSibling();
     // The first direct child named `name`, active or not; nullptr when there is none.
     GameObject* FindChild(std::string_view name) const;
     // The topmost ancestor (this when it has no parent).
