@@ -1,7 +1,8 @@
 #pragma once
-// The backend the program runs on. Headless runs use the null backend (fixed 1/60 s step, no
-// window); a windowed run needs a window backend, which this build provides only when the SDL
-// backend is linked in (see backend_factory.cpp).
+// The backend the program runs on. With the SDL backend linked in, a windowed run opens the SDL
+// window and a headless run uses SDL's window-less driver on the fixed 1/60 s step (so
+// screenshots work); without it, headless runs use the null backend and a windowed run has no
+// backend (see backend_factory.cpp).
 
 #include <memory>
 #include <string>
