@@ -144,8 +144,10 @@ GameScene* AddScene(host::GameObject* object, GameMode mode) {
 // A counter label on the event bus.
 void CounterLabel(host::GameObject* parent, const std::string& name, Drosk::EventType type, host::Vec2 anchor,
                   host::Vec2 offset) {
-    host::Image* badge = Panel(parent, name + "Badge", anchor, offset, {56, 44}, colors::kDanger, false);
-    host::Text* text = Label(badge->gameObject(), name, "0", 28, kCentre, {0, 0}, {56, 44}, colors::kLight,
+    host::Image* badge = Panel(parent, name + "Badge", anchor, offset, {50, 50}, colors::kDanger, false);
+    // The round body's white art takes the badge colour.
+    badge->SetSprite(host::Resources::LoadSprite("ui/button_round"));
+    host::Text* text = Label(badge->gameObject(), name, "0", 28, kCentre, {0, 0}, {50, 50}, colors::kLight,
                              host::TextAnchor::MiddleCenter, true);
     auto* view = text->gameObject()->AddComponent<Kelvra::Events::EventView>();
     view->eventType = type;
