@@ -3,6 +3,7 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/null_backend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/box_filter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/camera.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/draw_list.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/line_renderer.cpp

@@ -1,5 +1,7 @@
 #include "app/generated/raster.hpp"
 
+#include "host/render/box_filter.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -181,48 +183,19 @@ void Canvas::Fill(const Sdf& shape, Color color) { FillWith(shape, Solid(color),
 void Canvas::Fill(const Sdf& shape, const Paint& paint) { FillWith(shape, paint, 0.0f); }
 void Canvas::FillSoft(const Sdf& shape, Color color, float softness) { FillWith(shape, Solid(color), softness); }
 
-namespace {
-
-// Weights of source pixels for each destination pixel along one axis: a box as wide as one
-// destination pixel in source units (at least one source pixel, which makes enlarging linear).
-struct Tap {
-    int index;
-    float weight;
-};
-std::vector<std::vector<Tap>> AxisTaps(int source, int dest) {
-    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(dest));
-    const float scale = static_cast<float>(source) / static_cast<float>(dest);
-    const float half = std::max(scale, 1.0f) * 0.5f;
-    for (int d = 0; d < dest; ++d) {
-        const float centre = (static_cast<float>(d) + 0.5f) * scale;
-        const float lo = centre - half, hi = centre + half;
-        float total = 0.0f;
-        for (int i = static_cast<int>(std::floor(lo)); i < static_cast<int>(std::ceil(hi)); ++i) {
-            const float w = std::min(hi, static_cast<float>(i + 1)) - std::max(lo, static_cast<float>(i));
-            if (w <= 0.0f) continue;
-            taps[d].push_back({std::clamp(i, 0, source - 1), w});
-            total += w;
-        }
-        for (Tap& t : taps[d]) t.weight /= total;
-    }
-    return taps;
-}
-
-}  // namespace
-
 void Canvas::Draw(const RgbaImage& image, Rect dst, Color tint) {
     const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
     const int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (dw <= 0 || dh <= 0 || image.width <= 0 || image.height <= 0) return;
-    const auto tx = AxisTaps(image.width, dw);
-    const auto ty = AxisTaps(image.height, dh);
+    const auto tx = host::BoxFilterTaps(0, image.width, dw);
+    const auto ty = host::BoxFilterTaps(0, image.height, dh);
     for (int y = 0; y < dh; ++y) {
         if (y0 + y < 0 || y0 + y >= height_) continue;
         for (int x = 0; x < dw; ++x) {
             if (x0 + x < 0 || x0 + x >= width_) continue;
             float r = 0, g = 0, b = 0, a = 0;
-            for (const Tap& vy : ty[y]) {
-                for (const Tap& vx : tx[x]) {
+            for (const host::BoxFilterTap& vy : ty[y]) {
+                for (const host::BoxFilterTap& vx : tx[x]) {
                     const std::uint8_t* s = image.At(vx.index, vy.index);
                     const float w = vx.weight * vy.weight;
                     const float sa = static_cast<float>(s[3]) / 255.0f * w;

@@ -1,5 +1,7 @@
 #include "host/sdl/scaled_copies.hpp"
 
+#include "host/render/box_filter.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,31 +10,6 @@ namespace host::sdl {
 namespace {
 
 constexpr std::uint64_t kIdleFrames = 120;
-
-// Weights of the source pixels under each destination pixel along one axis (a box one
-// destination pixel wide, at least one source pixel wide).
-struct Tap {
-    int index;
-    float weight;
-};
-std::vector<std::vector<Tap>> Taps(int offset, int source, int dest) {
-    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(dest));
-    const float scale = static_cast<float>(source) / static_cast<float>(dest);
-    const float half = std::max(scale, 1.0f) * 0.5f;
-    for (int d = 0; d < dest; ++d) {
-        const float centre = (static_cast<float>(d) + 0.5f) * scale;
-        const float lo = centre - half, hi = centre + half;
-        float total = 0.0f;
-        for (int i = static_cast<int>(std::floor(lo)); i < static_cast<int>(std::ceil(hi)); ++i) {
-            const float w = std::min(hi, static_cast<float>(i + 1)) - std::max(lo, static_cast<float>(i));
-            if (w <= 0.0f) continue;
-            taps[d].push_back({offset + std::clamp(i, 0, source - 1), w});
-            total += w;
-        }
-        for (Tap& t : taps[d]) t.weight /= total;
-    }
-    return taps;
-}
 
 }  // namespace
 
@@ -73,16 +50,16 @@ void ScaledCopies::Forget(int id) {
 
 ScaledCopies::Copy ScaledCopies::Make(const Source& source, const Key& key) {
     // Area average in premultiplied alpha, so transparent pixels do not darken the edges.
-    const auto tx = Taps(key.x, key.w, key.dw);
-    const auto ty = Taps(key.y, key.h, key.dh);
+    const auto tx = BoxFilterTaps(key.x, key.w, key.dw);
+    const auto ty = BoxFilterTaps(key.y, key.h, key.dh);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(key.dw) * key.dh * 4);
     bool opaque = true;
     for (int y = 0; y < key.dh; ++y) {
         for (int x = 0; x < key.dw; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
-            for (const Tap& vy : ty[y]) {
+            for (const BoxFilterTap& vy : ty[y]) {
                 const std::uint8_t* row = source.rgba.data() + static_cast<std::size_t>(vy.index) * source.width * 4;
-                for (const Tap& vx : tx[x]) {
+                for (const BoxFilterTap& vx : tx[x]) {
                     const std::uint8_t* p = row + static_cast<std::size_t>(vx.index) * 4;
                     const float w = vx.weight * vy.weight * static_cast<float>(p[3]);
                     r += w * p[0];
