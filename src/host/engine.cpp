@@ -85,6 +85,11 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
+Engine& Engine::Require(const char* what) {
+    if (!g_current) throw std::logic_error(std::string(what) + ": no engine is running");
+    return *g_current;
+}
+
 void Engine::SetFixedStep(double seconds) {
     if (seconds > 0.0) fixedStep_ = seconds;
 }
@@ -566,18 +571,10 @@ const std::string& AsyncOperation::error() const {
     return state_ ? state_->error : none;
 }
 
-namespace {
-Engine& RequireEngine(const char* what) {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error(std::string(what) + ": no engine is running");
-    return *e;
-}
-}  // namespace
-
-AsyncOperation LoadSceneAsync(const std::string& name) { return RequireEngine("LoadSceneAsync").LoadSceneAsync(name); }
-AsyncOperation LoadSceneAsync(int index) { return RequireEngine("LoadSceneAsync").LoadSceneAsync(index); }
-void LoadScene(const std::string& name) { RequireEngine("LoadScene").LoadScene(name); }
-void LoadScene(int index) { RequireEngine("LoadScene").LoadScene(index); }
+AsyncOperation LoadSceneAsync(const std::string& name) { return Engine::Require("LoadSceneAsync").LoadSceneAsync(name); }
+AsyncOperation LoadSceneAsync(int index) { return Engine::Require("LoadSceneAsync").LoadSceneAsync(index); }
+void LoadScene(const std::string& name) { Engine::Require("LoadScene").LoadScene(name); }
+void LoadScene(int index) { Engine::Require("LoadScene").LoadScene(index); }
 const std::string& ActiveSceneName() {
     static const std::string none;
     Engine* e = Engine::Current();

@@ -63,6 +63,8 @@ public:
 
     // The running engine, or nullptr when there is none.
     static Engine* Current();
+    // The running engine; throws std::logic_error "<what>: no engine is running" when there is none.
+    static Engine& Require(const char* what);
 
     // Runs exactly one frame.
     void Step();

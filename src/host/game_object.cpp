@@ -1,7 +1,6 @@
 #include "host/game_object.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "host/engine.hpp"
 #include "host/log.hpp"
@@ -14,9 +13,8 @@ GameObject::GameObject(Engine& engine, std::string name)
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    Engine* engine = parent ? parent->engine_ : Engine::Current();
-    if (!engine) throw std::logic_error("GameObject::Create: no engine is running");
-    return engine->NewObject(std::move(name), parent);
+    Engine& engine = parent ? *parent->engine_ : Engine::Require("GameObject::Create");
+    return engine.NewObject(std::move(name), parent);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

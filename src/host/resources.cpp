@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "host/engine.hpp"
 #include "host/log.hpp"
@@ -18,11 +17,7 @@ ResourceStore::ResourceStore() {
 
 namespace {
 
-ResourceStore& Store() {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error("Resources: no engine is running");
-    return e->resources();
-}
+ResourceStore& Store() { return Engine::Require("Resources").resources(); }
 
 GameObject* RunBuilder(const TemplateBuilder& builder, GameObject* parent, const std::string& what) {
     BuildScope build;

@@ -1,6 +1,5 @@
 #include "host/routine.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -211,9 +210,7 @@ RoutineRunner::RoutineRunner() : impl_(std::make_unique<Impl>()) {}
 RoutineRunner::~RoutineRunner() { StopAll(); }
 
 RoutineRunner& RoutineRunner::Shared() {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error("RoutineRunner::Shared: no engine is running");
-    return e->routines();
+    return Engine::Require("RoutineRunner::Shared").routines();
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, Component* owner) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "host/colorable.hpp"
@@ -333,11 +332,7 @@ int TweenSystem::count() const {
 
 namespace {
 
-TweenSystem& Tweens() {
-    Engine* e = Engine::Current();
-    if (!e) throw std::logic_error("Tween: no engine is running");
-    return e->tweens();
-}
+TweenSystem& Tweens() { return Engine::Require("Tween").tweens(); }
 
 }  // namespace
 
