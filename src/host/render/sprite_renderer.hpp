@@ -27,8 +27,8 @@ public:
     void Render(DrawList& list, const WorldView& view) const override;
 
 private:
-    // Corners in the sprite's local units: bottom-left, bottom-right, top-right, top-left.
-    void LocalCorners(Vec2 out[4]) const;
+    // The sprite's rectangle in its local units, placed around its pivot.
+    Rect LocalRect() const;
 
     SpritePtr sprite_;
     Color color_ = Color::White();
