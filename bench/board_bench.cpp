@@ -9,12 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,21 +25,7 @@
 #include "board/random_source.hpp"
 
 // Counts heap allocations, to show that the search allocates nothing beyond its result.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into callers, the free() below would look like a mismatched
-// release to the compiler.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "board/allocation_counter.hpp"
 
 namespace {
 
@@ -250,7 +234,7 @@ void BM_PathSearch(benchmark::State& state) {
     }
     size_t next = 0;
     long found = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = allocation_counter::g_allocations.load();
     for (auto _ : state) {
         const Query& q = queries[next];
         next = next + 1 == queries.size() ? 0 : next + 1;
@@ -258,7 +242,7 @@ void BM_PathSearch(benchmark::State& state) {
         found += path.empty() ? 0 : 1;
         benchmark::DoNotOptimize(path.data());
     }
-    const long allocations = g_allocations.load() - allocationsBefore;
+    const long allocations = allocation_counter::g_allocations.load() - allocationsBefore;
     state.SetLabel(state.range(0) == 0 ? "Normal" : "Hard");
     state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
     // Every found path allocates its list once; anything beyond is a fault.

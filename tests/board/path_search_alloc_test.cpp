@@ -1,31 +1,13 @@
 // Heap use of the connection search. Built as its own test program because it replaces the
-// global allocation functions to count calls.
+// global allocation functions to count calls (allocation_counter.hpp).
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "board/core_game.hpp"
+#include "allocation_counter.hpp"
 #include "board_test_support.hpp"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into callers, the free() below would look like a mismatched
-// release to the compiler.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,17 +20,17 @@ TEST(PathSearchAllocation, OnlyTheResultListIsAllocated) {
         const std::vector<Cell> tiles = board_test::Tiles(m);
         for (const Cell& a : tiles) {
             for (const Cell& b : tiles) {
-                const long before = g_allocations.load();
+                const long before = allocation_counter::g_allocations.load();
                 const std::vector<Cell> path = CoreGame::GetWayBetweenTwoCell(m, a, b);
-                const long used = g_allocations.load() - before;
+                const long used = allocation_counter::g_allocations.load() - before;
                 ASSERT_EQ(used, path.empty() ? 0 : 1) << a << " " << b;
                 (path.empty() ? refused : found) += 1;
             }
         }
         // The pair scan builds no path lists at all: one map node when it finds a pair.
-        const long before = g_allocations.load();
+        const long before = allocation_counter::g_allocations.load();
         const auto pair = CoreGame::GetAvailablePair(m);
-        EXPECT_EQ(g_allocations.load() - before, pair.empty() ? 0 : 1);
+        EXPECT_EQ(allocation_counter::g_allocations.load() - before, pair.empty() ? 0 : 1);
     }
     EXPECT_GT(found, 100);
     EXPECT_GT(refused, 100);
