@@ -3,8 +3,6 @@
 // The file store lives under $TMPDIR (or /tmp): point TMPDIR at the disk to be measured.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,24 +18,9 @@
 #include "host/prefs.hpp"
 #include "host/random.hpp"
 
+#include "bench_dir.hpp"
+
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/twinlink-game-bench-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A Leisure game on the Hard board at level 2 (a moving gravity rule), with items enough that a
 // stuck board never ends the game.
@@ -83,7 +66,7 @@ BENCHMARK(BM_DoPairAndCheckHard)->Unit(benchmark::kMicrosecond);
 // SaveGame writes ten keys (one a 644-character matrix) and flushes the store.
 void SaveGameBench(benchmark::State& state, bool fileStore) {
     host::Log::SetEnabled(false);
-    BenchDir dir;
+    BenchDir dir("twinlink-game-bench-");
     host::Engine engine(std::make_unique<host::NullBackend>());
     if (fileStore) {
         if (dir.path().empty() || !host::Prefs::OpenStore(dir.path())) {

@@ -5,35 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_dir.hpp"
+
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/twinlink-bench-XXXXXX";
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Save() after 20 integer keys changed, the size of a saved game plus a few counters.
 void BM_SaveTwentyChangedKeys(benchmark::State& state) {
-    BenchDir dir;
+    BenchDir dir("twinlink-bench-");
     auto store = dir.path().empty() ? nullptr : host::SqlitePrefsStore::Open(dir.path());
     if (!store) {
         state.SkipWithError("cannot open a store in a temporary folder");
@@ -61,7 +42,7 @@ BENCHMARK(BM_SaveTwentyChangedKeys)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // A whole saved game: nine integers and the Base64 matrix of a Hard board (481 bytes, 644 characters).
 void BM_SaveGame(benchmark::State& state) {
-    BenchDir dir;
+    BenchDir dir("twinlink-bench-");
     auto store = dir.path().empty() ? nullptr : host::SqlitePrefsStore::Open(dir.path());
     if (!store) {
         state.SkipWithError("cannot open a store in a temporary folder");
