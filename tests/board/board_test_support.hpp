@@ -54,6 +54,19 @@ inline std::string Picture(const BoardMatrix& m) {
     return out;
 }
 
+// The occupied inner cells in row-major order.
+inline std::vector<Cell> Tiles(const BoardMatrix& m) {
+    std::vector<Cell> tiles;
+    for (int r = 1; r < m.rows() - 1; ++r) {
+        for (int c = 1; c < m.cols() - 1; ++c) {
+            if (m(r, c) != 0) {
+                tiles.emplace_back(r, c);
+            }
+        }
+    }
+    return tiles;
+}
+
 // Breadth-first search over (cell, direction, turns so far): whether a path of at most two
 // turns through empty cells joins a and b. Looks only at occupancy, not at faces, and is
 // written without any of the engine's scans.
@@ -107,14 +120,7 @@ inline bool ReferenceCanRemove(const BoardMatrix& m, Cell a, Cell b) {
 
 // The first removable pair in row-major order of both cells, by the reference search.
 inline std::map<int32_t, int32_t> ReferencePair(const BoardMatrix& m) {
-    std::vector<Cell> tiles;
-    for (int r = 1; r < m.rows() - 1; ++r) {
-        for (int c = 1; c < m.cols() - 1; ++c) {
-            if (m(r, c) != 0) {
-                tiles.emplace_back(r, c);
-            }
-        }
-    }
+    const std::vector<Cell> tiles = Tiles(m);
     for (size_t i = 0; i < tiles.size(); ++i) {
         for (size_t j = i + 1; j < tiles.size(); ++j) {
             if (ReferenceCanRemove(m, tiles[i], tiles[j])) {
@@ -132,14 +138,7 @@ inline BoardMatrix MidGameBoard(int rows, int cols, int removePairs, uint64_t se
     SeededRandom random(seed);
     BoardMatrix m = CoreGame::CreateMatrix(rows, cols, random);
     for (int k = 0; k < removePairs; ++k) {
-        std::vector<Cell> tiles;
-        for (int r = 1; r < rows - 1; ++r) {
-            for (int c = 1; c < cols - 1; ++c) {
-                if (m(r, c) != 0) {
-                    tiles.emplace_back(r, c);
-                }
-            }
-        }
+        const std::vector<Cell> tiles = Tiles(m);
         if (tiles.empty()) {
             break;
         }
@@ -153,18 +152,6 @@ inline BoardMatrix MidGameBoard(int rows, int cols, int removePairs, uint64_t se
         }
     }
     return m;
-}
-
-inline std::vector<Cell> Tiles(const BoardMatrix& m) {
-    std::vector<Cell> tiles;
-    for (int r = 1; r < m.rows() - 1; ++r) {
-        for (int c = 1; c < m.cols() - 1; ++c) {
-            if (m(r, c) != 0) {
-                tiles.emplace_back(r, c);
-            }
-        }
-    }
-    return tiles;
 }
 
 // Empty when `path` is a valid connection from a to b on m; otherwise what is wrong with it.
