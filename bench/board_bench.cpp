@@ -24,8 +24,10 @@
 #include "board/game_strategy.hpp"
 #include "board/random_source.hpp"
 
-// Counts heap allocations, to show that the search allocates nothing beyond its result.
+// From tests/board: the allocation counter (to show that the search allocates nothing beyond
+// its result) and the tile listing of the board tests.
 #include "board/allocation_counter.hpp"
+#include "board/board_test_support.hpp"
 
 namespace {
 
@@ -38,20 +40,8 @@ struct Size {
 constexpr Size kNormal{7, 12};
 constexpr Size kHard{12, 10};
 
-std::vector<Cell> TilesOf(const BoardMatrix& m) {
-    std::vector<Cell> tiles;
-    for (int r = 1; r < m.rows() - 1; ++r) {
-        for (int c = 1; c < m.cols() - 1; ++c) {
-            if (m(r, c) != 0) {
-                tiles.emplace_back(r, c);
-            }
-        }
-    }
-    return tiles;
-}
-
 std::vector<std::pair<Cell, Cell>> RemovablePairs(const BoardMatrix& m) {
-    const std::vector<Cell> tiles = TilesOf(m);
+    const std::vector<Cell> tiles = board_test::Tiles(m);
     std::vector<std::pair<Cell, Cell>> pairs;
     for (size_t i = 0; i < tiles.size(); ++i) {
         for (size_t j = i + 1; j < tiles.size(); ++j) {
@@ -219,7 +209,7 @@ void BM_PathSearch(benchmark::State& state) {
     };
     std::vector<Query> queries;
     for (const BoardMatrix& m : boards) {
-        const std::vector<Cell> tiles = TilesOf(m);
+        const std::vector<Cell> tiles = board_test::Tiles(m);
         for (size_t i = 0; i < tiles.size(); ++i) {
             for (size_t j = i + 1; j < tiles.size(); ++j) {
                 if (m(tiles[i].row, tiles[i].col) == m(tiles[j].row, tiles[j].col)) {
