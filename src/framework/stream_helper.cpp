@@ -172,10 +172,7 @@ std::string DecodeUtf16(std::span<const std::uint8_t> in, bool bigEndian) {
 } // namespace
 
 std::string StreamHelper::StreamToString(MemoryStream& stream) {
-    stream.Seek(0);
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::uint8_t> buffer(CopyBufferSize);
-    while (const std::size_t n = stream.Read(buffer)) bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<std::uint8_t> bytes = ToArray(stream);
     stream.Close();
     const std::span<const std::uint8_t> all(bytes);
     if (all.size() >= 3 && all[0] == 0xEF && all[1] == 0xBB && all[2] == 0xBF) return DecodeUtf8(all.subspan(3));
