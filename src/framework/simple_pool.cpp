@@ -96,33 +96,33 @@ host::GameObject* SimplePool::MakeClone() {
     return clone;
 }
 
+host::GameObject* SimplePool::TakeCached() {
+    while (!cache.empty()) {
+        host::GameObject* clone = cache.back().get();
+        cache.pop_back();
+        if (clone && !clone->destroyRequested()) return clone;
+        host::Log::Warning("The " + gameObject()->name() + " pool contained a null cache entry");
+    }
+    return nullptr;
+}
+
 host::GameObject* SimplePool::FastSpawn(host::Vec3 position, host::Vec3 rotation, host::GameObject* parent) {
     if (!template_) {
         host::Log::Error("Attempting to spawn null");
         return nullptr;
     }
-    while (!cache.empty()) {
-        host::GameObject* clone = cache.back().get();
-        cache.pop_back();
-        if (!clone || clone->destroyRequested()) {
-            host::Log::Warning("The " + gameObject()->name() + " pool contained a null cache entry");
-            continue;
-        }
-        spawned.emplace_back(clone);
-        clone->transform().SetLocalPosition(position);
-        clone->transform().SetLocalEulerAngles(rotation);
-        clone->SetParent(parent, false);
-        clone->SetActive(true);
-        Notify(clone, "OnSpawn");
-        return clone;
+    host::GameObject* clone = TakeCached();
+    const bool parked = clone != nullptr;
+    if (!parked) {
+        if (capacity > 0 && total >= capacity) return nullptr;
+        clone = MakeClone();
+        if (!clone) return nullptr;
     }
-    if (capacity > 0 && total >= capacity) return nullptr;
-    host::GameObject* clone = MakeClone();
-    if (!clone) return nullptr;
     clone->transform().SetLocalPosition(position);
     clone->transform().SetLocalEulerAngles(rotation);
     clone->SetParent(parent, false);
     spawned.emplace_back(clone);
+    if (parked) clone->SetActive(true);
     Notify(clone, "OnSpawn");
     return clone;
 }

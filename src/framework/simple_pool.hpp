@@ -90,6 +90,8 @@ public:
 
 private:
     host::GameObject* MakeClone();
+    // The most recently parked clone that still exists, or nullptr; dead entries are dropped.
+    host::GameObject* TakeCached();
     void Notify(host::GameObject* clone, const std::string& message) const;
     void DespawnNow(host::GameObject* clone);
     void ReleaseRecord(std::size_t index);
