@@ -88,19 +88,12 @@ public:
     // Registers `handler` for `key`. A handler already registered for the key is refused with
     // a warning and keeps its first priority.
     void AddListener(K key, Handler handler, int priority) {
-        Map& map = SharedMap();
-        auto it = map.find(key);
-        if (it == map.end()) {
-            PriorityList<Listener> list;
-            list.Add(Listener(std::move(handler), priority));
-            map.emplace(std::move(key), std::move(list));
-            return;
-        }
-        if (it->second.Exists([&](const Listener& l) { return l.Handler() == handler; })) {
+        PriorityList<Listener>& list = SharedMap()[key];
+        if (list.Exists([&](const Listener& l) { return l.Handler() == handler; })) {
             detail::LogDuplicateListener(detail::KeyText(key), handler.ToString());
             return;
         }
-        it->second.Add(Listener(std::move(handler), priority));
+        list.Add(Listener(std::move(handler), priority));
     }
 
     // Removes every registration of `handler` for `key`; nothing happens when there is none.
