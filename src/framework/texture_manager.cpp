@@ -114,12 +114,9 @@ void TextureManager::UnloadSheet(const std::string& sheetName) {
 }
 
 void TextureManager::UnloadAllTextures() {
-    std::vector<std::string> sheets;
-    for (const auto& [path, sprites] : AllSheets) sheets.push_back(path);
-    for (const auto& sheet : sheets) UnloadSheet(sheet);
-    std::vector<std::string> standalone;
-    for (const auto& [path, sprite] : AllSprites) standalone.push_back(path);
-    for (const auto& path : standalone) UnloadTexture(path);
+    AllSheets.clear();
+    AllSprites.clear();
+    UpdateCount();
 }
 
 } // namespace Kelvra::Core
