@@ -26,9 +26,7 @@ Core::MemoryStream ClassExtensions::ToStream(std::string_view str) {
     return Core::MemoryStream::Growable(std::vector<std::uint8_t>(str.begin(), str.end()));
 }
 
-Core::MemoryStream ClassExtensions::ToStreamUTF8(std::string_view str) {
-    return Core::MemoryStream::FixedSize(std::vector<std::uint8_t>(str.begin(), str.end()));
-}
+Core::MemoryStream ClassExtensions::ToStreamUTF8(std::string_view str) { return Core::StreamHelper::StringToStream(str); }
 
 namespace {
 
