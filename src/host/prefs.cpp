@@ -59,10 +59,11 @@ IPrefsStore& Prefs::Store() {
 }
 
 bool Prefs::OpenStore(const std::filesystem::path& dataDir) {
-    // Open() has already told the player why the file cannot be used.
+    // Open() has already told the player why the file cannot be used; SetStore puts a memory store in
+    // place of a missing one.
     std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dataDir);
     const bool opened = store != nullptr;
-    SetStore(opened ? std::unique_ptr<IPrefsStore>(std::move(store)) : std::make_unique<MemoryPrefsStore>());
+    SetStore(std::move(store));
     return opened;
 }
 
