@@ -52,7 +52,7 @@ void Graphic::Draw(DrawList& list, const UiDrawContext& context) const {
     mesh.Clear();
     PopulateMesh(mesh, context.frame->rect);
     if (mesh.indices.empty()) return;
-    Affine2 toScreen = context.canvas->canvasToScreen() * context.frame->toCanvas;
+    Affine2 toScreen = context.canvasToScreen * context.frame->toCanvas;
     DrawCommand& cmd = list.BeginTriangles(textureId(), gameObject());
     cmd.clipped = context.clipped;
     cmd.clipRect = context.clipRect;

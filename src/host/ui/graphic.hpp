@@ -14,6 +14,7 @@
 #include "host/colorable.hpp"
 #include "host/component.hpp"
 #include "host/math.hpp"
+#include "host/render/affine.hpp"
 
 namespace host {
 
@@ -48,7 +49,7 @@ struct Mesh {
 struct UiDrawContext {
     const UiFrame* frame = nullptr;  // the element's placement
     const Canvas* canvas = nullptr;
-    float canvasScale = 1.0f;  // window pixels per canvas unit
+    Affine2 canvasToScreen;  // the canvas's map to window pixels, taken once per canvas a frame
     bool clipped = false;
     Rect clipRect;  // window pixels, origin top-left
 };

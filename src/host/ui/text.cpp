@@ -17,7 +17,7 @@ Vec2 Text::preferredSize() const {
 
 void Text::Draw(DrawList& list, const UiDrawContext& context) const {
     if (text_.empty()) return;
-    Affine2 toScreen = context.canvas->canvasToScreen() * context.frame->toCanvas;
+    Affine2 toScreen = context.canvasToScreen * context.frame->toCanvas;
     float pixelSize = static_cast<float>(fontSize_) * toScreen.ScaleY();
     if (pixelSize < 0.5f) return;  // scaled away
     DrawCommand& cmd = list.AddText(gameObject());
