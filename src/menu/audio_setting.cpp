@@ -11,19 +11,11 @@ void AudioSetting::OnEnable() {
 }
 
 void AudioSetting::ToggleSound() {
-    const bool turnOn = !IsOn(kSoundKey);
-    const float volume = turnOn ? 1.0f : 0.0f;
-    SetVolume(SoundSource(), volume, "sound");
-    ShowIcon(soundIcon.get(), turnOn, toggleOnIcon, toggleOffIcon);
-    StoreVolume(kSoundKey, SoundSource(), volume);
+    Toggle(kSoundKey, SoundSource(), "sound", soundIcon.get(), toggleOnIcon, toggleOffIcon);
 }
 
 void AudioSetting::ToggleMusic() {
-    const bool turnOn = !IsOn(kMusicKey);
-    const float volume = turnOn ? 1.0f : 0.0f;
-    SetVolume(MusicSource(), volume, "music");
-    ShowIcon(musicIcon.get(), turnOn, toggleOnIcon, toggleOffIcon);
-    StoreVolume(kMusicKey, MusicSource(), volume);
+    Toggle(kMusicKey, MusicSource(), "music", musicIcon.get(), toggleOnIcon, toggleOffIcon);
 }
 
 void AudioSetting::RegisterMethods(host::MethodTable& table) {

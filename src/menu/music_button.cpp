@@ -8,11 +8,7 @@ using namespace volume_switch;
 void MusicButton::OnEnable() { ShowIcon(musicIcon.get(), IsOn(kMusicKey), toggleOnIcon, toggleOffIcon); }
 
 void MusicButton::ToggleMusic() {
-    const bool turnOn = !IsOn(kMusicKey);
-    const float volume = turnOn ? 1.0f : 0.0f;
-    SetVolume(MusicSource(), volume, "music");
-    ShowIcon(musicIcon.get(), turnOn, toggleOnIcon, toggleOffIcon);
-    StoreVolume(kMusicKey, MusicSource(), volume);
+    Toggle(kMusicKey, MusicSource(), "music", musicIcon.get(), toggleOnIcon, toggleOffIcon);
 }
 
 void MusicButton::RegisterMethods(host::MethodTable& table) {

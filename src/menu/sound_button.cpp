@@ -8,12 +8,8 @@ using namespace volume_switch;
 void SoundButton::OnEnable() { ShowIcon(soundIcon.get(), IsOn(kSoundKey), toggleOnIcon, toggleOffIcon); }
 
 void SoundButton::ToggleSound() {
-    const bool turnOn = !IsOn(kSoundKey);
-    const float volume = turnOn ? 1.0f : 0.0f;
-    SetVolume(SoundSource(), volume, "sound");
+    const float volume = Toggle(kSoundKey, SoundSource(), "sound", soundIcon.get(), toggleOnIcon, toggleOffIcon);
     SetVolume(MusicSource(), volume, "music");
-    ShowIcon(soundIcon.get(), turnOn, toggleOnIcon, toggleOffIcon);
-    StoreVolume(kSoundKey, SoundSource(), volume);
 }
 
 void SoundButton::RegisterMethods(host::MethodTable& table) {

@@ -23,10 +23,16 @@ void SetVolume(host::AudioSource* holder, float volume, const char* holderName) 
     }
 }
 
-void StoreVolume(std::string_view key, host::AudioSource* holder, float volume) {
+float Toggle(std::string_view key, host::AudioSource* holder, const char* holderName, host::Image* icon,
+             const host::SpritePtr& onIcon, const host::SpritePtr& offIcon) {
+    const bool turnOn = !IsOn(key);
+    const float volume = turnOn ? 1.0f : 0.0f;
+    SetVolume(holder, volume, holderName);
+    ShowIcon(icon, turnOn, onIcon, offIcon);
     const float stored = holder ? holder->volume() : volume;
     host::Prefs::SetInt(key, static_cast<int>(stored));
     host::Prefs::Save();
+    return volume;
 }
 
 host::AudioSource* MusicSource() {

@@ -22,9 +22,12 @@ bool IsOn(std::string_view key);
 void ShowIcon(host::Image* icon, bool on, const host::SpritePtr& onIcon, const host::SpritePtr& offIcon);
 // Sets a holder's volume; a missing holder is a programming error, logged.
 void SetVolume(host::AudioSource* holder, float volume, const char* holderName);
-// Stores the holder's volume (or `volume` when the holder is missing) under `key` as an integer
-// and flushes the store.
-void StoreVolume(std::string_view key, host::AudioSource* holder, float volume);
+// Flips the switch under `key`: the new volume (1 when the switch was off, else 0) goes to
+// `holder`, `icon` shows the new state, and the holder's volume (or the new volume when the
+// holder is missing) is stored under `key` as an integer and the store flushed. Returns the new
+// volume.
+float Toggle(std::string_view key, host::AudioSource* holder, const char* holderName, host::Image* icon,
+             const host::SpritePtr& onIcon, const host::SpritePtr& offIcon);
 
 host::AudioSource* MusicSource();
 host::AudioSource* SoundSource();
