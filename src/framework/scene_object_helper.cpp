@@ -6,13 +6,11 @@ namespace {
 // Exact-type matches of the type value: each entry is the object itself for host::GameObject and
 // nullptr for a component (a component is not a scene object).
 std::vector<host::GameObject*> MatchesOfType(std::type_index type, std::vector<host::GameObject*> all,
-                                             bool firstOnly, bool& found) {
+                                             bool firstOnly) {
     std::vector<host::GameObject*> out;
-    found = false;
     if (type == std::type_index(typeid(host::GameObject))) {
         for (host::GameObject* o : all) {
             if (SceneObjectHelper::IsTemplate(o)) continue;
-            found = true;
             out.push_back(o);
             if (firstOnly) break;
         }
@@ -21,7 +19,6 @@ std::vector<host::GameObject*> MatchesOfType(std::type_index type, std::vector<h
     for (host::Component* c : host::detail::ComponentRegistry()) {
         if (!c || SceneObjectHelper::IsTemplate(c)) continue;
         if (std::type_index(typeid(*c)) != type) continue;
-        found = true;
         out.push_back(nullptr);
         if (firstOnly) break;
     }
@@ -48,15 +45,13 @@ host::GameObject* SceneObjectHelper::Find(std::string_view name) {
 }
 
 host::GameObject* SceneObjectHelper::FindObjectOfType(std::type_index type) {
-    bool found = false;
-    auto matches = MatchesOfType(type, AllObjects(), true, found);
-    if (!found) throw std::runtime_error(std::string("SceneObjectHelper: no object of type ") + type.name());
+    auto matches = MatchesOfType(type, AllObjects(), true);
+    if (matches.empty()) throw std::runtime_error(std::string("SceneObjectHelper: no object of type ") + type.name());
     return matches.front();
 }
 
 std::vector<host::GameObject*> SceneObjectHelper::FindObjectsOfType(std::type_index type) {
-    bool found = false;
-    return MatchesOfType(type, AllObjects(), false, found);
+    return MatchesOfType(type, AllObjects(), false);
 }
 
 host::GameObject* SceneObjectHelper::FindObjectWithTag(std::string_view tag) {
