@@ -54,11 +54,15 @@ void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
     } else {
         values_.emplace(std::string(key), value);
     }
-    auto pit = pending_.entries.find(key);
-    if (pit != pending_.entries.end()) {
-        pit->second = std::move(value);
+    Record(key, std::move(value));
+}
+
+void CachedPrefsStore::Record(std::string_view key, std::optional<PrefValue> change) {
+    auto it = pending_.entries.find(key);
+    if (it != pending_.entries.end()) {
+        it->second = std::move(change);
     } else {
-        pending_.entries.emplace(std::string(key), std::move(value));
+        pending_.entries.emplace(std::string(key), std::move(change));
     }
 }
 
@@ -87,12 +91,7 @@ void CachedPrefsStore::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(it);
-    auto pit = pending_.entries.find(key);
-    if (pit != pending_.entries.end()) {
-        pit->second = std::nullopt;
-    } else {
-        pending_.entries.emplace(std::string(key), std::nullopt);
-    }
+    Record(key, std::nullopt);
 }
 
 void CachedPrefsStore::DeleteAll() {

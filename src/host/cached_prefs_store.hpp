@@ -50,6 +50,8 @@ protected:
 private:
     const PrefValue* Find(std::string_view key) const;
     void Put(std::string_view key, PrefValue value);
+    // Records the key's new value, or std::nullopt for a deletion, as its pending change.
+    void Record(std::string_view key, std::optional<PrefValue> change);
 
     std::map<std::string, PrefValue, std::less<>> values_;
     PrefChanges pending_;
