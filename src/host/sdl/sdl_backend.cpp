@@ -10,14 +10,13 @@
 #include "host/input.hpp"
 #include "host/log.hpp"
 #include "host/sdl/scaled_copies.hpp"
+#include "host/sdl/sdl_color.hpp"
 #include "host/sdl/sdl_audio.hpp"
 #include "host/sdl/sdl_text.hpp"
 
 namespace host::sdl {
 
 namespace {
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
 SDL_Rect PixelRect(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -176,7 +175,8 @@ void SdlBackend::Render(const DrawList& list) {
     SDL_RenderClear(renderer_);  // the letterbox bars
     SDL_RenderSetViewport(renderer_, &viewport_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
+    const SDL_Color clear = ToSdlColor(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -224,9 +224,7 @@ void SdlBackend::Render(const DrawList& list) {
         }
         const int base = static_cast<int>(batchVertices_.size());
         for (const Vertex& v : vertices) {
-            batchVertices_.push_back(SDL_Vertex{{v.position.x, v.position.y},
-                                                {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                                                {v.uv.x, v.uv.y}});
+            batchVertices_.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
         }
         for (std::size_t t = 0; t < indices.size(); t += 3) {
             if (software_ && t + 5 < indices.size() && DrawAsRect(list, cmd, t, slot)) {
@@ -286,10 +284,10 @@ bool SdlBackend::DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::s
     const Vertex* b = &v[corner[m1]];
     if (near(a->position.x, b->position.x) || near(a->position.y, b->position.y)) return false;
     // One colour, uv following the axes.
-    const SDL_Color col{Byte(first.color.r), Byte(first.color.g), Byte(first.color.b), Byte(first.color.a)};
+    const SDL_Color col = ToSdlColor(first.color);
     for (int c = 1; c < 4; ++c) {
-        const Color& k = v[corner[c]].color;
-        if (Byte(k.r) != col.r || Byte(k.g) != col.g || Byte(k.b) != col.b || Byte(k.a) != col.a) return false;
+        const SDL_Color k = ToSdlColor(v[corner[c]].color);
+        if (k.r != col.r || k.g != col.g || k.b != col.b || k.a != col.a) return false;
     }
     if (col.a == 0) return true;
     const Vertex &tl = *at[0][0], &tr = *at[1][0], &bl = *at[0][1], &br = *at[1][1];

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "host/log.hpp"
+#include "host/sdl/sdl_color.hpp"
 
 namespace host::sdl {
 
@@ -226,9 +227,9 @@ void TextRenderer::Draw(const DrawCommand& cmd) {
         x = std::round(x);
         y = std::round(y);
     }
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
-    SDL_SetTextureColorMod(layout->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
-    SDL_SetTextureAlphaMod(layout->texture, byte(cmd.color.a));
+    const SDL_Color color = ToSdlColor(cmd.color);
+    SDL_SetTextureColorMod(layout->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(layout->texture, color.a);
     const SDL_FRect dst{x, y, w, h};
     SDL_RenderCopyF(renderer_, layout->texture, nullptr, &dst);
 }
