@@ -43,30 +43,22 @@ void MonoFrame::Show(const std::any&, bool animated) {
         Tell(Report::Shown);
 }
 
-void MonoFrame::Dismiss(bool animated) {
+void MonoFrame::Hide(Report report, bool animated) {
     if (animated && gameObject()->activeInHierarchy()) {
-        StartRoutine(ReportThenWait(Report::Dismissed, true));
+        StartRoutine(ReportThenWait(report, true));
     } else if (animated) {
         // A routine cannot start on an inactive object; keep the animated order: report first.
-        Tell(Report::Dismissed);
+        Tell(report);
         gameObject()->SetActive(false);
     } else {
         gameObject()->SetActive(false);
-        Tell(Report::Dismissed);
+        Tell(report);
     }
 }
 
-void MonoFrame::Pause(bool animated) {
-    if (animated && gameObject()->activeInHierarchy()) {
-        StartRoutine(ReportThenWait(Report::Paused, true));
-    } else if (animated) {
-        Tell(Report::Paused);
-        gameObject()->SetActive(false);
-    } else {
-        gameObject()->SetActive(false);
-        Tell(Report::Paused);
-    }
-}
+void MonoFrame::Dismiss(bool animated) { Hide(Report::Dismissed, animated); }
+
+void MonoFrame::Pause(bool animated) { Hide(Report::Paused, animated); }
 
 void MonoFrame::Resume(bool animated) {
     if (gameObject()->activeSelf()) return;

@@ -55,6 +55,8 @@ private:
     enum class Report { Shown, Dismissed, Paused, Resumed };
     void Tell(Report report);
     host::Routine ReportThenWait(Report report, bool deactivateAfter);
+    // Dismiss and Pause: deactivates and reports `report` (animated: the report first).
+    void Hide(Report report, bool animated);
 
     IFrameListener* listener_ = nullptr;
     host::Handle<host::Object> listenerLife_;  // set when the listener is a host object
