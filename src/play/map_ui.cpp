@@ -26,7 +26,6 @@
 #include "monetisation/ad_orchestrator.hpp"
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
-#include "play/lose_popup.hpp"
 #include "play/theme_resource.hpp"
 
 namespace {
@@ -469,7 +468,7 @@ void MapUI::UpdateCountDownBar(float fillAmount) {
 }
 
 void MapUI::ShowLoseDialog() {
-    if (HUD1* hud = HUD1::Instance()) hud->Show(hud->losePopup.get(), true, std::any(), false, true);
+    if (HUD1* hud = HUD1::Instance()) hud->ShowLosePopup();
     Settings::SetHasSave(0);
     host::Prefs::Save();
 }
