@@ -5,7 +5,6 @@
 #include "app/scenes.hpp"
 #include "app/ui_kit.hpp"
 #include "host/game_object.hpp"
-#include "host/render/camera.hpp"
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
@@ -22,21 +21,6 @@ namespace {
 using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
 
-// A full-screen dimmer (which takes the presses meant for what lies behind) holding a panel.
-host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
-                         host::GameObject** panelOut) {
-    auto* dialog = host::GameObject::Create(name, parent);
-    Fill(dialog);
-    dialog->AddComponent<host::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
-    Skin(panel, "ui/panel");
-    Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
-          host::TextAnchor::MiddleCenter, true);
-    *panelOut = panel->gameObject();
-    dialog->SetActive(false);
-    return dialog;
-}
-
 // A button that also grows while it is held.
 host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
                         std::function<void()> onClick, host::Color color = colors::kButton) {
@@ -50,11 +34,7 @@ host::Button* BigButton(host::GameObject* parent, const std::string& name, const
 }  // namespace
 
 void BuildHomeScene() {
-    auto* cameraObject = host::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<host::Camera>();
-    camera->SetBackgroundColor(colors::kBackground);
-    Background(camera);
+    MainCamera();
 
     auto* root = host::GameObject::Create(kHomeScene);
     auto* home = root->AddComponent<HomeScene>();

@@ -56,27 +56,10 @@ using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
 constexpr host::Vec2 kTop{0.5f, 1.0f};
 constexpr host::Vec2 kBottom{0.5f, 0.0f};
-constexpr host::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 
 template <class T>
 host::Handle<T> H(T* p) {
     return host::Handle<T>(p);
-}
-
-// A full-screen element that dims what lies behind and takes its presses, holding a centred
-// panel with a title. The dialog starts hidden.
-host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
-                         host::GameObject** panelOut, bool dim = true) {
-    auto* dialog = host::GameObject::Create(name, parent);
-    Fill(dialog);
-    if (dim) dialog->AddComponent<host::Image>()->SetColor(kDim);
-    host::Image* panel = Panel(dialog, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
-    Skin(panel, "ui/panel");
-    Label(panel->gameObject(), name + "Title", title, 40, kTop, {0, -50}, {size.x - 40, 60}, colors::kText,
-          host::TextAnchor::MiddleCenter, true);
-    if (panelOut) *panelOut = panel->gameObject();
-    dialog->SetActive(false);
-    return dialog;
 }
 
 // A pop-up of the stack: the frame component on a panel-sized element whose whole rectangle is
@@ -263,11 +246,7 @@ void BuildThemeList(host::GameObject* popup) {
 void BuildPlayScene(GameMode mode) {
     const std::string sceneName = scene_loads::SceneOfMode(mode);
 
-    auto* cameraObject = host::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<host::Camera>();
-    camera->SetBackgroundColor(colors::kBackground);
-    Background(camera);
+    host::Camera* camera = MainCamera();
 
     // The board.
     auto* board = host::GameObject::Create("Board");
@@ -360,8 +339,8 @@ void BuildPlayScene(GameMode mode) {
     }
     host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, 20}, {320, 96}, next,
                                           colors::kButton, 36);
-    nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>()->_xx = 1.06f;
-    nextButton->gameObject()->GetComponent<LoopScaleTweenAnim>()->_yy = 1.06f;
+    auto* pulse = nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>();
+    pulse->_xx = pulse->_yy = 1.06f;
     MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -110}, {240, 80}, [scene] { scene->OnExitClick(); },
                colors::kDanger, 30);
 
@@ -381,7 +360,7 @@ void BuildPlayScene(GameMode mode) {
     auto* hudObject = host::GameObject::Create("HUD1", canvas);
     Fill(hudObject);
     auto* overlay = hudObject->AddComponent<SuperImage>();
-    overlay->SetColor(kDim);
+    overlay->SetColor(colors::kDim);
     overlay->SetEnabled(false);
     HUD1* hud = hudObject->AddComponent<HUD1>();
     *hudHandle = H(hud);

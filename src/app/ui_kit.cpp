@@ -60,6 +60,20 @@ host::Text* Label(host::GameObject* parent, const std::string& name, const std::
     return label;
 }
 
+host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
+                         host::GameObject** panelOut) {
+    auto* dialog = host::GameObject::Create(name, parent);
+    Fill(dialog);
+    dialog->AddComponent<host::Image>()->SetColor(colors::kDim);
+    host::Image* panel = Panel(dialog, name + "Panel", {0.5f, 0.5f}, {0, 0}, size, colors::kPanel);
+    Skin(panel, "ui/panel");
+    Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    *panelOut = panel->gameObject();
+    dialog->SetActive(false);
+    return dialog;
+}
+
 host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,
                          host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, std::function<void()> onClick,
                          host::Color color, int fontSize) {
@@ -95,6 +109,15 @@ void Skin(host::Image* image, const char* path) {
         image->SetSprite(std::move(sprite));
         image->SetColor(host::Color::White());
     }
+}
+
+host::Camera* MainCamera() {
+    auto* object = host::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<host::Camera>();
+    camera->SetBackgroundColor(colors::kBackground);
+    Background(camera);
+    return camera;
 }
 
 void Background(host::Camera* camera) {

@@ -29,6 +29,7 @@ inline constexpr host::Color kAccent = host::Color::FromBytes(240, 170, 40);
 inline constexpr host::Color kDanger = host::Color::FromBytes(205, 70, 60);
 inline constexpr host::Color kText = host::Color::FromBytes(40, 40, 48);
 inline constexpr host::Color kLight = host::Color::FromBytes(250, 250, 250);
+inline constexpr host::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};  // what dims the screen behind a dialog
 }  // namespace colors
 
 // The root of a screen: a canvas at the reference resolution.
@@ -47,6 +48,12 @@ host::Text* Label(host::GameObject* parent, const std::string& name, const std::
                   host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, host::Color color = colors::kLight,
                   host::TextAnchor alignment = host::TextAnchor::MiddleCenter, bool bold = false);
 
+// A full-screen element that dims what lies behind and takes its presses, holding a centred
+// panel of `size` with a bold title at its top; `*panelOut` receives the panel. The dialog
+// starts hidden.
+host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
+                         host::GameObject** panelOut);
+
 // A button with a centred caption; `onClick` runs on every click. The caption is the child
 // "Label" (it takes no presses of its own).
 host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,
@@ -59,6 +66,10 @@ host::Text* CaptionOf(host::GameObject* button);
 // Gives `image` the sprite registered at `path` and shows it untinted; without such a sprite the
 // image stays a plain rectangle of its colour.
 void Skin(host::Image* image, const char* path);
+
+// The scene's "Main Camera" (tagged MainCamera) on the palette's background colour, with the
+// Background below.
+host::Camera* MainCamera();
 
 // The screen background: the sprite "ui/background" in the world behind everything, stretched
 // over the camera's view.
