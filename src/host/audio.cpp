@@ -130,6 +130,13 @@ struct AudioSystem {
     }
 };
 
+// A disabled or inactive source plays nothing; asking it to is worth a warning.
+bool Playable(const AudioSource& source) {
+    if (source.isActiveAndEnabled()) return true;
+    Log::Warning("AudioSource on \"" + source.name() + "\": cannot play while disabled or inactive");
+    return false;
+}
+
 AudioSystem* System() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
@@ -154,19 +161,13 @@ void AudioSource::Play() { PlayDelayed(0.0f); }
 
 void AudioSource::PlayDelayed(float seconds) {
     if (!clip_) return;
-    if (!isActiveAndEnabled()) {
-        Log::Warning("AudioSource on \"" + name() + "\": cannot play while disabled or inactive");
-        return;
-    }
+    if (!Playable(*this)) return;
     if (AudioSystem* s = System()) s->Start(*this, clip_, 1.0f, loop_, true, std::max(0.0, double(seconds)));
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip) return;
-    if (!isActiveAndEnabled()) {
-        Log::Warning("AudioSource on \"" + name() + "\": cannot play while disabled or inactive");
-        return;
-    }
+    if (!Playable(*this)) return;
     if (AudioSystem* s = System()) s->Start(*this, clip, std::max(0.0f, volumeScale), false, false, 0.0);
 }
 
