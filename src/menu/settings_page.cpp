@@ -3,9 +3,8 @@
 #include "host/audio.hpp"
 #include "host/log.hpp"
 #include "host/ui/image.hpp"
-#include "menu/music_base.hpp"
 #include "menu/pref_handler.hpp"
-#include "menu/sound_base.hpp"
+#include "menu/volume_switch.hpp"
 
 namespace {
 
@@ -40,15 +39,11 @@ void SettingsPage::Start() {
 }
 
 void SettingsPage::CheckMusicStatus() {
-    MusicBase* holder = MusicBase::Instance();
-    Apply(PrefHandler::MusicStatus(), Music_img.get(), Music_on, Music_off, holder ? holder->source() : nullptr,
-          "music");
+    Apply(PrefHandler::MusicStatus(), Music_img.get(), Music_on, Music_off, volume_switch::MusicSource(), "music");
 }
 
 void SettingsPage::CheckSoundStatus() {
-    SoundBase* holder = SoundBase::Instance();
-    Apply(PrefHandler::SoundStatus(), Sound_img.get(), Sound_on, sound_off, holder ? holder->source() : nullptr,
-          "sound");
+    Apply(PrefHandler::SoundStatus(), Sound_img.get(), Sound_on, sound_off, volume_switch::SoundSource(), "sound");
 }
 
 void SettingsPage::MusicClicked() {
