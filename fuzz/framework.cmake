@@ -3,13 +3,8 @@
 set(TWINLINK_FRAMEWORK_SRC ${PROJECT_SOURCE_DIR}/src/framework)
 
 function(twinlink_framework_fuzz name)
-    add_executable(${name} ${ARGN})
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    twinlink_add_fuzz(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer
-        -fno-sanitize-recover=undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
 
 twinlink_framework_fuzz(fuzz_to_string_format

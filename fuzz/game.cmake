@@ -1,5 +1,5 @@
 # Fuzz target of the stored board: arbitrary text as the stored matrix, decoded and rebuilt.
-add_executable(fuzz_saved_board
+twinlink_add_fuzz(fuzz_saved_board
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_saved_board.cpp
     ${PROJECT_SOURCE_DIR}/src/game/stored_int_array.cpp
     ${PROJECT_SOURCE_DIR}/src/game/saved_board.cpp
@@ -10,8 +10,3 @@ add_executable(fuzz_saved_board
     ${PROJECT_SOURCE_DIR}/src/board/path_search.cpp
     ${PROJECT_SOURCE_DIR}/src/board/random_source.cpp
     ${PROJECT_SOURCE_DIR}/src/board/board_reshuffle.cpp)
-target_include_directories(fuzz_saved_board PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_compile_options(fuzz_saved_board PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-target_link_options(fuzz_saved_board PRIVATE -fsanitize=fuzzer,address,undefined)
-set_target_properties(fuzz_saved_board PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
