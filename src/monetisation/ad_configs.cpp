@@ -82,8 +82,6 @@ void Ad_Configs::InitValues() {
     WatchToUnlockPopList_LC.clear();
     WatchToUnlockPopList_LF.clear();
     GiftPopInLevels.clear();
-    RatingPopInLevels.clear();
-    SharingPopInLevels.clear();
     RatingPopInLevels = {2, 5};
     SharingPopInLevels = {50};
 
