@@ -142,8 +142,8 @@ protected:
     bool GameIsOver() const { return CurrentState() == GameState::EndGame; }
     // Requests EndGame unless the game is already over, so it ends once.
     void RequestEndGame();
-    // The after-removal rule of Leisure, Challenge and Survival: cleared -> EndLevel; a pair left
-    // -> guide; stuck with a shuffle item -> spend it and reshuffle after the notice; else EndGame.
+    // The after-removal rule of every mode: cleared -> EndLevel; a pair left -> guide; stuck with
+    // a shuffle item -> spend it and reshuffle after the notice; else EndStuckGame.
     void CommonCheckGameState();
     // A stuck board without a shuffle item: the game ends (Time mode: after its 2-second wait).
     virtual void EndStuckGame();

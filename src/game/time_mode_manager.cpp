@@ -33,23 +33,8 @@ void TimeModeManager::DoPair(Cell cell1, Cell cell2) {
     if (host::Prefs::GetInt(Settings::kBestScoreKey, 0) < score) host::Prefs::SetInt(Settings::kBestScoreKey, score);
 }
 
-void TimeModeManager::CheckGameState() {
-    if (GameIsOver()) return;
-    if (pairNum > 0) {
-        currentPairCellIds = matrix ? CoreGame::GetAvailablePair(*matrix) : std::map<std::int32_t, std::int32_t>{};
-        if (currentPairCellIds.empty()) {
-            if (ShuffeNum() == 0) {
-                EndStuckGame();
-                return;
-            }
-            SetShuffeNum(ShuffeNum() - 1);
-            StartRoutine(ResetMapWithNotice());
-        }
-        UpdateGuide();
-    } else {
-        RequestState(GameState::EndLevel);
-    }
-}
+// The common rule; a stuck board without a shuffle item ends through EndStuckGame's wait.
+void TimeModeManager::CheckGameState() { CommonCheckGameState(); }
 
 host::Routine TimeModeManager::EndGame() {
     co_await host::WaitSeconds{kStuckEndSeconds};
