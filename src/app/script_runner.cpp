@@ -9,6 +9,7 @@
 #include "game/game_manager.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
+#include "host/handle.hpp"
 #include "host/input.hpp"
 #include "host/prefs.hpp"
 #include "host/render/camera.hpp"
@@ -34,6 +35,9 @@ std::string Pixel(host::Vec2 p) {
 }
 
 std::string StateName(const GameManager& manager) { return std::string(GameStateName(manager.CurrentState())); }
+
+// The manager of `game` while it is still the game on screen (not destroyed, nor about to be).
+bool Live(const host::Handle<GameManager>& game) { return game && !game->destroyRequested(); }
 
 bool Transient(GameState state) {
     switch (state) {
@@ -165,27 +169,37 @@ std::optional<std::string> ScriptRunner::TapCell(int row, int col) {
     return std::nullopt;
 }
 
+// Every frame may end the play scene (a scene change that was under way completes) and free its
+// game manager, so no pointer to it is kept across a frame: the manager is held by a weak handle
+// and looked up again after each frame.
 std::optional<std::string> ScriptRunner::Pair() {
-    GameManager* manager = GameManager::Instance();
-    if (!manager) return "pair: no game on screen";
-    for (int budget = FramesFor(5.0); budget > 0 && Transient(manager->CurrentState()) && !engine_.hasQuit(); --budget)
+    if (!GameManager::Instance()) return "pair: no game on screen";
+    for (int budget = FramesFor(5.0); budget > 0 && !engine_.hasQuit(); --budget) {
+        const GameManager* now = GameManager::Instance();
+        if (!now || !Transient(now->CurrentState())) break;
         engine_.Step();
-    manager = GameManager::Instance();
-    if (!manager) return "pair: the game went away";
-    if (manager->CurrentState() != GameState::EnterLevel)
-        return "pair: the board takes no taps in state " + StateName(*manager);
-    if (manager->isPause) return "pair: the game is paused";
-    if (manager->currentPairCellIds.empty()) return "pair: the board has no available pair";
-    const auto [firstId, secondId] = *manager->currentPairCellIds.begin();
-    const Cell first = BaseUtil::GetCellById(firstId, 0, manager->col);
-    const Cell second = BaseUtil::GetCellById(secondId, 0, manager->col);
+    }
+    const host::Handle<GameManager> game(GameManager::Instance());
+    if (!Live(game)) return "pair: the game went away";
+    if (game->CurrentState() != GameState::EnterLevel)
+        return "pair: the board takes no taps in state " + StateName(*game);
+    if (game->isPause) return "pair: the game is paused";
+    if (game->currentPairCellIds.empty()) return "pair: the board has no available pair";
+    const auto [firstId, secondId] = *game->currentPairCellIds.begin();
+    const Cell first = BaseUtil::GetCellById(firstId, 0, game->col);
+    const Cell second = BaseUtil::GetCellById(secondId, 0, game->col);
+    auto gone = [&](const Cell& tapped) {
+        return "pair: the game went away after the tap on " + tapped.ToString();
+    };
     if (std::optional<std::string> error = TapCell(first.row, first.col)) return error;
+    if (!Live(game)) return gone(first);
     if (std::optional<std::string> error = TapCell(second.row, second.col)) return error;
-    if (manager->CurrentState() != GameState::Matching)
+    if (!Live(game)) return gone(second);
+    if (game->CurrentState() != GameState::Matching)
         return "pair: tapping " + first.ToString() + " and " + second.ToString() +
                " removed nothing (a cell selected before may have taken the first tap)";
     for (int budget = FramesFor(2.0); budget > 0 && !engine_.hasQuit(); --budget) {
-        GameManager* now = GameManager::Instance();
+        const GameManager* now = GameManager::Instance();
         if (!now || now->CurrentState() != GameState::Matching) break;
         engine_.Step();
     }

@@ -325,6 +325,8 @@ TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"click_missing.txt", "click_missing.txt:2: click NoSuchButton: no UI object of that name"},
         {"pair_on_home.txt", "pair_on_home.txt:2: pair: no game on screen"},
         {"after_quit.txt", "after_quit.txt:5: nothing may follow quit (line 3)"},
+        // The scene change under way frees the game between the frames of pair's taps.
+        {"pair_during_scene_change.txt", "pair_during_scene_change.txt:7: pair: the game went away"},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
