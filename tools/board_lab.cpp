@@ -257,7 +257,9 @@ Answer AnswerRequest(const std::string& line) {
     json request;
     try {
         request = json::parse(line);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers beyond the range of a double ("1e400"), which the parser
+        // reports as a range error rather than a parse error.
         return {{{"error", "invalid JSON: " + WithoutLibraryPrefix(e.what())}}, true};
     }
     try {
@@ -293,14 +295,48 @@ Answer AnswerRequest(const std::string& line) {
     }
 }
 
+namespace {
+
+// Reads one line (without its newline) into `line`, keeping at most kMaxLineBytes of it and
+// skipping the rest, so that no input makes the buffer grow without bound. Returns false at the
+// end of the input when nothing was read.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < kMaxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+}
+
+}  // namespace
+
 int Run(std::istream& in, std::ostream& out) {
     bool failed = false;
     std::string line;
-    while (std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
+    bool tooLong = false;
+    while (ReadLine(in, line, tooLong)) {
+        if (!tooLong && line.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
             continue;
         }
-        const Answer answer = AnswerRequest(line);
+        const Answer answer = tooLong ? Answer{{{"error", "the request line is longer than " +
+                                                              std::to_string(kMaxLineBytes) + " bytes"}},
+                                               true}
+                                      : AnswerRequest(line);
         failed = failed || answer.failed;
         // Replace invalid UTF-8 (parser messages quote the input) instead of failing the answer.
         out << answer.body.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;

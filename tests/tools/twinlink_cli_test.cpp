@@ -124,6 +124,10 @@ TEST(BoardLab, AnswersEachBadRequestWithAnErrorAndReadsOn) {
     };
     const std::vector<Case> cases = {
         {"{\"op\":\"path\"", "invalid JSON"},
+        // Numbers beyond a double: the parser's range error is a bad request like any other.
+        {"[1e400]", "invalid JSON: number overflow"},
+        {"-1e309", "invalid JSON: number overflow"},
+        {"{\"op\":\"pair\",\"matrix\":[[0,0,0],[0,1e400,0],[0,0,0]]}", "invalid JSON"},
         {"[1,2]", "JSON object"},
         {"{\"matrix\":" + line + "}", "\"op\""},
         {"{\"op\":3}", "\"op\""},
@@ -182,6 +186,18 @@ TEST(BoardLab, SkipsBlankLinesAndSurvivesBytesThatAreNotUtf8) {
     ASSERT_EQ(garbled.lines.size(), 2u);
     EXPECT_TRUE(json::parse(garbled.lines[0]).contains("error"));
     EXPECT_EQ(garbled.status, 1);
+}
+
+TEST(BoardLab, AnOverlongLineIsAnsweredWithAnErrorAndReadingGoesOn) {
+    const std::string pair = json{{"op", "pair"}, {"matrix", kLine}}.dump();
+    // A request padded past the limit with blanks: valid JSON, but never buffered whole.
+    const std::string padded = "{\"op\":\"pair\"," + std::string(1 << 20, ' ') + "\"matrix\":" + kLine.dump() + "}";
+    const CliRun run = RunCli(padded + "\n" + pair + "\n");
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_NE(json::parse(run.lines[0]).value("error", "").find("longer than 1048576 bytes"), std::string::npos)
+        << run.lines[0];
+    EXPECT_EQ(json::parse(run.lines[1]), json::parse(R"({"pair":[1,3]})"));
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST(BoardLab, UnknownCommandIsAUsageError) {
