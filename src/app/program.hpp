@@ -7,6 +7,7 @@
 // options or a script command that could not be carried out (the message names the line);
 // 1 when the game could not start (no backend, no data folder).
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -27,6 +28,9 @@ struct Options {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+
+// The most bytes a script may hold (4 MiB); a longer one is refused before the game starts.
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 // The options, or the message for a bad command line.
 std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);

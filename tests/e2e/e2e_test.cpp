@@ -53,14 +53,17 @@ protected:
         return out + "'";
     }
 
-    // Runs the game on `script` in this test's folder (data in <folder>/data).
-    RunResult Run(const std::string& script, std::uint64_t seed = 11, const fs::path& where = {}) {
+    // Runs the game on `script` (under tests/e2e/scripts unless absolute) in this test's folder
+    // (data in <folder>/data).
+    RunResult Run(const std::string& script, std::uint64_t seed = 11, const fs::path& where = {},
+                  const std::string& prefix = {}) {
         const fs::path cwd = where.empty() ? dir_ : where;
         fs::create_directories(cwd);
         const fs::path err = cwd / "stderr.txt";
-        const std::string command = "cd " + Quote(cwd) + " && " + Quote(TWINLINK_BINARY) + " --headless --script " +
-                                    Quote(fs::path(TWINLINK_E2E_SCRIPTS) / script) + " --seed " + std::to_string(seed) +
-                                    " --data-dir " + Quote(dir_ / "data") + " 2> " + Quote(err);
+        const std::string command = "cd " + Quote(cwd) + " && " + prefix + Quote(TWINLINK_BINARY) +
+                                    " --headless --script " + Quote(fs::path(TWINLINK_E2E_SCRIPTS) / script) +
+                                    " --seed " + std::to_string(seed) + " --data-dir " + Quote(dir_ / "data") +
+                                    " 2> " + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -335,6 +338,37 @@ TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
     }
     EXPECT_FALSE(fs::exists(dir_ / "never.json"));
     EXPECT_TRUE(fs::exists(dir_ / "home.json"));  // commands before the failing one ran
+}
+
+TEST_F(E2ETest, AScriptThatCannotBeReadWholeIsAnErrorBeforeTheGameStarts) {
+    const fs::path big = dir_ / "big.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line(1023, '#');
+        for (int i = 0; i < 4 * 1024 + 1; ++i) out << line << "\n";
+    }
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {dir_.string(), "is a directory"},
+        {"/proc/self/mem", "cannot read the script /proc/self/mem"},
+        {(dir_ / "missing.txt").string(), "No such file or directory"},
+        {"/dev/zero", "longer than 4194304 bytes"},
+        {big.string(), "longer than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        // Should the limit fail, reading /dev/zero must not fill the machine: a cap on the address
+        // space (which the sanitizers' shadow memory cannot live with, so a time limit there).
+#if defined(__SANITIZE_ADDRESS__)
+        const RunResult r = Run(c.script, 11, {}, "timeout -s KILL 10 ");
+#else
+        const RunResult r = Run(c.script, 11, {}, "ulimit -v 8000000 2>/dev/null; ");
+#endif
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << ": " << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3"));  // nothing started
 }
 
 }  // namespace
