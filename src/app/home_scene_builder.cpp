@@ -1,9 +1,13 @@
 // The home scene "Home": title, best score, the Dynamic and Classic setups, the mode and
-// board choice of the other modes, and the settings dialog with the audio switches.
+// board choice of the other modes, and the settings dialog with the audio switches. The three
+// dialogs are frames of the screen's pop-up stack, drawn above the buttons.
 
 #include "app/holders.hpp"
 #include "app/scenes.hpp"
 #include "app/ui_kit.hpp"
+#include "dialogs/dialog_frame.hpp"
+#include "dialogs/hud.hpp"
+#include "dialogs/super_image.hpp"
 #include "host/game_object.hpp"
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"
@@ -48,7 +52,13 @@ void BuildHomeScene() {
     home->bestScore = host::Handle<host::Text>(
         Label(canvas, "BestScoreText", "Best Score : 0", 36, kCentre, {0, 320}, {600, 60}, colors::kAccent));
 
-    // Dialogs first as objects (they are drawn after the buttons: see the end).
+    // The dialog stack and its dialogs first as objects (drawn after the buttons: see the end).
+    auto* stackObject = host::GameObject::Create("DialogStack", canvas);
+    Fill(stackObject);
+    auto* overlay = stackObject->AddComponent<SuperImage>();
+    overlay->SetColor(colors::kDim);
+    overlay->SetEnabled(false);
+    home->dialogStack = host::Handle<HUD>(stackObject->AddComponent<HUD>());
     host::GameObject* modePanel = nullptr;
     host::GameObject* boardPanel = nullptr;
     host::GameObject* settingsPanel = nullptr;
@@ -58,13 +68,16 @@ void BuildHomeScene() {
     BigButton(canvas, "ClassicButton", "Classic", {0, -10}, [home] { home->OnClassic(); });
     Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -80}, {600, 36});
 
-    host::GameObject* modeDialog = Dialog(canvas, "ModeDialog", {560, 600}, "Choose a mode", &modePanel);
-    host::GameObject* boardDialog = Dialog(canvas, "BoardDialog", {560, 520}, "Choose a board", &boardPanel);
-    host::GameObject* settingsDialog = Dialog(canvas, "SettingsDialog", {560, 520}, "Settings", &settingsPanel);
+    host::GameObject* modeDialog =
+        StackDialog(stackObject, "ModeDialog", {560, 600}, "Choose a mode", &modePanel)->gameObject();
+    host::GameObject* boardDialog =
+        StackDialog(stackObject, "BoardDialog", {560, 520}, "Choose a board", &boardPanel)->gameObject();
+    dialogs::DialogFrame* settingsFrame = StackDialog(stackObject, "SettingsDialog", {560, 520}, "Settings", &settingsPanel);
+    host::GameObject* settingsDialog = settingsFrame->gameObject();
 
     BigButton(canvas, "ModesButton", "More modes", {0, -190}, [home, modeDialog] {
         home->OnPlayClick();
-        home->OnShowDialog(modeDialog);
+        home->OpenDialog(modeDialog);
     });
     BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); },
               colors::kAccent);
@@ -79,11 +92,10 @@ void BuildHomeScene() {
     float y = 140.0f;
     for (auto [mode, name] : modes) {
         MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 96},
-                   [home, mode = mode, name = name, modeDialog, boardDialog, boardMode] {
+                   [home, mode = mode, name = name, boardDialog, boardMode] {
                        home->OnChooseMode(mode);
                        boardMode->SetText(name);
-                       modeDialog->SetActive(false);
-                       home->OnShowDialog(boardDialog);
+                       home->OpenDialog(boardDialog, true);
                    });
         y -= 120.0f;
     }
@@ -111,12 +123,13 @@ void BuildHomeScene() {
     MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, -180}, {260, 80},
                [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
     // The settings dialog is opened at zero scale; its own animation grows it.
+    settingsFrame->growSeconds = 0.0f;
     auto* grow = settingsDialog->AddComponent<ScaleTweenAnim>();
     grow->AnimTime = 0.4f;
     grow->tweenType = host::Ease::easeOutBack;
 
     // Draw the dialogs above the buttons.
-    for (host::GameObject* dialog : {modeDialog, boardDialog, settingsDialog}) dialog->SetAsLastSibling();
+    stackObject->SetAsLastSibling();
 }
 
 }  // namespace app_scenes

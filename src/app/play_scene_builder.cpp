@@ -45,7 +45,7 @@
 #include "play/map_ui.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
-#include "play/super_image.hpp"
+#include "dialogs/super_image.hpp"
 #include "play/survival_mode_scene.hpp"
 #include "play/yes_no_popup.hpp"
 

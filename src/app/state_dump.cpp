@@ -1,11 +1,11 @@
 #include "app/state_dump.hpp"
 
+#include "dialogs/hud.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/prefs.hpp"
 #include "host/scene.hpp"
-#include "play/hud1.hpp"
 #include "play/theme_resource.hpp"
 
 namespace state_dump {
@@ -37,7 +37,7 @@ nlohmann::json Capture() {
         out["pair"] = nlohmann::json::array();
     }
     nlohmann::json popups = nlohmann::json::array();
-    if (HUD1* hud = HUD1::Instance())
+    if (HUD* hud = HUD::OfScreen())
         for (IFrame* frame : hud->Frames())
             if (auto* component = dynamic_cast<host::Component*>(frame)) popups.push_back(component->gameObject()->name());
     out["popups"] = std::move(popups);

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "dialogs/frame.hpp"
+#include "dialogs/hud.hpp"
+#include "dialogs/mono_frame.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
+#include "host/log.hpp"
 #include "host/platform.hpp"
 #include "host/prefs.hpp"
 #include "host/scene.hpp"
@@ -16,6 +20,12 @@
 
 namespace {
 void Click() { SoundBase::Play(&SoundBase::click); }
+
+IFrame* FrameOf(host::GameObject* dialog) {
+    IFrame* frame = dialog ? dialog->GetComponent<MonoFrame>() : nullptr;
+    if (dialog && !frame) host::Log::Error("HomeScene: the dialog \"" + dialog->name() + "\" is not a frame");
+    return frame;
+}
 }  // namespace
 
 void HomeScene::Start() {
@@ -93,14 +103,31 @@ void HomeScene::OnSettingClick(host::GameObject* settingDialog) {
 }
 
 host::Routine HomeScene::OpenSettingDialog(host::GameObject* settingDialog) {
-    settingDialog->SetActive(true);
+    HUD* stack = dialogStack.get();
+    IFrame* frame = FrameOf(settingDialog);
+    if (!stack || !frame) {
+        if (!stack) host::Log::Error("HomeScene: no dialog stack");
+        co_return;
+    }
+    stack->Show(frame, false, std::any(), false, true);
     settingDialog->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     co_await host::NextFrame{};
 }
 
 void HomeScene::OnCloseDialogClick(host::GameObject* dialog) {
     Click();
-    if (dialog) StartRoutine(CloseDialog(dialog, nullptr));
+    if (IFrame* frame = FrameOf(dialog)) frame->Dismiss(true);
+}
+
+void HomeScene::OpenDialog(host::GameObject* dialog, bool replaceCurrent) {
+    HUD* stack = dialogStack.get();
+    IFrame* frame = FrameOf(dialog);
+    if (!stack || !frame) {
+        if (!stack) host::Log::Error("HomeScene: no dialog stack");
+        return;
+    }
+    if (IFrame* current = stack->Current(); current && replaceCurrent) current->Dismiss(false);
+    stack->Show(frame, true, std::any(), false, true);
 }
 
 void HomeScene::rate() {

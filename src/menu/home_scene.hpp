@@ -6,6 +6,8 @@
 #include "host/handle.hpp"
 #include "host/resources.hpp"
 
+class HUD;
+
 namespace host {
 class GameObject;
 class Text;
@@ -18,6 +20,10 @@ class Text;
 //
 // The other three modes are offered as a mode choice followed by a board choice; every such
 // combination keeps its saved game in a save area of its own (see SaveAreaOf).
+//
+// The home screen's dialogs are frames (MonoFrame, normally dialogs::DialogFrame) on the screen's
+// pop-up stack `dialogStack`, which dims the screen behind them; a dialog object passed to the
+// dialog operations below must carry one.
 class HomeScene : public Kelvra::Core::BaseScene {
 public:
     // --- designer fields ---
@@ -26,6 +32,7 @@ public:
     host::Template musicBaseTemplate;
     host::Template soundBaseTemplate;
     host::Handle<host::Text> bestScore;
+    host::Handle<HUD> dialogStack;  // the home screen's pop-up stack
 
     // The store's details-page address that rate() completes with the package identifier.
     static constexpr const char* kStoreDetailsAddress = "market://details?id=";
@@ -42,9 +49,15 @@ public:
     // Resumes the saved game of the current save area with its stored mode and board.
     void LoadSavedGame();
     void OnPlayClick();
+    // Shows the settings dialog on the stack and leaves it at scale zero for one frame; the
+    // dialog's own appearance animation grows it.
     void OnSettingClick(host::GameObject* settingDialog);
     host::Routine OpenSettingDialog(host::GameObject* settingDialog);
+    // Dismisses the dialog animated (a DialogFrame shrinks away first).
     void OnCloseDialogClick(host::GameObject* dialog);
+    // Shows `dialog` animated over the screen (a DialogFrame grows in); with `replaceCurrent`
+    // the stack's top dialog is dismissed at once first, so one dialog takes the other's place.
+    void OpenDialog(host::GameObject* dialog, bool replaceCurrent = false);
     void rate();
     void ShareIntent();
     void loadScenesOnline();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 // The theme choice. The game is paused exactly while the pop-up is active; its content (the
 // theme list) is laid out by the scene.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/handle.hpp"
-#include "play/hud.hpp"
+#include "dialogs/hud.hpp"
 
 class PausePopup;
 class YesNoPopup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 // The pop-up of a lost game. It leaves the pause flag alone: the game has ended.
 class LosePopup : public MonoFrame {

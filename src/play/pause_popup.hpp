@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 // The pause pop-up: pauses the game while open. `lose` tells whether it was opened because the
 // game was lost; then Continue starts a fresh Time-mode game instead of resuming.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/handle.hpp"
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 namespace host {
 class Text;

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_frame.hpp"
+#include "dialogs/hud.hpp"
+#include "dialogs/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
 #include "game/settings.hpp"
 #include "host/audio.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
+#include "host/log.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/null_backend.hpp"
 #include "host/platform.hpp"
@@ -231,6 +235,45 @@ TEST_F(HomeSceneTest, LoadSavedGameResumesTheStoredModeAndClearsTheFlag) {
     Started s = WaitForStart();
     EXPECT_EQ(s.scene, "ChallengeModeScene");
     EXPECT_TRUE(s.saved);
+}
+
+// The home screen's dialogs are frames of its stack: one open at a time, the board choice taking
+// the mode choice's place, the settings dialog left at scale zero for its own animation.
+TEST_F(HomeSceneTest, TheDialogsOpenAndCloseOnTheHomeStack) {
+    host::GameObject* canvas = ui_kit::Canvas("Canvas");
+    auto* stackObject = host::GameObject::Create("DialogStack", canvas);
+    home_->dialogStack = host::Handle<HUD>(stackObject->AddComponent<HUD>());
+    host::GameObject* panel = nullptr;
+    host::GameObject* mode = ui_kit::StackDialog(stackObject, "ModeDialog", {400, 300}, "", &panel)->gameObject();
+    host::GameObject* board = ui_kit::StackDialog(stackObject, "BoardDialog", {400, 300}, "", &panel)->gameObject();
+    host::GameObject* settings = ui_kit::StackDialog(stackObject, "SettingsDialog", {400, 300}, "", &panel)->gameObject();
+    engine_.Step();
+    auto names = [this] {
+        std::vector<std::string> out;
+        for (IFrame* frame : home_->dialogStack->Frames()) out.push_back(dynamic_cast<host::Component*>(frame)->name());
+        return out;
+    };
+
+    home_->OpenDialog(mode);
+    engine_.StepFrames(40);
+    EXPECT_EQ(names(), std::vector<std::string>{"ModeDialog"});
+    home_->OpenDialog(board, true);
+    EXPECT_FALSE(mode->activeSelf());  // at once, no shrinking
+    EXPECT_EQ(names(), std::vector<std::string>{"BoardDialog"});
+    home_->OnCloseDialogClick(board);
+    engine_.StepFrames(40);
+    EXPECT_FALSE(board->activeSelf());
+    EXPECT_TRUE(names().empty());
+
+    home_->OnSettingClick(settings);
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_EQ(settings->transform().localScale().x, 0.0f);
+    EXPECT_EQ(names(), std::vector<std::string>{"SettingsDialog"});
+
+    host::LogCapture log;
+    home_->OpenDialog(host::GameObject::Create("Plain"));
+    EXPECT_TRUE(log.Contains(host::LogLevel::Error, "is not a frame"));
+    EXPECT_EQ(names(), std::vector<std::string>{"SettingsDialog"});
 }
 
 TEST_F(HomeSceneTest, TheBackKeyQuitsAndRateOpensTheStorePage) {

@@ -24,7 +24,7 @@
 #include "play/hud1.hpp"
 #include "play/lose_popup.hpp"
 #include "play/pause_popup.hpp"
-#include "play/super_image.hpp"
+#include "dialogs/super_image.hpp"
 #include "play/yes_no_popup.hpp"
 
 namespace {

@@ -5,11 +5,12 @@
 
 #include "host/component.hpp"
 #include "host/handle.hpp"
-#include "play/frame.hpp"
+#include "dialogs/frame.hpp"
 
 class SuperImage;
 
-// The play screen's pop-up stack. Only the top frame is interactive; showing a frame over
+// A screen's pop-up stack (the play screen's HUD1, the home screen's dialogs, the surviving
+// canvas's dialogs). Only the top frame is interactive; showing a frame over
 // another pauses (hides) or dismisses the one below, and dismissing the top frame resumes the
 // next. Behind the frames the overlay (the SuperImage on the same object) dims the game and
 // leaves a hole over the top frame's solid zone; it is enabled while a frame is being shown or
@@ -36,6 +37,11 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // The stack of the screen that is up: the first stack (active or not) on an object that
+    // does not survive scene loads; nullptr when the screen has none. `dump`'s
+    // "popups" and the headless runner read it; the surviving canvas's stack is never it.
+    static HUD* OfScreen();
 
 protected:
     virtual void OnAwake() {}

@@ -1,4 +1,4 @@
-#include "play/hud.hpp"
+#include "dialogs/hud.hpp"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "host/input.hpp"
 #include "host/log.hpp"
 #include "host/ui/scroll_rect.hpp"
-#include "play/mono_frame.hpp"
-#include "play/super_image.hpp"
+#include "dialogs/mono_frame.hpp"
+#include "dialogs/super_image.hpp"
 
 namespace {
 
@@ -26,6 +26,12 @@ void ForScrollAreas(IFrame* frame, bool enable, bool rewind) {
 }
 
 }  // namespace
+
+HUD* HUD::OfScreen() {
+    for (HUD* stack : host::FindObjectsOfType<HUD>(true))
+        if (!stack->gameObject()->survivesSceneLoads()) return stack;
+    return nullptr;
+}
 
 void HUD::Awake() {
     image = host::Handle<SuperImage>(GetComponent<SuperImage>());

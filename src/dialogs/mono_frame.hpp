@@ -6,7 +6,7 @@
 #include "host/handle.hpp"
 #include "host/math.hpp"
 #include "host/routine.hpp"
-#include "play/frame.hpp"
+#include "dialogs/frame.hpp"
 
 namespace host {
 class RectTransform;
@@ -22,7 +22,7 @@ struct Margin4 {
     constexpr bool operator==(const Margin4&) const = default;
 };
 
-// The base of the play screen's pop-ups: a screen element that shows, hides, pauses and
+// The base of the pop-ups of every stack: a screen element that shows, hides, pauses and
 // resumes itself and reports each change to its listener (the stack). With `animated` the
 // report runs in the first step of a short routine that then waits one frame.
 class MonoFrame : public host::Component, public IFrame {

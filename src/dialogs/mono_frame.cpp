@@ -1,4 +1,4 @@
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 #include "host/game_object.hpp"
 

@@ -1,4 +1,4 @@
-#include "play/super_image.hpp"
+#include "dialogs/super_image.hpp"
 
 #include <algorithm>
 

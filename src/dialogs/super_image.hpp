@@ -5,7 +5,7 @@
 #include "host/handle.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/graphic.hpp"
-#include "play/mono_frame.hpp"
+#include "dialogs/mono_frame.hpp"
 
 // The full-screen overlay behind the pop-ups: it dims the game and, while a frame is on top,
 // leaves a see-through rectangular hole over that frame's solid zone. Pointer presses inside

@@ -2,7 +2,7 @@
 
 #include <any>
 
-// A pop-up frame of the play screen's stack (HUD). Only the top frame is interactive; a frame
+// A pop-up frame of a screen's stack (HUD). Only the top frame is interactive; a frame
 // shown over another either pauses (hides) it or dismisses it.
 class IFrameListener;
 

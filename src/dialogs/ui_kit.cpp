@@ -1,0 +1,134 @@
+#include "dialogs/ui_kit.hpp"
+
+#include "dialogs/dialog_frame.hpp"
+
+#include "host/game_object.hpp"
+#include "host/resources.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/canvas.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
+
+namespace ui_kit {
+
+host::GameObject* Canvas(const std::string& name, int sortingOrder) {
+    auto* object = host::GameObject::Create(name);
+    auto* canvas = object->AddComponent<host::Canvas>();
+    canvas->SetReferenceResolution({720.0f, 1280.0f});
+    canvas->SetSortingOrder(sortingOrder);
+    return object;
+}
+
+host::RectTransform* Place(host::GameObject* object, host::Vec2 anchor, host::Vec2 offset, host::Vec2 size) {
+    auto* rect = object->GetComponent<host::RectTransform>();
+    if (!rect) rect = object->AddComponent<host::RectTransform>();
+    rect->Place(anchor, {0.5f, 0.5f}, offset, size);
+    return rect;
+}
+
+host::RectTransform* Fill(host::GameObject* object) {
+    auto* rect = object->GetComponent<host::RectTransform>();
+    if (!rect) rect = object->AddComponent<host::RectTransform>();
+    rect->Stretch(0.0f);
+    return rect;
+}
+
+host::Image* Panel(host::GameObject* parent, const std::string& name, host::Vec2 anchor, host::Vec2 offset,
+                   host::Vec2 size, host::Color color, bool raycastTarget) {
+    auto* object = host::GameObject::Create(name, parent);
+    Place(object, anchor, offset, size);
+    auto* image = object->AddComponent<host::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+host::Text* Label(host::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                  host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, host::Color color, host::TextAnchor alignment,
+                  bool bold) {
+    auto* object = host::GameObject::Create(name, parent);
+    Place(object, anchor, offset, size);
+    auto* label = object->AddComponent<host::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
+    label->SetBold(bold);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+namespace {
+
+// The full-screen element of a dialog with its centred, titled panel; shown by the caller.
+host::GameObject* DialogBody(host::GameObject* parent, const std::string& name, host::Vec2 size,
+                             const std::string& title, host::GameObject** panelOut) {
+    auto* dialog = host::GameObject::Create(name, parent);
+    Fill(dialog);
+    host::Image* panel = Panel(dialog, name + "Panel", {0.5f, 0.5f}, {0, 0}, size, colors::kPanel);
+    Skin(panel, "ui/panel");
+    Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    *panelOut = panel->gameObject();
+    return dialog;
+}
+
+}  // namespace
+
+host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
+                         host::GameObject** panelOut) {
+    host::GameObject* dialog = DialogBody(parent, name, size, title, panelOut);
+    // The dim is the element's own image, drawn before (below) the panel.
+    auto* dim = dialog->AddComponent<host::Image>();
+    dim->SetColor(colors::kDim);
+    dialog->SetActive(false);
+    return dialog;
+}
+
+dialogs::DialogFrame* StackDialog(host::GameObject* stack, const std::string& name, host::Vec2 size,
+                                  const std::string& title, host::GameObject** panelOut) {
+    host::GameObject* dialog = DialogBody(stack, name, size, title, panelOut);
+    auto* frame = dialog->AddComponent<dialogs::DialogFrame>();
+    dialog->SetActive(false);
+    return frame;
+}
+
+host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,
+                         host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, std::function<void()> onClick,
+                         host::Color color, int fontSize) {
+    auto* object = host::GameObject::Create(name, parent);
+    Place(object, anchor, offset, size);
+    auto* image = object->AddComponent<host::Image>();
+    image->SetColor(color);
+    // Nearly square buttons get the round body; its white art takes the button's colour.
+    const bool round = size.x < size.y * 1.3f && size.y < size.x * 1.3f;
+    image->SetSprite(host::Resources::LoadSprite(round ? "ui/button_round" : "ui/button"));
+    auto* button = object->AddComponent<host::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    auto* label = host::GameObject::Create("Label", object);
+    Fill(label);
+    auto* text = label->AddComponent<host::Text>();
+    text->SetText(caption);
+    text->SetFontSize(fontSize);
+    text->SetBold(true);
+    text->SetColor(colors::kLight);
+    text->SetAlignment(host::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return button;
+}
+
+host::Text* CaptionOf(host::GameObject* button) {
+    host::GameObject* label = button ? button->FindChild("Label") : nullptr;
+    return label ? label->GetComponent<host::Text>() : nullptr;
+}
+
+void Skin(host::Image* image, const char* path) {
+    if (!image) return;
+    if (host::SpritePtr sprite = host::Resources::LoadSprite(path)) {
+        image->SetSprite(std::move(sprite));
+        image->SetColor(host::Color::White());
+    }
+}
+
+}  // namespace ui_kit
