@@ -1,13 +1,32 @@
-# Thin wrapper over the CMake presets. `make test` is what CI runs.
+# Thin wrapper over the CMake presets. `make test` is what CI runs; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps build build-debug test test-release test-debug bench run fuzz clean
+.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz clean
 
 all: build
 
+help:
+	@echo "Twinlink make targets:"
+	@echo "  make run                build the game and open it in a window (installs the packages playing needs)"
+	@echo "  make install PREFIX=DIR install the game into DIR (default /usr/local): bin/, share/twinlink/, desktop entry, icons, man pages"
+	@echo "  make package            build a Debian package with CPack (build/package/twinlink_*.deb)"
+	@echo "  make test               release build and sanitizer build, every test in both (what CI runs)"
+	@echo "  make build              release build of everything (build/)"
+	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
+	@echo "  make bench              build and run the Google Benchmark programs"
+	@echo "  make fuzz               build the libFuzzer targets and run each for FUZZ_SECONDS ($(FUZZ_SECONDS))"
+	@echo "  make deps               install the development packages (scripts/install-deps)"
+	@echo "  make deps-run           install only the packages building and playing need (scripts/install-deps --run)"
+	@echo "  make clean              remove the build folders"
+	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS)"
+
 deps:
 	./scripts/install-deps
+
+deps-run:
+	./scripts/install-deps --run
 
 build: deps
 	cmake --preset release
@@ -18,10 +37,10 @@ build-debug: deps
 	cmake --build --preset debug -j $(JOBS)
 
 test-release: build
-	ctest --preset release
+	ctest --preset release --no-tests=error
 
 test-debug: build-debug
-	ctest --preset debug
+	ctest --preset debug --no-tests=error
 
 # The release build and the sanitizer build, both with every test.
 test: test-release test-debug
@@ -29,8 +48,28 @@ test: test-release test-debug
 bench: build
 	./scripts/run-benchmarks build
 
-run: build
+# A player's build: only the game, with the packages playing needs. Without a display the game
+# cannot open its window; say how to run it anyway instead of failing inside SDL.
+run: deps-run
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target twinlink
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${SDL_VIDEODRIVER:-}" ]; then \
+		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set). Either:"; \
+		echo "  xvfb-run -a ./build/twinlink                              a window on a virtual display (package xvfb)"; \
+		echo "  ./build/twinlink --headless --script FILE                 a scripted session without a window (README.md)"; \
+		exit 1; \
+	fi
 	./build/twinlink
+
+# The game, its data and its desktop integration into PREFIX.
+install: deps-run
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target twinlink twinlink-cli twinlink_icons twinlink_man
+	cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	cd build && cpack --config CPackConfig.cmake
+	@ls -1 build/package/*.deb
 
 fuzz: deps
 	cmake --preset fuzz

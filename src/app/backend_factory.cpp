@@ -2,9 +2,13 @@
 
 #include <exception>
 
+#include "host/install_paths.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
 #if TWINLINK_WITH_SDL_BACKEND
+#include <filesystem>
+
+#include "app/generated/app_icon.hpp"
 #include "host/sdl/sdl_backend.hpp"
 #endif
 
@@ -14,12 +18,25 @@ namespace app_backend {
 // windowed run opens the game's window, and a headless run uses SDL's window-less driver and
 // software renderer on the fixed 1/60 s step, drawing a frame only when a screenshot asks for
 // it. Without SDL, headless runs use the null backend and there is no window.
+//
+// Fonts: those installed beside the game (<data folder>/fonts, when the game ships its own),
+// else the system's. The window's icon is the game's generated icon.
 std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
 #if TWINLINK_WITH_SDL_BACKEND
     try {
         host::sdl::SdlOptions options;
         options.headless = headless;
         options.drawEveryFrame = !headless;
+        if (const auto root = host::FindDataRoot()) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(*root / "fonts" / "DejaVuSans.ttf", ec))
+                options.fontDirectory = (*root / "fonts").string();
+        }
+        if (!headless) {
+            constexpr int kWindowIconSize = 64;
+            options.iconRgba = app::generated::AppIcon(kWindowIconSize).rgba;
+            options.iconSize = kWindowIconSize;
+        }
         return std::make_unique<host::sdl::SdlBackend>(options);
     } catch (const std::exception& e) {
         if (!headless) {

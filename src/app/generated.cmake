@@ -1,6 +1,7 @@
 # Art and sounds generated at start-up (no binary assets): tile themes, interface sprites,
 # synthesised effects and music. Colour emoji need the SDL backend's SDL_ttf.
 target_sources(twinlink_app PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/generated/app_icon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/art_and_sound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/atlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/emoji_source.cpp

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -16,7 +17,10 @@
 #include "app/script_runner.hpp"
 #include "host/data_dir.hpp"
 #include "host/engine.hpp"
+#include "host/install_paths.hpp"
+#include "host/log.hpp"
 #include "host/prefs.hpp"
+#include "host/resources.hpp"
 #include "host/random.hpp"
 
 namespace program {
@@ -158,6 +162,15 @@ int Run(const Options& options, std::ostream& err) {
     int status = kExitOk;
     {
         host::Engine engine(std::move(backend));
+        // The data assets beside the program (installed or in the build folder), unless
+        // TWINLINK_ASSET_ROOT names the folder; else the current folder, as before.
+        if (!std::getenv("TWINLINK_ASSET_ROOT")) {
+            if (const auto root = host::FindDataRoot())
+                host::Resources::SetAssetRoot(root->string());
+            else
+                host::Log::Warning("no assets/ folder beside the program (in ../share/twinlink or its own folder); "
+                                   "reading the data assets from the current folder");
+        }
         std::string assetError;
         if (!game_assets::Register(engine, assetError)) {
             err << "twinlink: " << assetError << "\n";

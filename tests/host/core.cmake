@@ -2,6 +2,7 @@
 twinlink_add_test(host_core_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/engine_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/install_paths_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/log_random_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/method_table_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp

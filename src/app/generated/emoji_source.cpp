@@ -33,7 +33,7 @@ bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& c
 
 #else
 
-std::string DefaultEmojiFontPath() { return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"; }
+std::string DefaultEmojiFontPath() { return {}; }
 bool EmojiBuiltIn() { return false; }
 
 bool LoadEmojiGlyphs(const std::string&, const std::vector<char32_t>&, std::vector<RgbaImage>& out,

@@ -10,7 +10,7 @@
 
 namespace app::generated {
 
-// The system's colour emoji font.
+// The system's colour emoji font, empty when there is none (or no emoji support is built in).
 std::string DefaultEmojiFontPath();
 // Whether this build can render colour emoji at all (it has SDL_ttf).
 bool EmojiBuiltIn();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/sdl/font_files.hpp"
+
 namespace host::sdl {
 
 namespace {
@@ -25,11 +27,15 @@ bool HasColour(const GlyphImage& g) {
 
 }  // namespace
 
-std::string DefaultEmojiFontPath() { return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"; }
+std::string DefaultEmojiFontPath() { return FindFontFile({"Noto Color Emoji", false, true}); }
 
 bool RenderEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints, int pixelSize,
                        std::vector<GlyphImage>& out, std::string& error) {
     out.clear();
+    if (fontPath.empty()) {
+        error = "no colour emoji font is installed (fonts-noto-color-emoji)";
+        return false;
+    }
     if (std::FILE* probe = std::fopen(fontPath.c_str(), "rb")) {
         std::fclose(probe);
     } else {

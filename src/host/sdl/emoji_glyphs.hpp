@@ -15,7 +15,7 @@ struct GlyphImage {
     std::vector<std::uint8_t> rgba;  // straight alpha, rows top to bottom
 };
 
-// The system's Noto Color Emoji file.
+// The system's Noto Color Emoji file (through fontconfig), empty when there is none.
 std::string DefaultEmojiFontPath();
 
 // Renders one glyph per code point. Fails (false, with `error` saying why) when the font

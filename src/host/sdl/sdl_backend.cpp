@@ -72,6 +72,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         throw std::runtime_error("SDL window could not be made: " + error);
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    SetIcon();
     if (!options_.headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -88,6 +89,20 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 
     text_ = std::make_unique<TextRenderer>(renderer_, options_.fontDirectory);
     if (options_.audio) audio_ = std::make_unique<SdlAudioDevice>();
+}
+
+void SdlBackend::SetIcon() {
+    const int size = options_.iconSize;
+    if (options_.headless || size <= 0 ||
+        options_.iconRgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)
+        return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(options_.iconRgba.data(), size, size, 32, size * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+    options_.iconRgba.clear();
+    options_.iconRgba.shrink_to_fit();
 }
 
 SdlBackend::~SdlBackend() {

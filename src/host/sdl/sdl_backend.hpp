@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,12 @@ struct SdlOptions {
     // Width / height of the game area; the window is letterboxed to it. Not positive: the
     // game area is the whole window.
     float aspect = 720.0f / 1280.0f;
-    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the system's folder.
+    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the system's fonts (fontconfig).
     std::string fontDirectory;
+    // The window's icon: iconSize x iconSize RGBA pixels (straight alpha, rows top to bottom);
+    // none when empty. Headless windows get none.
+    std::vector<std::uint8_t> iconRgba;
+    int iconSize = 0;
     // Off: a headless backend keeps each frame's draw list and draws it only when a
     // screenshot asks for it, so scripted runs cost little more than on the null backend.
     // Windowed backends always draw.
@@ -101,6 +106,7 @@ private:
         int width = 0;
         int height = 0;
     };
+    void SetIcon();
     void Render(const DrawList& list);
     void FlushBatch();
     // Software renderer: draws the triangle pair (t, t + 1) of a command as a rectangle copy

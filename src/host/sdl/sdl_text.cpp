@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "host/log.hpp"
+#include "host/sdl/font_files.hpp"
 #include "host/sdl/sdl_color.hpp"
 
 namespace host::sdl {
@@ -37,13 +38,7 @@ int LineWidth(TTF_Font* font, const std::string& line) {
 
 }  // namespace
 
-std::string TextRenderer::DefaultFontDirectory() {
-    for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
-        std::ifstream probe(std::string(dir) + "/DejaVuSans-Bold.ttf");
-        if (probe) return dir;
-    }
-    return "/usr/share/fonts/truetype/dejavu";
-}
+std::string TextRenderer::SystemFontFile(bool bold) { return FindFontFile({"DejaVu Sans", bold, false}); }
 
 int TextRenderer::QuantisedSize(float pixelSize) {
     const float px = std::max(1.0f, pixelSize);
@@ -59,16 +54,20 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontDirect
         return;
     }
     ttfReady_ = true;
-    const std::string dir = fontDirectory.empty() ? DefaultFontDirectory() : fontDirectory;
-    const std::string regular = dir + "/DejaVuSans.ttf";
-    const std::string bold = dir + "/DejaVuSans-Bold.ttf";
-    const bool haveRegular = ReadFile(regular, regularFont_);
-    const bool haveBold = ReadFile(bold, boldFont_);
-    // One face stands in for the other when only one is installed.
-    if (haveBold && !haveRegular) regularFont_ = boldFont_;
-    if (haveRegular && !haveBold) boldFont_ = regularFont_;
-    if (!haveRegular && !haveBold)
-        Log::Error("Text: no DejaVu Sans font in " + dir + " (install fonts-dejavu-core); texts are not drawn");
+    if (fontDirectory.empty()) {
+        regular_.path = SystemFontFile(false);
+        bold_.path = SystemFontFile(true);
+    } else {
+        regular_.path = fontDirectory + "/DejaVuSans.ttf";
+        bold_.path = fontDirectory + "/DejaVuSans-Bold.ttf";
+    }
+    const bool haveRegular = !regular_.path.empty() && ReadFile(regular_.path, regular_.data);
+    const bool haveBold = !bold_.path.empty() && ReadFile(bold_.path, bold_.data);
+    // One face stands in for the other when only one is installed (see FaceFor).
+    if (!haveRegular && !haveBold) {
+        const std::string where = fontDirectory.empty() ? std::string("the system's fonts") : fontDirectory;
+        Log::Error("Text: no DejaVu Sans font in " + where + " (install fonts-dejavu-core); texts are not drawn");
+    }
 }
 
 TextRenderer::~TextRenderer() {
@@ -78,12 +77,18 @@ TextRenderer::~TextRenderer() {
     if (ttfReady_) TTF_Quit();
 }
 
+TextRenderer::Face* TextRenderer::FaceFor(bool bold) {
+    Face& own = bold ? bold_ : regular_;
+    Face& other = bold ? regular_ : bold_;
+    if (own.usable()) return &own;
+    if (other.usable()) return &other;
+    return nullptr;
+}
+
 TTF_Font* TextRenderer::Font(int size, bool bold) {
     const auto key = std::make_pair(size, bold);
     fontUse_[key] = frame_;
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const auto& data = bold ? boldFont_ : regularFont_;
-    if (data.empty()) return nullptr;
     if (fonts_.size() >= kMaxFonts) {
         auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [&](const auto& a, const auto& b) {
             return fontUse_[a.first] < fontUse_[b.first];
@@ -92,15 +97,26 @@ TTF_Font* TextRenderer::Font(int size, bool bold) {
         fontUse_.erase(oldest->first);
         fonts_.erase(oldest);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-    if (!font) {
-        Log::Error(std::string("Text: could not open the font at size ") + std::to_string(size) + ": " +
-                   TTF_GetError());
-        return nullptr;
+    // A file that does not open is damaged for every size: it is reported once and the next
+    // face is tried, so a bad font costs one log line rather than one per text and frame.
+    while (Face* face = FaceFor(bold)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
+        if (TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr) {
+            fonts_.emplace(key, font);
+            return font;
+        }
+        // Fonts already opened from the file keep using its bytes, so they stay in memory.
+        face->broken = true;
+        const std::string error = TTF_GetError();
+        std::string message = "Text: cannot use the font " + face->path + " (" + error + "); ";
+        if (const Face* next = FaceFor(bold))
+            message += "drawing with " + next->path + " instead";
+        else
+            message += "texts are not drawn";
+        Log::Error(message);
     }
-    fonts_.emplace(key, font);
-    return font;
+    fontUse_.erase(key);
+    return nullptr;
 }
 
 TextRenderer::Layout* TextRenderer::GetLayout(const std::string& text, int size, bool bold, int wrapWidth,

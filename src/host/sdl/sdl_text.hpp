@@ -2,6 +2,11 @@
 // Text through SDL2_ttf: lays out and rasterises the draw list's text commands with DejaVu
 // Sans (regular, and bold for bold texts) and keeps the results.
 //
+// Fonts: from a given folder (DejaVuSans.ttf, DejaVuSans-Bold.ttf), else as the system's font
+// configuration finds the family. A face that is missing or whose file does not open (a
+// damaged file) is reported once in the log and the other face stands in for it from then
+// on; with neither, texts are not drawn and measuring falls back to an estimate.
+//
 // Fonts are opened at a few quantised pixel sizes and the rendered block is scaled to the
 // exact size asked for, so a text whose size is being animated does not open a font and
 // render a texture for every frame. A laid-out text (lines, widths) and its texture are cached
@@ -28,15 +33,14 @@ namespace host::sdl {
 
 class TextRenderer {
 public:
-    // `fontDirectory` empty: the system's DejaVu folder. Fonts that cannot be found are
-    // reported once in the log; texts are then not drawn and measuring falls back to an
-    // estimate.
+    // `fontDirectory` empty: the system's DejaVu Sans faces (through fontconfig).
     TextRenderer(SDL_Renderer* renderer, const std::string& fontDirectory);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    bool available() const { return !regularFont_.empty() && !boldFont_.empty(); }
+    // Whether some face can be drawn with.
+    bool available() const { return regular_.usable() || bold_.usable(); }
     // Size in pixels of `text` at `pixelSize` without wrapping.
     Vec2 Measure(const std::string& text, float pixelSize, bool bold);
     // Draws a text command in the renderer's current viewport and clip state.
@@ -49,8 +53,8 @@ public:
 
     // The font size actually opened for a requested pixel size.
     static int QuantisedSize(float pixelSize);
-    // The folder searched for DejaVu fonts when none is given.
-    static std::string DefaultFontDirectory();
+    // The system's DejaVu Sans file of that weight, empty when there is none.
+    static std::string SystemFontFile(bool bold);
 
 private:
     struct Layout {
@@ -64,13 +68,22 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    struct Face {
+        std::string path;
+        std::vector<std::uint8_t> data;  // the file, kept in memory for opening sizes
+        bool broken = false;             // failed to open once: never tried again
+        bool usable() const { return !broken && !data.empty(); }
+    };
+
+    // The face that draws texts of this weight: its own, else the other one, else none.
+    Face* FaceFor(bool bold);
     TTF_Font* Font(int size, bool bold);
     Layout* GetLayout(const std::string& text, int size, bool bold, int wrapWidth, TextAnchor alignment);
     void Render(Layout& layout, TTF_Font* font, TextAnchor alignment);
 
     SDL_Renderer* renderer_;
-    std::vector<std::uint8_t> regularFont_;  // font files, kept in memory for opening sizes
-    std::vector<std::uint8_t> boldFont_;
+    Face regular_;
+    Face bold_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::pair<int, bool>, std::uint64_t> fontUse_;
     std::unordered_map<std::string, Layout> layouts_;

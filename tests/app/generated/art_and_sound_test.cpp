@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/generated/app_icon.hpp"
 #include "app/generated/art_and_sound.hpp"
 #include "app/generated/atlas.hpp"
 #include "app/generated/emoji_source.hpp"
@@ -215,6 +216,28 @@ TEST(AtlasBuilder, PacksWithoutOverlapAndCopiesPixelsWithTheirEdges) {
             EXPECT_FALSE(a.Overlaps(b)) << i << " and " << j;
         }
     }
+}
+
+// The icon is drawn at each size, not scaled: the same picture at every installed size, with
+// transparent corners outside the rounded square.
+TEST(AppIcon, EverySizeIsTheSamePictureWithTransparentCorners) {
+    for (const int size : app::generated::AppIconSizes()) {
+        SCOPED_TRACE(size);
+        const RgbaImage icon = app::generated::AppIcon(size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(icon.At(0, 0)[3], 0);
+        EXPECT_EQ(icon.At(size - 1, size - 1)[3], 0);
+        // The first tile's star (red) and the background beside it (green), in 128-unit places.
+        auto px = [&](float x, float y) { return icon.At(static_cast<int>(x * size / 128), static_cast<int>(y * size / 128)); };
+        const std::uint8_t* star = px(40, 46);
+        EXPECT_GT(star[0], 180);
+        EXPECT_LT(star[1], 100);
+        const std::uint8_t* background = px(110, 20);
+        EXPECT_GT(background[1], background[0] + 40);
+        EXPECT_EQ(background[3], 255);
+    }
+    EXPECT_EQ(app::generated::AppIcon(0).width, 1);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Finding the font files the SDL backend draws with. On a desktop they come from the
+// system's font configuration (fontconfig), by family and style, so that no install path is
+// written into the program; a build without fontconfig (Android) finds none and is given a
+// folder instead (SdlOptions::fontDirectory).
+
+#include <string>
+
+namespace host::sdl {
+
+struct FontQuery {
+    std::string family;  // e.g. "DejaVu Sans"
+    bool bold = false;
+    bool colour = false;  // a colour (emoji) font: a match without colour is no match
+};
+
+// The file of the installed font that best matches `query`, or empty when fontconfig knows
+// no scalable font for it (or the build has no fontconfig). A missing family gives the
+// configuration's substitute for it (another sans face), except for colour queries, which
+// must match a colour font. Results are remembered; safe to call from any thread.
+std::string FindFontFile(const FontQuery& query);
+
+}  // namespace host::sdl
