@@ -1,5 +1,7 @@
 #include "app/board_dressing.hpp"
 
+#include <algorithm>
+
 #include "host/game_object.hpp"
 #include "host/render/camera.hpp"
 #include "host/render/sprite_renderer.hpp"
@@ -17,8 +19,11 @@ void BoardDressing::LateUpdate() {
         auto* display = marker->GetComponent<host::SpriteRenderer>();
         if (display && display->sprite()) {
             const host::Vec2 size = display->sprite()->size();
-            if (size.x > 0.0f && size.y > 0.0f)
-                marker->transform().SetLocalScale({0.94f * view->cellWidth / size.x, 0.94f * view->cellHeight / size.y, 1.0f});
+            if (size.x > 0.0f && size.y > 0.0f) {
+                // Over the tile, in the marker art's own proportions.
+                const float scale = 0.94f * std::min(view->cellWidth / size.x, view->cellHeight / size.y);
+                marker->transform().SetLocalScale({scale, scale, 1.0f});
+            }
         }
     }
 }

@@ -323,6 +323,13 @@ void BuildPlayScene(GameMode mode) {
     MakeButton(bottom->gameObject(), "HomeButton", "Home", kCentre, {280, y}, {124, 110},
                [scene] { scene->OnHomeClick(); }, colors::kDanger, 26);
 
+    // The banner of the automatic reshuffle, over the middle of the board; it takes no presses.
+    host::Image* notice = Panel(canvas, "ReshuffleNotice", kCentre, {0, 0}, {620, 110}, colors::kBar, false);
+    view->notice = H(notice->gameObject());
+    view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", MapUI::kReshuffleNotice, 38, kCentre, {0, 0},
+                               {600, 100}, colors::kLight, host::TextAnchor::MiddleCenter, true));
+    notice->gameObject()->SetActive(false);
+
     // The level-complete panel (every mode) and its Next control.
     host::GameObject* lcPanel = nullptr;
     host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 420}, "Level complete!", &lcPanel);

@@ -1,6 +1,8 @@
 #include "app/script.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +12,17 @@ namespace {
 
 constexpr double kMaxWaitSeconds = 86400.0;
 constexpr std::int64_t kMaxFrames = 10'000'000;
+
+struct KeyEntry {
+    const char* name;
+    host::Key key;
+};
+constexpr KeyEntry kKeys[] = {
+    {"back", host::Key::Back},   {"up", host::Key::Up},     {"down", host::Key::Down},
+    {"left", host::Key::Left},   {"right", host::Key::Right}, {"enter", host::Key::Enter},
+    {"space", host::Key::Space}, {"tab", host::Key::Tab},   {"h", host::Key::H},
+    {"s", host::Key::S},         {"p", host::Key::P},
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -52,6 +65,12 @@ bool ParseInt(std::string_view word, I& out) {
 }
 
 }  // namespace
+
+const char* KeyName(host::Key key) {
+    for (const KeyEntry& k : kKeys)
+        if (k.key == key) return k.name;
+    return "?";
+}
 
 std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
     std::vector<Command> commands;
@@ -102,8 +121,19 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             c.kind = Command::Kind::Pair;
             if (!noMore()) return fail("pair takes nothing after it");
         } else if (word == "key") {
-            c.kind = Command::Kind::KeyBack;
-            if (NextWord(rest) != "back" || !noMore()) return fail("the only key is back: \"key back\"");
+            c.kind = Command::Kind::Key;
+            const std::string_view name = NextWord(rest);
+            const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                             [&](const KeyEntry& k) { return name == k.name; });
+            if (found == std::end(kKeys) || !noMore())
+                return fail("key needs one key name: back, up, down, left, right, enter, space, tab, h, s or p, "
+                            "e.g. \"key enter\"");
+            c.key = found->key;
+        } else if (word == "focus") {
+            const std::string_view which = NextWord(rest);
+            if ((which != "out" && which != "in") || !noMore())
+                return fail("focus needs out or in: \"focus out\", \"focus in\"");
+            c.kind = which == "out" ? Command::Kind::FocusOut : Command::Kind::FocusIn;
         } else if (word == "screenshot" || word == "dump") {
             c.kind = word == "dump" ? Command::Kind::Dump : Command::Kind::Screenshot;
             c.text = std::string(rest);
@@ -115,7 +145,7 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             quitLine = lineNo;
         } else {
             return fail("unknown command \"" + word +
-                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, screenshot, dump, quit)");
+                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, quit)");
         }
         commands.push_back(std::move(c));
     }

@@ -7,7 +7,8 @@
 //   tap X Y             press and release at window pixel (X, Y), origin top left
 //   tap-cell ROW COL    press and release on the centre of board cell (ROW, COL)
 //   pair                tap the two cells of the game manager's current available pair
-//   key back            press and release the back key
+//   key NAME            press and release a key: back, up, down, left, right, enter, space, tab, h, s, p
+//   focus out|in        the window loses or regains the focus (the app pauses or resumes)
 //   screenshot FILE     write the current frame as PNG
 //   dump FILE           write the current state as JSON
 //   quit                quit as the app does (saving); only comments and blank lines may follow
@@ -19,10 +20,12 @@
 #include <variant>
 #include <vector>
 
+#include "host/input.hpp"
+
 namespace script {
 
 struct Command {
-    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, KeyBack, Screenshot, Dump, Quit };
+    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Quit };
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the script
     double seconds = 0.0;     // wait
@@ -32,7 +35,11 @@ struct Command {
     float y = 0.0f;
     int row = 0;              // tap-cell
     int col = 0;
+    host::Key key = host::Key::Back;  // key
 };
+
+// The script name of a key ("back", "up", ...).
+const char* KeyName(host::Key key);
 
 struct ParseError {
     int line = 0;

@@ -98,10 +98,16 @@ std::optional<std::string> ScriptRunner::Execute(const Command& c) {
             return TapCell(c.row, c.col);
         case Command::Kind::Pair:
             return Pair();
-        case Command::Kind::KeyBack:
-            engine_.input().PressKey(host::Key::Back);
+        case Command::Kind::Key:
+            engine_.input().PressKey(c.key);
             engine_.Step();
-            engine_.input().ReleaseKey(host::Key::Back);
+            engine_.input().ReleaseKey(c.key);
+            engine_.Step();
+            return std::nullopt;
+        case Command::Kind::FocusOut:
+        case Command::Kind::FocusIn:
+            // What the window backend reports when the window is left or minimised, and back.
+            engine_.SetPaused(c.kind == Command::Kind::FocusOut);
             engine_.Step();
             return std::nullopt;
         case Command::Kind::Screenshot:

@@ -104,6 +104,8 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
     // Nearly square buttons get the round body; its white art takes the button's colour.
     const bool round = size.x < size.y * 1.3f && size.y < size.x * 1.3f;
     image->SetSprite(host::Resources::LoadSprite(round ? "ui/button_round" : "ui/button"));
+    // A round body stays a circle on a button that is not quite square.
+    image->SetPreserveAspect(round);
     auto* button = object->AddComponent<host::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = host::GameObject::Create("Label", object);

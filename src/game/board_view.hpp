@@ -31,6 +31,11 @@ public:
     virtual void UpdateCountDownBar(float fillAmount) = 0;
     // Show the manager's score.
     virtual void UpdateScoreTxt() = 0;
+    // A reshuffle ended: the SwapCard calls since the last reshuffle were its exchanges, and the
+    // manager's currentPairCellIds holds the new available pair (empty when there is none).
+    virtual void OnReshuffled() {}
+    // The automatic reshuffle of a stuck board: `shown` while its notice runs, then false.
+    virtual void ShowReshuffleNotice(bool /*shown*/) {}
 };
 
 // The manager's reference to its board view. When the view is a host object (a component), the

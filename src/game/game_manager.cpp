@@ -187,10 +187,12 @@ void GameManager::ResetMap() {
         // Reshuffling could never end: there are not two tiles of one face.
         host::Log::Warning("Reset map: the board has no two tiles of one face; nothing to reshuffle");
         currentPairCellIds.clear();
+        if (IBoardView* view = mapUI.get()) view->OnReshuffled();
         return;
     }
     currentPairCellIds = BoardReshuffle::Reshuffle(*matrix, random_, [this](Cell a, Cell b) { Swap(a, b); });
     host::Log::Info("Reset map");
+    if (IBoardView* view = mapUI.get()) view->OnReshuffled();
 }
 
 void GameManager::Swap(Cell cell1, Cell cell2) {
@@ -201,7 +203,9 @@ void GameManager::Swap(Cell cell1, Cell cell2) {
 
 host::Routine GameManager::ResetMapWithNotice() {
     RequestState(GameState::ResetMap);
+    if (IBoardView* view = mapUI.get()) view->ShowReshuffleNotice(true);
     co_await host::WaitSeconds{kResetNoticeSeconds};
+    if (IBoardView* view = mapUI.get()) view->ShowReshuffleNotice(false);
     // Something else moved the game on during the notice (the clock ended the game): the
     // reshuffle is dropped, so a finished game does not come back to play.
     if (CurrentState() != GameState::ResetMap) co_return;

@@ -1,5 +1,6 @@
 #pragma once
-// Input of the engine: one primary pointer (mouse or first touch) and the back key.
+// Input of the engine: one primary pointer (mouse or first touch), the back key and the keys
+// of keyboard play.
 //
 // Events arrive between frames (from the backend's PollInput, or injected by tests and the
 // headless driver through engine.input()) and are taken at the start of the next frame, in the
@@ -16,8 +17,18 @@ namespace host {
 
 enum class Key {
     Back = 0,  // Escape on the desktop, the system back button on Android
+    Up,        // the arrow keys
+    Down,
+    Left,
+    Right,
+    Enter,     // Return and the keypad's Enter
+    Space,
+    Tab,
+    H,         // letter keys, whatever the keyboard layout calls them
+    S,
+    P,
 };
-inline constexpr int kKeyCount = 1;
+inline constexpr int kKeyCount = 11;
 
 struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
@@ -68,6 +79,9 @@ public:
     bool keyDown(Key k) const { return keyDown_[Index(k)]; }
     bool keyUp(Key k) const { return keyUp_[Index(k)]; }
     bool keyHeld(Key k) const { return keyHeld_[Index(k)]; }
+    // A handler that acted on this frame's press of `k` takes it: keyDown(k) reads false for
+    // the rest of the frame, so one press does one thing.
+    void ConsumeKeyDown(Key k) { keyDown_[Index(k)] = false; }
 
     // This frame's events in order, as accepted (ignored duplicates removed).
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
@@ -88,8 +102,7 @@ private:
     bool keyHeld_[kKeyCount] = {};
 };
 
-// The current engine's input, Unity-style. Button 0 is the primary pointer; other buttons read
-// false. Without a current engine everything reads false / zero.
+// The current engine's input. Button 0 is the primary pointer; other buttons read false. Without a current engine everything reads false / zero.
 class Input {
 public:
     static bool GetMouseButtonDown(int button);

@@ -35,6 +35,22 @@ host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
 
 void GameScene::Update() {
     if (!host::Input::GetKeyDown(host::Key::Back)) return;
+    PauseWithDialog();
+}
+
+void GameScene::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    // Losing the focus twice must not grow the dialog in again under the player's eyes.
+    host::GameObject* dialog = pause.get();
+    if (dialog && dialog->activeSelf()) {
+        if (GameManager* manager = gameManager.get()) manager->isPause = true;
+        pausedByBackKey_ = true;
+        return;
+    }
+    PauseWithDialog();
+}
+
+void GameScene::PauseWithDialog() {
     if (GameManager* manager = gameManager.get()) manager->isPause = true;
     pausedByBackKey_ = true;
     if (host::GameObject* dialog = pause.get()) OnShowDialog(dialog);

@@ -11,7 +11,9 @@ class GameManager;
 // are bound to the operations below.
 //
 // The game stays paused from the back key until OnResumeClick, also when the same key release
-// closes a pop-up of the stack that unpauses as it goes (the theme list does).
+// closes a pop-up of the stack that unpauses as it goes (the theme list does). Leaving the app
+// (the window loses the focus or is minimised) pauses it the same way: the player comes back to
+// a stopped clock and the pause dialog.
 class GameScene : public Kelvra::Core::BaseScene {
 public:
     // --- designer fields ---
@@ -22,6 +24,7 @@ public:
     host::Routine Initialize(Kelvra::Core::GeneralOptionsPtr options) override;
     void Update() override;
     void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
 
     // Click sound, unpause (unless a pausing pop-up is the top frame of the stack), close `dialog`.
     void OnResumeClick(host::GameObject* dialog);
@@ -31,6 +34,9 @@ public:
     void OnExitClick();
 
 private:
+    // Pauses the game and shows the pause dialog.
+    void PauseWithDialog();
+
     bool pausedByBackKey_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "play/map_ui.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -37,7 +38,7 @@ constexpr float kSpinDegrees = 90.0f;
 constexpr float kHintAlpha = 0.5f;
 constexpr float kHintFadeSeconds = 0.2f;
 constexpr float kFaceFill = 0.86f;
-constexpr float kFaceHeightFill = 0.97f;
+constexpr float kTileFill = 0.94f;
 
 const Theme* CurrentTheme() {
     ThemeResource* themes = ThemeResource::Instance();
@@ -80,21 +81,30 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     } else {
         host::Log::Error("MapUI.Initialize: no camera; the board is laid out for a 10-unit-high view");
     }
+    // The board's area: the whole view's width and 7/11 of its height (the bars take the rest).
     const float H = 2.22f * halfHeight;
     const float W = H * aspect;
     cellWidth = W / static_cast<float>(colNum);
     cellHeight = (H * 7.0f / 11.0f) / static_cast<float>(rowNum);
-    minXPos = -(cellWidth - 0.1f) * static_cast<float>(colNum) / 2.0f;
-    minYPos = -(cellHeight - 0.1f) * static_cast<float>(rowNum) / 2.0f;
+    // Cells keep a real tile's proportions: the side that would stretch them gives way, and the
+    // board is centred in its area.
+    if (cellWidth > kMaxCellAspect * cellHeight)
+        cellWidth = kMaxCellAspect * cellHeight;
+    else if (cellWidth < kMinCellAspect * cellHeight)
+        cellHeight = cellWidth / kMinCellAspect;
+    minXPos = -cellWidth * static_cast<float>(colNum - 1) / 2.0f;
+    minYPos = -cellHeight * static_cast<float>(rowNum - 1) / 2.0f;
     cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
 
+    // The markers cover one tile's backing, in their own proportions.
     for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
         if (!marker) continue;
         auto* display = marker->GetComponent<host::SpriteRenderer>();
         if (!display || !display->sprite()) continue;
         const host::Vec2 size = display->sprite()->size();
         if (size.x <= 0.0f || size.y <= 0.0f) continue;
-        marker->transform().SetLocalScale({std::fabs(cellWidth / size.x), std::fabs(cellHeight / size.y), 1.0f});
+        const float scale = std::min(cellWidth / size.x, cellHeight / size.y);
+        marker->transform().SetLocalScale({scale, scale, 1.0f});
     }
     CreateCardBoard();
 }
@@ -124,6 +134,7 @@ void MapUI::CreateCardBoard() {
 
 void MapUI::CreateCells() {
     if (!matrix) return;
+    shownTheme_ = CurrentTheme();
     for (int r = 1; r <= rowNum - 2; ++r) {
         for (int c = 1; c <= colNum - 2; ++c) {
             std::int32_t& value = (*matrix)(r, c);
@@ -146,25 +157,25 @@ void MapUI::AddCardToCell(std::int32_t cardType, Cell cell, float width, float h
     object->transform().SetPosition(cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)]);
     object->SetName(std::to_string(cell.row) + "_" + std::to_string(cell.col));
     const Theme* theme = CurrentTheme();
-    host::SpritePtr sprite = SpriteOf(theme, cardType);
-    if (tile.face) tile.face->SetSprite(sprite);
-    // Every face of a theme has the same size; a tile created without one is sized as a unit square.
-    host::Vec2 faceSize{1.0f, 1.0f};
-    if (!sprite) sprite = SpriteOf(theme, 0);
-    if (sprite && sprite->size().x > 0.0f && sprite->size().y > 0.0f) faceSize = sprite->size();
-    object->transform().SetLocalScale({kFaceFill * std::fabs(width / faceSize.x),
-                                       kFaceFill * std::fabs(kFaceHeightFill * height / faceSize.y), kFaceFill});
+    if (tile.face) tile.face->SetSprite(SpriteOf(theme, cardType));
+    (void)width;
+    (void)height;
+    FitTile(tile, theme);
     cells[CellId(cell)] = tile;
     object->SetActive(cardType > 0);
 }
 
 void MapUI::FillCardsToCells() {
     if (!matrix) return;
+    shownTheme_ = CurrentTheme();
+    exchanges_.clear();
     for (int r = 1; r <= rowNum - 2; ++r) {
         for (int c = 1; c <= colNum - 2; ++c) {
             std::int32_t& value = (*matrix)(r, c);
             if (value > 18) value -= 18;
             FillCardToCell(value, Cell(r, c));
+            // The geometry is new with every board (the window may have changed shape).
+            if (const Tile* tile = FindTile(Cell(r, c))) FitTile(*tile, shownTheme_);
         }
     }
 }
@@ -173,8 +184,48 @@ void MapUI::FillCardToCell(std::int32_t cardType, Cell cell) {
     const Tile* tile = FindTile(cell);
     if (!tile) return;
     ShowFace(*tile, cardType, CurrentTheme());
+    // A slide or spin still under way ends here: the tile stands on its own cell.
+    host::Tween::Cancel(tile->object);
+    tile->object->transform().SetPosition(PositionOf(cell));
     tile->object->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     SetTint(*tile, host::Color::White());
+}
+
+void MapUI::FitTile(const Tile& tile, const Theme* theme) const {
+    // Every face of a theme has one size (face 0 stands for them); without art a part counts as
+    // a unit square.
+    auto sizeOf = [](const host::SpritePtr& sprite) {
+        if (sprite && sprite->size().x > 0.0f && sprite->size().y > 0.0f) return sprite->size();
+        return host::Vec2{1.0f, 1.0f};
+    };
+    const host::Vec2 face = sizeOf(SpriteOf(theme, 0));
+    const host::Vec2 back = sizeOf(tile.backing ? tile.backing->sprite() : nullptr);
+    // The backing fills the cell but for a small gap; the face fills 86 % of the backing.
+    const float backScale = kTileFill * std::min(cellWidth / back.x, cellHeight / back.y);
+    const float faceScale = kFaceFill * std::min(back.x * backScale / face.x, back.y * backScale / face.y);
+    if (!(faceScale > 0.0f)) return;
+    tile.object->transform().SetLocalScale({faceScale, faceScale, faceScale});
+    if (tile.backing) {
+        const float relative = backScale / faceScale;
+        tile.backing->gameObject()->transform().SetLocalScale({relative, relative, relative});
+    }
+}
+
+host::Vec3 MapUI::PositionOf(Cell cell) const {
+    if (cell.row < 0 || cell.col < 0 || cell.row >= static_cast<int>(cellsPos.size())) return {};
+    const auto& line = cellsPos[static_cast<std::size_t>(cell.row)];
+    if (cell.col >= static_cast<int>(line.size())) return {};
+    return line[static_cast<std::size_t>(cell.col)];
+}
+
+void MapUI::SlideTile(const Tile& tile, Cell from, Cell to, float seconds) {
+    host::Tween::Cancel(tile.object);
+    const host::Vec3 target = PositionOf(to);
+    tile.object->transform().SetPosition(PositionOf(from));
+    host::GameObject* object = tile.object;
+    host::Tween::Move(object, target, seconds)
+        .SetEase(host::Ease::easeOutCubic)
+        .SetOnComplete([object, target] { object->transform().SetPosition(target); });
 }
 
 void MapUI::ShowFace(const Tile& tile, std::int32_t face, const Theme* theme) {
@@ -213,6 +264,38 @@ void MapUI::SwapCard(Cell c1, Cell c2) {
     b->info->type = faceA;
     if (a->face) a->face->SetSprite(SpriteOf(theme, faceB));
     if (b->face) b->face->SetSprite(SpriteOf(theme, faceA));
+    // Remember where each face came from, for the animation at the end of the reshuffle.
+    auto from = [this](Cell cell) {
+        auto it = exchanges_.find(CellId(cell));
+        return it == exchanges_.end() ? cell : it->second.second;
+    };
+    const Cell fromA = from(c1);
+    const Cell fromB = from(c2);
+    exchanges_[CellId(c1)] = {c1, fromB};
+    exchanges_[CellId(c2)] = {c2, fromA};
+}
+
+void MapUI::OnReshuffled() {
+    for (const auto& [id, move] : exchanges_) {
+        const auto& [to, from] = move;
+        if (to == from) continue;
+        if (const Tile* tile = FindTile(to); tile && tile->object->activeSelf()) SlideTile(*tile, from, to, kExchangeSeconds);
+    }
+    exchanges_.clear();
+    // A hint that was paid for follows the new pair; without a pair there is nothing to show.
+    if (!hasHint) return;
+    GameManager* manager = gameManager.get();
+    if (manager && !manager->currentPairCellIds.empty()) {
+        PlaceHintMarkers();
+    } else {
+        HideHintMarkers();
+        hasHint = false;
+    }
+}
+
+void MapUI::ShowReshuffleNotice(bool shown) {
+    if (host::Text* text = noticeText.get(); text && shown) text->SetText(kReshuffleNotice);
+    SetActive(notice.get(), shown);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -228,7 +311,17 @@ std::optional<Cell> MapUI::CellAtWorld(host::Vec2 world) const {
     return Cell(static_cast<int>(r), static_cast<int>(c));
 }
 
+void MapUI::RedrawFaces(const Theme* theme) {
+    shownTheme_ = theme;
+    for (const auto& [id, tile] : cells)
+        if (tile.face && tile.info) tile.face->SetSprite(SpriteOf(theme, tile.info->type));
+}
+
 void MapUI::Update() {
+    // A theme chosen in the theme list applies to the whole board at once, not only to the
+    // tiles drawn afterwards.
+    if (!cells.empty())
+        if (const Theme* theme = CurrentTheme(); theme != shownTheme_) RedrawFaces(theme);
     if (!host::Input::GetMouseButtonDown(0)) return;
     // A press on a control or a pop-up belongs to the screen UI, not to the tiles under it.
     if (host::EventSystem::PressWasOverUI()) return;
@@ -417,6 +510,22 @@ void MapUI::SearchPair() {
 void MapUI::Search() {
     GameManager* manager = gameManager.get();
     if (!manager || manager->currentPairCellIds.empty() || hasHint || cellsPos.empty()) return;
+    PlaceHintMarkers();
+    hasHint = true;
+    manager->decreaseSearchNum();
+}
+
+void MapUI::HideHintMarkers() {
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
+        if (!marker) continue;
+        host::Tween::Cancel(marker);
+        marker->SetActive(false);
+    }
+}
+
+void MapUI::PlaceHintMarkers() {
+    GameManager* manager = gameManager.get();
+    if (!manager || manager->currentPairCellIds.empty() || cellsPos.empty()) return;
     const auto& [firstId, secondId] = *manager->currentPairCellIds.begin();
     const Cell cells2[2] = {BaseUtil::GetCellById(firstId, 0, col), BaseUtil::GetCellById(secondId, 0, col)};
     host::GameObject* markers[2] = {firstTarget.get(), secondTarget.get()};
@@ -435,8 +544,6 @@ void MapUI::Search() {
         if (auto* display = marker->GetComponent<host::SpriteRenderer>()) display->SetColor(host::Color::White());
         host::Tween::Alpha(marker, kHintAlpha, kHintFadeSeconds).SetLoop(host::LoopType::pingPong, -1);
     }
-    hasHint = true;
-    manager->decreaseSearchNum();
 }
 
 void MapUI::Shuffe() {

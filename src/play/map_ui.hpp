@@ -58,6 +58,18 @@ public:
     host::Handle<host::Text> ScoreText;
     host::Color colorPress{1.0f, 0.85f, 0.35f, 1.0f};
     host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss
+    host::Handle<host::GameObject> notice;       // optional: the banner of the automatic reshuffle
+    host::Handle<host::Text> noticeText;         // optional: its text
+
+    // What the banner says while a stuck board waits for its reshuffle.
+    static constexpr const char* kReshuffleNotice = "No more moves — shuffling";
+    // A cell's width to its height lies between these (the proportions of a real tile).
+    static constexpr float kMinCellAspect = 0.75f;
+    static constexpr float kMaxCellAspect = 1.0f;
+    // Tiles moved by a gravity rule slide to their new cells in this time.
+    static constexpr float kSlideSeconds = 0.15f;
+    // Tiles exchanged by a reshuffle fly to their new cells in this time.
+    static constexpr float kExchangeSeconds = 0.35f;
 
     // --- state ---
     std::vector<std::vector<host::Vec3>> cellsPos;  // world centre of every cell, ring included
@@ -87,6 +99,10 @@ public:
     void ShowLoseDialog() override;
     void UpdateCountDownBar(float fillAmount) override;
     void UpdateScoreTxt() override;
+    // Animates the exchanges of the reshuffle and moves the hint markers to the new pair (or
+    // clears the hint when the board has none).
+    void OnReshuffled() override;
+    void ShowReshuffleNotice(bool shown) override;
 
     // --- operations ---
     static std::vector<std::vector<host::Vec3>> CalCellPos(int rowNum, int colNum, float minXPos, float minYPos,
@@ -118,6 +134,8 @@ public:
     std::optional<Cell> CellAtWorld(host::Vec2 world) const;
     // Whether the removal routine is running.
     bool removing() const { return !removal_.done(); }
+    // The world centre of a cell (ring included); the origin for a cell outside the board.
+    host::Vec3 PositionOf(Cell cell) const;
 
     // --- host hooks ---
     void Start() override;
@@ -133,7 +151,20 @@ private:
     const Tile* SelectedTile() const;
     void RedrawRow(int r);
     void RedrawColumn(int c);
+    // Shows every tile's face in `theme`: the board never shows two themes at once.
+    void RedrawFaces(const Theme* theme);
+    // Scales the tile so that its backing fills the cell and its face fills the backing, each
+    // with the aspect ratio of its own art.
+    void FitTile(const Tile& tile, const Theme* theme) const;
+    // Puts the hint markers on the cells of the manager's available pair.
+    void PlaceHintMarkers();
+    void HideHintMarkers();
+    // Moves the tile from the centre of `from` to the centre of its own cell `to` in `seconds`.
+    void SlideTile(const Tile& tile, Cell from, Cell to, float seconds);
 
+    const Theme* shownTheme_ = nullptr;  // the theme the tiles were last drawn in
+    // Exchanges of the reshuffle under way: cell id -> (the cell, where its face came from).
+    std::map<std::int32_t, std::pair<Cell, Cell>> exchanges_;
     bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
     host::RoutineHandle removal_;
 };

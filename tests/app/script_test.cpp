@@ -43,11 +43,25 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(commands[4].row, 2);
     EXPECT_EQ(commands[4].col, -1);
     EXPECT_EQ(commands[5].kind, Command::Kind::Pair);
-    EXPECT_EQ(commands[6].kind, Command::Kind::KeyBack);
+    EXPECT_EQ(commands[6].kind, Command::Kind::Key);
+    EXPECT_EQ(commands[6].key, host::Key::Back);
     EXPECT_EQ(commands[7].text, "shots/one.png");
     EXPECT_EQ(commands[8].text, "out#1.json");  // '#' inside a word is not a comment
     EXPECT_EQ(commands[9].kind, Command::Kind::Quit);
     EXPECT_EQ(commands[9].line, 12);
+    // Every key of keyboard play by its name, and the window's focus.
+    const char* names[] = {"up", "down", "left", "right", "enter", "space", "tab", "h", "s", "p"};
+    std::string source;
+    for (const char* name : names) source += std::string("key ") + name + "\n";
+    const auto keys = Commands(source + "focus out\nfocus in\n");
+    ASSERT_EQ(keys.size(), 12u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(keys[i].kind, Command::Kind::Key);
+        EXPECT_STREQ(script::KeyName(keys[i].key), names[i]);
+    }
+    EXPECT_NE(keys[0].key, keys[1].key);
+    EXPECT_EQ(keys[10].kind, Command::Kind::FocusOut);
+    EXPECT_EQ(keys[11].kind, Command::Kind::FocusIn);
     EXPECT_TRUE(Commands("").empty());
     EXPECT_TRUE(Commands("\n\n# only comments\n").empty());
 }
@@ -71,7 +85,11 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         {"tap x y", 1, "tap needs"},
         {"tap-cell 1 2 3", 1, "tap-cell needs"},
         {"pair now", 1, "pair takes nothing"},
-        {"key home", 1, "only key is back"},
+        {"key home", 1, "key needs one key name"},
+        {"key", 1, "key needs one key name"},
+        {"key up down", 1, "key needs one key name"},
+        {"focus", 1, "focus needs out or in"},
+        {"focus away", 1, "focus needs out or in"},
         {"dump", 1, "dump needs a file"},
         {"screenshot   ", 1, "screenshot needs a file"},
         {"quit now", 1, "quit takes nothing"},

@@ -5,6 +5,7 @@
 
 #include "framework/event_dispatcher.hpp"
 #include "framework/scene_manager.hpp"
+#include "game/challenge_mode_manager.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
 #include "host/ui/image.hpp"
@@ -78,6 +79,28 @@ TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
     engine_.StepSeconds(0.6);
     EXPECT_FALSE(dialog_->activeSelf());
     EXPECT_EQ(Played("click"), 1);
+}
+
+TEST_F(GameSceneTest, LeavingTheAppPausesWithTheDialogAndTheClockWaitsForResume) {
+    auto* scene = BuildScene<ChallengeModeScene, ChallengeModeManager>();
+    Start(scene, GameMode::Challenge);
+    engine_.StepSeconds(1.0);
+    const float before = manager_->remainTime;
+    ASSERT_GT(before, 10.0f);
+    engine_.SetPaused(true);  // what the window backend reports on focus loss or minimising
+    engine_.StepSeconds(10.0);
+    EXPECT_TRUE(manager_->isPause);
+    EXPECT_TRUE(dialog_->activeSelf());
+    EXPECT_FLOAT_EQ(manager_->remainTime, before);
+    engine_.SetPaused(false);  // back: the dialog waits for the player
+    engine_.StepSeconds(2.0);
+    EXPECT_TRUE(dialog_->activeSelf());
+    EXPECT_FLOAT_EQ(manager_->remainTime, before);
+
+    scene->OnResumeClick(dialog_);
+    engine_.StepSeconds(1.0);
+    EXPECT_FALSE(manager_->isPause);
+    EXPECT_LT(manager_->remainTime, before - 0.9f);
 }
 
 TEST_F(GameSceneTest, TheBackKeyPauseHoldsWhenTheSameKeyClosesAnUnpausingPopup) {

@@ -139,6 +139,10 @@ protected:
         view_->ScoreText = label("ScoreText");
         view_->countdownText = label("CountdownText");
         view_->countDownBar = host::Handle<host::Image>(host::GameObject::Create("Bar", ui)->AddComponent<host::Image>());
+        auto* notice = host::GameObject::Create("Notice", ui);
+        view_->noticeText = host::Handle<host::Text>(notice->AddComponent<host::Text>());
+        notice->SetActive(false);
+        view_->notice = host::Handle<host::GameObject>(notice);
         return view_;
     }
 

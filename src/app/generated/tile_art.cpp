@@ -125,25 +125,30 @@ std::vector<RgbaImage> EmojiFaces(const std::vector<RgbaImage>& glyphs) {
 }
 
 RgbaImage TileBacking() {
-    Canvas c(kFaceSize, kFaceSize);
-    c.FillSoft(s::Box({kC, kC + 3}, {58, 58}, 18), Color(0, 0, 0, 0.28f), 4.0f);
-    c.Fill(s::Box(kCentre, {60, 60}, 18), Hex(0xB59B6E));                      // rim
-    c.Fill(s::Box({kC, kC + 1}, {58, 58}, 17), Hex(0xDCCCA8));                // side
-    c.Fill(s::Box({kC, kC - 3}, {56, 55}, 16), VerticalGradient(Hex(0xFFFEF8), Hex(0xF2E8D2), 8.0f, 118.0f));
-    c.Fill(s::Outline(s::Box({kC, kC - 3}, {52, 51}, 13), 1.0f), Color(1, 1, 1, 0.7f));
+    Canvas c(kTileWidth, kTileHeight);
+    const float cx = kTileWidth / 2.0f, cy = kTileHeight / 2.0f;
+    const float hx = cx - 6.0f, hy = cy - 6.0f;  // half extents of the rim
+    c.FillSoft(s::Box({cx, cy + 3}, {hx - 2, hy - 2}, 18), Color(0, 0, 0, 0.28f), 4.0f);
+    c.Fill(s::Box({cx, cy}, {hx, hy}, 18), Hex(0xB59B6E));                      // rim
+    c.Fill(s::Box({cx, cy + 1}, {hx - 2, hy - 2}, 17), Hex(0xDCCCA8));          // side
+    c.Fill(s::Box({cx, cy - 3}, {hx - 4, hy - 5}, 16),
+           VerticalGradient(Hex(0xFFFEF8), Hex(0xF2E8D2), 8.0f, static_cast<float>(kTileHeight) - 10.0f));
+    c.Fill(s::Outline(s::Box({cx, cy - 3}, {hx - 8, hy - 9}, 13), 1.0f), Color(1, 1, 1, 0.7f));
     return c.ToImage();
 }
 
 RgbaImage SelectionMarker() {
-    Canvas c(kFaceSize, kFaceSize);
-    const Sdf frame = s::Outline(s::Box(kCentre, {57, 57}, 19), 4.0f);
+    Canvas c(kTileWidth, kTileHeight);
+    const float cx = kTileWidth / 2.0f, cy = kTileHeight / 2.0f;
+    const Vec2 centre{cx, cy};
+    const Sdf frame = s::Outline(s::Box(centre, {cx - 7, cy - 7}, 19), 4.0f);
     c.FillSoft(frame, Hex(0xFF6D00, 0.55f), 5.0f);
     c.Fill(frame, Hex(0xFF9100));
-    c.Fill(s::Outline(s::Box(kCentre, {51, 51}, 14), 1.2f), Color(1, 1, 1, 0.9f));
+    c.Fill(s::Outline(s::Box(centre, {cx - 13, cy - 13}, 14), 1.2f), Color(1, 1, 1, 0.9f));
     // Corner brackets make the marker readable without its colour.
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f}) {
-            const Vec2 corner{kC + sx * 54, kC + sy * 54};
+            const Vec2 corner{cx + sx * (cx - 10), cy + sy * (cy - 10)};
             c.Fill(s::Segment(corner, {corner.x - sx * 22, corner.y}, 5), Hex(0xE65100));
             c.Fill(s::Segment(corner, {corner.x, corner.y - sy * 22}, 5), Hex(0xE65100));
         }
@@ -151,14 +156,15 @@ RgbaImage SelectionMarker() {
 }
 
 RgbaImage HintMarker() {
-    Canvas c(kFaceSize, kFaceSize);
-    const Sdf frame = s::Outline(s::Box(kCentre, {55, 55}, 20), 3.0f);
+    Canvas c(kTileWidth, kTileHeight);
+    const float cx = kTileWidth / 2.0f, cy = kTileHeight / 2.0f;
+    const Sdf frame = s::Outline(s::Box({cx, cy}, {cx - 9, cy - 9}, 20), 3.0f);
     c.FillSoft(frame, Hex(0x00E676, 0.75f), 9.0f);
     c.Fill(frame, Hex(0xB9F6CA));
     // Sparkles on the corners.
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f}) {
-            const Vec2 p{kC + sx * 47, kC + sy * 47};
+            const Vec2 p{cx + sx * (cx - 17), cy + sy * (cy - 17)};
             c.FillSoft(s::Star(p, 14, 4, 4), Hex(0x00E676, 0.6f), 3.0f);
             c.Fill(s::Star(p, 12, 3, 4), Color::White());
         }

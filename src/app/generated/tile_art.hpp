@@ -1,6 +1,7 @@
 #pragma once
 // Tile art: the faces of the tile themes, the tile backing and the hint and selection
-// markers. Every face is kFaceSize square; face 0 (the empty cell) is fully transparent.
+// markers. Every face is kFaceSize square; face 0 (the empty cell) is fully transparent. The
+// backing and the markers have a real tile's proportions (kTileWidth x kTileHeight, 4:5).
 
 #include <array>
 #include <string>
@@ -12,6 +13,8 @@ namespace app::generated {
 
 inline constexpr int kFaceCount = 19;  // faces 0 to 18
 inline constexpr int kFaceSize = 128;
+inline constexpr int kTileWidth = 112;
+inline constexpr int kTileHeight = 140;
 
 struct EmojiThemeSpec {
     const char* key;   // path segment: tiles/<key>/<face>

@@ -12,6 +12,25 @@ Vec2 ViewMapping::FromNormalised(float x, float y) const {
     return {x * drawableSize.x - viewportOrigin.x, y * drawableSize.y - viewportOrigin.y};
 }
 
+std::optional<Key> KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_h: return Key::H;
+        case SDLK_s: return Key::S;
+        case SDLK_p: return Key::P;
+        default: return std::nullopt;
+    }
+}
+
 std::optional<bool> InputMapper::TakePauseChange() {
     const bool now = paused();
     if (now == reportedPaused_) return std::nullopt;
@@ -57,13 +76,13 @@ bool InputMapper::Handle(const SDL_Event& e, const ViewMapping& m, InputEvents& 
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const SDL_Keycode k = e.key.keysym.sym;
-            if (k != SDLK_ESCAPE && k != SDLK_AC_BACK) return false;
+            const std::optional<Key> key = KeyOf(e.key.keysym.sym);
+            if (!key) return false;
             if (e.type == SDL_KEYDOWN) {
                 if (e.key.repeat) return true;
-                out.KeyDown(Key::Back);
+                out.KeyDown(*key);
             } else {
-                out.KeyUp(Key::Back);
+                out.KeyUp(*key);
             }
             return true;
         }

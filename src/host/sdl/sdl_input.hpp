@@ -33,6 +33,9 @@ struct ViewMapping {
     Vec2 FromNormalised(float x, float y) const;
 };
 
+// The engine's key for an SDL key code, or nothing for a key the game does not use.
+std::optional<Key> KeyOf(SDL_Keycode key);
+
 class InputMapper {
 public:
     // Translates one event into `out`. Returns true when the event was input or an app signal.

@@ -1,0 +1,184 @@
+// Scenarios of what the player sees of the board beyond the rules: one theme on the whole
+// board, hint markers that stay true after a reshuffle, the reshuffle notice, tile proportions
+// at any window shape, the slides and the keyboard cursor.
+
+#include <cmath>
+
+#include "game/leisure_mode_manager.hpp"
+#include "game/time_mode_manager.hpp"
+#include "host/tween.hpp"
+#include "play/theme_resource.hpp"
+#include "play_test_support.hpp"
+
+namespace {
+
+using play_test::Board;
+using play_test::PlayFixture;
+
+// Every tile stands exactly on the centre of its own cell.
+void ExpectEveryTileAtItsCell(const MapUI& view) {
+    for (int r = 1; r <= view.rowNum - 2; ++r)
+        for (int c = 1; c <= view.colNum - 2; ++c) {
+            const MapUI::Tile* tile = view.FindTile(Cell(r, c));
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->object->transform().position(), view.PositionOf(Cell(r, c))) << r << "," << c;
+        }
+}
+
+class BoardFeelTest : public PlayFixture {
+protected:
+    void SetUp() override { StartGame<GameManager>(); }
+
+    // Every tile shows the sprite of its face in `theme`.
+    void ExpectEveryFaceFrom(const Theme& theme) {
+        for (const auto& [id, tile] : view_->cells)
+            ASSERT_EQ(tile.face->sprite(), theme.GetSprite(tile.info->type)) << tile.object->name();
+    }
+};
+
+TEST_F(BoardFeelTest, ChoosingAThemeRedrawsEveryTileAndLeavesTheBoardAlone) {
+    ThemeResource* themes = ThemeResource::Instance();
+    ASSERT_NE(themes, nullptr);
+    ExpectEveryFaceFrom(*themes->Item(0));
+    const BoardMatrix before = *manager_->matrix;
+    themes->SetCurrentTheme(*themes->Item(1));
+    engine_.Step();
+    ExpectEveryFaceFrom(*themes->Item(1));
+    EXPECT_EQ(*manager_->matrix, before);
+    // A shuffle after the change swaps faces within the new theme only.
+    manager_->SetShuffeNum(1);
+    view_->Shuffe();
+    engine_.Step();
+    ExpectEveryFaceFrom(*themes->Item(1));
+}
+
+TEST_F(BoardFeelTest, HintMarkersFollowTheNewPairAfterAShuffleOrGoWithoutOne) {
+    Place(BoardMatrix(*manager_->matrix));  // the generated board, with its available pair
+    manager_->SetSearchNum(1);
+    view_->SearchPair();
+    ASSERT_TRUE(view_->hasHint);
+    manager_->SetShuffeNum(1);
+    view_->Shuffe();
+    ASSERT_FALSE(manager_->currentPairCellIds.empty());
+    const auto [firstId, secondId] = *manager_->currentPairCellIds.begin();
+    const Cell first = BaseUtil::GetCellById(firstId, 0, 12), second = BaseUtil::GetCellById(secondId, 0, 12);
+    EXPECT_EQ(FaceAt(first.row, first.col), FaceAt(second.row, second.col));
+    for (auto [marker, cell] : {std::pair{view_->firstTarget.get(), first}, std::pair{view_->secondTarget.get(), second}}) {
+        EXPECT_TRUE(marker->activeSelf());
+        EXPECT_FLOAT_EQ(marker->transform().position().x, view_->PositionOf(cell).x);
+        EXPECT_FLOAT_EQ(marker->transform().position().y, view_->PositionOf(cell).y);
+    }
+    EXPECT_TRUE(view_->hasHint);
+    EXPECT_EQ(manager_->searchNum, 0);  // following the pair costs nothing
+
+    // A board that can never pair: the hint ends with the reshuffle, and the next one may be asked.
+    Place(Board(7, 12, {{1, 1, 5}, {1, 2, 5}}));
+    manager_->SetSearchNum(1);
+    view_->SearchPair();
+    *manager_->matrix = Board(7, 12, {{1, 1, 5}, {1, 2, 6}});
+    manager_->ResetMap();
+    EXPECT_FALSE(view_->firstTarget->activeSelf());
+    EXPECT_FALSE(view_->secondTarget->activeSelf());
+    EXPECT_FALSE(view_->hasHint);
+}
+
+// Cells in a tile's proportions on both boards and at window shapes taller and wider than the
+// game's 9:16, each piece of art drawn in its own proportions, and taps mapping to cells exactly.
+struct ShapeCase {
+    DifficultLevel difficulty;
+    host::Vec2 window;
+};
+
+class BoardShapeTest : public PlayFixture, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
+    const ShapeCase shape = GetParam();
+    static_cast<host::NullBackend&>(engine_.backend()).SetWindowSize(shape.window);
+    CreateBoardView();
+    // A backing art of 4:5, narrower than the faces (square).
+    view_->tileTemplate = host::Template([](host::GameObject* parent) {
+        auto* tile = host::GameObject::Create("Tile", parent);
+        tile->AddComponent<host::SpriteRenderer>();
+        tile->AddComponent<ItemInfo>();
+        auto back = std::make_shared<host::Sprite>();
+        back->name = "back";
+        back->rect = {0, 0, 80, 100};
+        back->textureSize = {80, 100};
+        host::GameObject::Create("Back", tile)->AddComponent<host::SpriteRenderer>()->SetSprite(back);
+        return tile;
+    });
+    StartGame<GameManager>(GameMode::Time, shape.difficulty);
+    const float w = view_->cellWidth, h = view_->cellHeight;
+    EXPECT_GE(w / h, MapUI::kMinCellAspect - 1e-5f);
+    EXPECT_LE(w / h, MapUI::kMaxCellAspect + 1e-5f);
+    // Centred on the view, and inside the board's area (the view's width, 7/11 of 2.22 half-heights).
+    EXPECT_NEAR(view_->minXPos + w * static_cast<float>(view_->colNum - 1) / 2.0f, 0.0f, 1e-4f);
+    EXPECT_NEAR(view_->minYPos + h * static_cast<float>(view_->rowNum - 1) / 2.0f, 0.0f, 1e-4f);
+    const float H = 2.22f * camera_->orthographicSize();
+    EXPECT_LE(w * static_cast<float>(view_->colNum), H * camera_->aspect() + 1e-4f);
+    EXPECT_LE(h * static_cast<float>(view_->rowNum), H * 7.0f / 11.0f + 1e-4f);
+
+    for (const auto& [id, tile] : view_->cells) {
+        const host::Vec3 face = tile.object->transform().lossyScale();
+        const host::Vec3 back = tile.backing->gameObject()->transform().lossyScale();
+        ASSERT_FLOAT_EQ(face.x, face.y);
+        ASSERT_FLOAT_EQ(back.x, back.y);
+        const host::Vec2 backSize{0.8f * back.x, 1.0f * back.y};  // the art is 0.8 x 1 world units
+        EXPECT_LE(backSize.x, w + 1e-5f);
+        EXPECT_LE(backSize.y, h + 1e-5f);
+        EXPECT_LE(face.x, backSize.x);  // the face (1 x 1 unit art) lies on the backing
+    }
+    // Taps: a pixel just inside any edge of a cell is that cell.
+    for (int r = 1; r <= view_->rowNum - 2; ++r)
+        for (int c = 1; c <= view_->colNum - 2; ++c) {
+            const host::Vec3 at = view_->PositionOf(Cell(r, c));
+            for (auto [dx, dy] : {std::pair{-0.49f, -0.49f}, std::pair{0.49f, 0.49f}, std::pair{0.49f, -0.49f}})
+                ASSERT_EQ(view_->CellAtWorld({at.x + dx * w, at.y + dy * h}), Cell(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(view_->CellAtWorld({view_->minXPos, view_->minYPos + h}), std::nullopt);  // the ring
+    TapCell(2, 3);
+    EXPECT_EQ(view_->firstSelectCell, Cell(2, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoardsAndWindowShapes, BoardShapeTest,
+                         ::testing::Values(ShapeCase{DifficultLevel::Normal, {720, 1280}},
+                                           ShapeCase{DifficultLevel::Hard, {720, 1280}},
+                                           ShapeCase{DifficultLevel::Normal, {1000, 1000}},
+                                           ShapeCase{DifficultLevel::Hard, {1000, 1000}},
+                                           ShapeCase{DifficultLevel::Normal, {500, 1300}},
+                                           ShapeCase{DifficultLevel::Hard, {500, 1300}}));
+
+// A stuck board reshuffles after its notice, and the exchanged tiles fly to their new cells.
+class BoardReshuffleNoticeTest : public PlayFixture {
+protected:
+    void SetUp() override { StartGame<LeisureModeManager>(GameMode::Leisure); }
+};
+
+TEST_F(BoardReshuffleNoticeTest, TheNoticeShowsForTheWaitAndTheExchangeIsAnimated) {
+    // One pair of face 7 to remove; it leaves a crossed 2 x 2 block that no path can pair.
+    Place(Board(7, 12, {{1, 1, 7}, {1, 2, 7}, {2, 3, 1}, {2, 4, 2}, {3, 3, 2}, {3, 4, 1}}));
+    manager_->SetShuffeNum(1);
+    TapCell(1, 1);
+    TapCell(1, 2);
+    for (int i = 0; i < 60 && manager_->CurrentState() != GameState::ResetMap; ++i) engine_.Step();
+    ASSERT_EQ(manager_->CurrentState(), GameState::ResetMap);
+    EXPECT_TRUE(view_->notice->activeSelf());
+    EXPECT_EQ(view_->noticeText->text(), MapUI::kReshuffleNotice);
+    engine_.StepSeconds(1.9);
+    EXPECT_TRUE(view_->notice->activeSelf());
+    for (int i = 0; i < 30 && manager_->CurrentState() == GameState::ResetMap; ++i) engine_.Step();
+    ASSERT_EQ(manager_->CurrentState(), GameState::EnterLevel);
+    EXPECT_FALSE(view_->notice->activeSelf());
+    // The exchange is under way: some tile is between cells.
+    engine_.Step();
+    bool moving = false;
+    for (const auto& [id, tile] : view_->cells) moving = moving || host::Tween::IsTweening(tile.object);
+    EXPECT_TRUE(moving);
+    engine_.StepSeconds(MapUI::kExchangeSeconds + 0.05);
+    ExpectEveryTileAtItsCell(*view_);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 10; ++c)
+            if (Shown(r, c)) EXPECT_EQ(FaceAt(r, c), (*manager_->matrix)(r, c));
+}
+
+}  // namespace
