@@ -20,6 +20,7 @@
 #include "host/install_paths.hpp"
 #include "host/log.hpp"
 #include "host/prefs.hpp"
+#include "host/quit_signals.hpp"
 #include "host/resources.hpp"
 #include "host/random.hpp"
 
@@ -159,6 +160,8 @@ int Run(const Options& options, std::ostream& err) {
         return kExitFailure;
     }
 
+    // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
+    host::quit_signals::Install();
     int status = kExitOk;
     {
         host::Engine engine(std::move(backend));
@@ -182,21 +185,35 @@ int Run(const Options& options, std::ostream& err) {
         if (options.headless) {
             ScriptRunner runner(engine);
             if (!runner.WaitForScene(app_scenes::kHomeScene, kStartupSeconds)) {
-                err << "twinlink: the home screen did not come up\n";
-                status = kExitFailure;
+                if (const int sig = host::quit_signals::Received()) {
+                    err << "twinlink: quit on " << host::quit_signals::Name(sig) << " during the start-up\n";
+                } else {
+                    err << "twinlink: the home screen did not come up\n";
+                    status = kExitFailure;
+                }
             } else if (auto failure = runner.Run(commands)) {
                 err << "twinlink: " << *options.script << ":" << failure->line << ": " << failure->message << "\n";
                 status = kExitUsage;
+            } else if (runner.interruptedLine() != 0) {
+                err << "twinlink: quit on " << host::quit_signals::Name(host::quit_signals::Received())
+                    << "; the script stopped at its line " << runner.interruptedLine() << "\n";
             }
         } else {
             while (!engine.hasQuit()) engine.Step();
+            if (const int sig = host::quit_signals::Received())
+                err << "twinlink: quit on " << host::quit_signals::Name(sig) << "\n";
         }
         // Leaving the program quits the app as the platform would: the game saves itself.
         engine.Quit();
         host::Prefs::Save();
     }
-    // The play screen saves once more when its objects go with the engine.
-    host::Prefs::Save();
+    // The play screen saves once more when its objects go with the engine. A failed save keeps
+    // its changes, so this last one decides whether the session's progress reached the disk.
+    if (!host::Prefs::Save()) {
+        err << "twinlink: the session's progress was not saved: the store could not be written (see the "
+               "message above); the next start resumes from the last successful save\n";
+        if (status == kExitOk) status = kExitFailure;
+    }
     return status;
 }
 

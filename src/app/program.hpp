@@ -3,9 +3,10 @@
 //
 //   twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]
 //
-// Exit status: 0 when the game ran (and a script ran to its end or to `quit`); 2 for bad
-// options or a script command that could not be carried out (the message names the line);
-// 1 when the game could not start (no backend, no data folder).
+// Exit status: 0 when the game ran (and a script ran to its end, to `quit` or to a quit signal);
+// 2 for bad options or a script command that could not be carried out (the message names the
+// line); 1 when the game could not start (no backend, no data folder) or its progress could not
+// be saved when it quit.
 
 #include <cstddef>
 #include <cstdint>

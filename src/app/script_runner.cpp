@@ -12,6 +12,7 @@
 #include "host/handle.hpp"
 #include "host/input.hpp"
 #include "host/prefs.hpp"
+#include "host/quit_signals.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene.hpp"
 #include "host/ui/event_system.hpp"
@@ -71,11 +72,21 @@ bool ScriptRunner::WaitForScene(const std::string& scene, double seconds) {
     return host::ActiveSceneName() == scene;
 }
 
+bool ScriptRunner::Interrupted(int line) {
+    if (!engine_.hasQuit() || host::quit_signals::Received() == 0) return false;
+    interruptedLine_ = line;
+    return true;
+}
+
 std::optional<ScriptRunner::Failure> ScriptRunner::Run(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
+        if (!quit_ && Interrupted(command.line)) return std::nullopt;
         if (engine_.hasQuit() || quit_)
             return Failure{command.line, "the game has quit; nothing more can run"};
-        if (std::optional<std::string> error = Execute(command)) return Failure{command.line, *error};
+        std::optional<std::string> error = Execute(command);
+        // A command cut short by a quit signal did not fail: the game quit under it.
+        if (!quit_ && Interrupted(command.line)) return std::nullopt;
+        if (error) return Failure{command.line, *error};
         if (quit_) break;
     }
     return std::nullopt;

@@ -30,13 +30,16 @@ public:
     };
 
     // Runs the commands in order; stops at the first that cannot be carried out, and after
-    // `quit` or when the game quits by itself. Returns the failure, if any.
+    // `quit` or when the game quits by itself. Returns the failure, if any. A quit signal
+    // (host/quit_signals.hpp) stops the run without a failure; interruptedLine() tells where.
     std::optional<Failure> Run(const std::vector<script::Command>& commands);
 
     // Steps frames until `scene` is the active scene, for at most `seconds` of game time.
     bool WaitForScene(const std::string& scene, double seconds);
 
     bool quit() const { return quit_; }
+    // The line of the command during or before which a quit signal stopped the run, or 0.
+    int interruptedLine() const { return interruptedLine_; }
 
 private:
     // The reason a command could not be carried out, or nothing.
@@ -48,7 +51,10 @@ private:
     void Tap(float x, float y);
     void StepFrames(std::int64_t frames);
     int FramesFor(double seconds) const;
+    // True (noting `line`) when the game has quit because of a quit signal.
+    bool Interrupted(int line);
 
     host::Engine& engine_;
     bool quit_ = false;
+    int interruptedLine_ = 0;
 };

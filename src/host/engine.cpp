@@ -10,6 +10,7 @@
 #include "host/input.hpp"
 #include "host/invoke_system.hpp"
 #include "host/log.hpp"
+#include "host/quit_signals.hpp"
 #include "host/null_backend.hpp"
 #include "host/render/draw_list.hpp"
 #include "host/resource_store.hpp"
@@ -109,6 +110,8 @@ void Engine::Step() {
     clock_.time += clock_.deltaTime;
     // hook for the render/UI model: input of this frame
     hooks::ReadInput(*this);
+    // A quit signal (host/quit_signals.hpp) quits as the platform's quit does.
+    if (quit_signals::Received() != 0) RequestQuit();
 
     // 2. Scene loads.
     AdvanceSceneLoads();

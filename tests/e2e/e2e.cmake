@@ -1,8 +1,8 @@
 # End-to-end scripts through the built game (needs the twinlink program).
 if(TARGET twinlink)
     twinlink_add_test(e2e_tests
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_test.cpp
-        LIBS twinlink_game nlohmann_json::nlohmann_json
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/process_test.cpp
+        LIBS twinlink_game nlohmann_json::nlohmann_json SQLite::SQLite3
         LABELS e2e)
     target_compile_definitions(e2e_tests PRIVATE
         TWINLINK_BINARY="$<TARGET_FILE:twinlink>"

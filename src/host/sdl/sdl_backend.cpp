@@ -9,6 +9,7 @@
 #include "host/engine.hpp"
 #include "host/input.hpp"
 #include "host/log.hpp"
+#include "host/quit_signals.hpp"
 #include "host/sdl/scaled_copies.hpp"
 #include "host/sdl/sdl_color.hpp"
 #include "host/sdl/sdl_audio.hpp"
@@ -44,6 +45,9 @@ bool StartVideo(std::initializer_list<const char*> drivers) {
 
 SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The host's quit signals (SIGHUP and SIGQUIT as well as SIGINT and SIGTERM) instead of SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quit_signals::Install();
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (options_.headless)

@@ -1,0 +1,182 @@
+// The game as a process among others: signals from outside, and a store that cannot be written at
+// quit. The built `twinlink` runs in the background while the test acts on it.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/settings.hpp"
+#include "host/prefs.hpp"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A child process with standard error in a file.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const fs::path& cwd, const fs::path& errFile,
+          const std::vector<std::string>& env = {}) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::vector<std::string> envText;
+        for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+        for (const std::string& e : env) envText.push_back(e);
+        std::vector<char*> envp;
+        for (std::string& e : envText) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            int raw = 0;
+            ::waitpid(pid_, &raw, 0);
+        }
+    }
+    bool started() const { return pid_ > 0; }
+    void Signal(int sig) const { ::kill(pid_, sig); }
+    bool Running() {
+        if (exited_) return false;
+        int raw = 0;
+        if (::waitpid(pid_, &raw, WNOHANG) == pid_) Exited(raw);
+        return !exited_;
+    }
+    // The exit status, -N for death by signal N, or -1000 when it is still running after `seconds`.
+    int Wait(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (Running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exited_ ? status_ : -1000;
+    }
+
+private:
+    void Exited(int raw) {
+        exited_ = true;
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -999;
+    }
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    int status_ = 0;
+};
+
+bool WaitForFile(const fs::path& path, Child& child, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!fs::exists(path) && child.Running() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the dump's writer closes the file
+    return fs::exists(path);
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) /
+               ("twinlink_process_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    // The game on play_then_idle.txt in `cwd`, its data in `cwd`/data.
+    static Child StartIdleGame(const fs::path& cwd) {
+        fs::create_directories(cwd);
+        return Child({TWINLINK_BINARY, "--headless", "--script",
+                      (fs::path(TWINLINK_E2E_SCRIPTS) / "play_then_idle.txt").string(), "--seed", "7", "--data-dir",
+                      (cwd / "data").string()},
+                     cwd, cwd / "stderr.txt");
+    }
+
+    fs::path dir_;
+};
+
+// The saved game of the data folder `data` in save area `saveMode`: {hasSave, score}.
+std::pair<int, int> SavedGame(const fs::path& data, int saveMode) {
+    EXPECT_TRUE(host::Prefs::OpenStore(data));
+    Settings::SetSaveMode(saveMode);
+    const std::pair<int, int> saved{Settings::HasSave(), Settings::Score()};
+    host::Prefs::SetStore(nullptr);
+    Settings::SetSaveMode(0);
+    return saved;
+}
+
+TEST_F(ProcessTest, AQuitSignalQuitsAsTheAppDoesSavingTheGameWithExitStatusZero) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1}) {
+        SCOPED_TRACE(strsignal(sig));
+        const fs::path cwd = dir_ / std::to_string(sig);
+        Child game = StartIdleGame(cwd);
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(WaitForFile(cwd / "played.json", game, 60)) << ReadText(cwd / "stderr.txt");
+        if (sig == SIGTERM) {
+            // A closed pipe is reported by the write that meets it; the signal alone ends nothing.
+            game.Signal(SIGPIPE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_TRUE(game.Running()) << "SIGPIPE ended the game";
+        }
+        game.Signal(sig);
+        const std::string err = [&] {
+            const int status = game.Wait(60);
+            std::string text = ReadText(cwd / "stderr.txt");
+            EXPECT_EQ(status, 0) << text;
+            return text;
+        }();
+        EXPECT_EQ(err.find("play_then_idle.txt:"), std::string::npos) << err;  // nothing blames a line
+        const json played = json::parse(ReadText(cwd / "played.json"));
+        ASSERT_EQ(played["score"], 6);
+        EXPECT_EQ(SavedGame(cwd / "data", played["saveMode"].get<int>()), std::make_pair(1, 6));
+    }
+}
+
+TEST_F(ProcessTest, AStoreThatCannotBeWrittenAtQuitIsReportedAndTheExitStatusIsNotZero) {
+    Child game = StartIdleGame(dir_);
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(WaitForFile(dir_ / "played.json", game, 60)) << ReadText(dir_ / "stderr.txt");
+    // Another writer holds the store for the rest of the run: the save at quit cannot go through.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "data" / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    game.Signal(SIGTERM);
+    const int status = game.Wait(60);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string err = ReadText(dir_ / "stderr.txt");
+    EXPECT_NE(status, 0) << err;
+    EXPECT_NE(status, -1000) << "still running";
+    EXPECT_NE(err.find("the session's progress was not saved"), std::string::npos) << err;
+}
+
+}  // namespace
