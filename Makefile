@@ -55,8 +55,8 @@ run: deps-run
 	cmake --build --preset release -j $(JOBS) --target twinlink
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${SDL_VIDEODRIVER:-}" ]; then \
 		echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set). Either:"; \
-		echo "  xvfb-run -a ./build/twinlink                              a window on a virtual display (package xvfb)"; \
-		echo "  ./build/twinlink --headless --script FILE                 a scripted session without a window (README.md)"; \
+		echo "  xvfb-run -a ./build/twinlink               the window on a virtual display (Debian package xvfb)"; \
+		echo "  ./build/twinlink --headless --script FILE  a scripted session without a window (README.md)"; \
 		exit 1; \
 	fi
 	./build/twinlink

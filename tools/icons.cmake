@@ -1,6 +1,7 @@
 # twinlink-icons renders the game's icon for the icon theme at build time (no binary art in
 # the repository); the PNGs land in build/icons/<n>x<n>/apps/ and are installed from there.
-if(TWINLINK_WITH_SDL)
+# A cross build (Android) renders them with a desktop build of the tool instead.
+if(TWINLINK_WITH_SDL AND NOT CMAKE_CROSSCOMPILING)
     add_executable(twinlink-icons ${CMAKE_CURRENT_LIST_DIR}/twinlink_icons.cpp)
     target_link_libraries(twinlink-icons PRIVATE twinlink_app twinlink_sdl_libraries)
     set_target_properties(twinlink-icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -33,7 +33,8 @@ bool RenderEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>&
                        std::vector<GlyphImage>& out, std::string& error) {
     out.clear();
     if (fontPath.empty()) {
-        error = "no colour emoji font is installed (fonts-noto-color-emoji)";
+        error = FontLookupBuiltIn() ? "no colour emoji font is installed, fonts-noto-color-emoji has one"
+                                    : "no colour emoji font was given";
         return false;
     }
     if (std::FILE* probe = std::fopen(fontPath.c_str(), "rb")) {

@@ -4,6 +4,9 @@
 #include <mutex>
 #include <tuple>
 
+#ifndef TWINLINK_HAVE_FONTCONFIG
+#define TWINLINK_HAVE_FONTCONFIG 0
+#endif
 #if TWINLINK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -45,6 +48,8 @@ std::string Match(const FontQuery&) { return {}; }
 #endif
 
 }  // namespace
+
+bool FontLookupBuiltIn() { return TWINLINK_HAVE_FONTCONFIG != 0; }
 
 std::string FindFontFile(const FontQuery& query) {
     static std::mutex mutex;

@@ -20,4 +20,7 @@ struct FontQuery {
 // must match a colour font. Results are remembered; safe to call from any thread.
 std::string FindFontFile(const FontQuery& query);
 
+// Whether this build looks fonts up at all (it has fontconfig).
+bool FontLookupBuiltIn();
+
 }  // namespace host::sdl

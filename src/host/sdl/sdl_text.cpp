@@ -65,8 +65,12 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontDirect
     const bool haveBold = !bold_.path.empty() && ReadFile(bold_.path, bold_.data);
     // One face stands in for the other when only one is installed (see FaceFor).
     if (!haveRegular && !haveBold) {
-        const std::string where = fontDirectory.empty() ? std::string("the system's fonts") : fontDirectory;
-        Log::Error("Text: no DejaVu Sans font in " + where + " (install fonts-dejavu-core); texts are not drawn");
+        if (!fontDirectory.empty())
+            Log::Error("Text: no DejaVu Sans font in " + fontDirectory + "; texts are not drawn");
+        else if (FontLookupBuiltIn())
+            Log::Error("Text: no DejaVu Sans font is installed (fonts-dejavu-core); texts are not drawn");
+        else
+            Log::Error("Text: this build finds fonts only in a given folder and none was given; texts are not drawn");
     }
 }
 
