@@ -60,6 +60,23 @@ grep -q '"hasSave": true' "$work/play.json" || fail "no game was saved: $(cat "$
 [ -s "$work/play.png" ] || fail "no screenshot"
 [ -s "$work/data/prefs.sqlite3" ] || fail "nothing was saved in the data folder"
 
+# Fonts shipped beside the game win over the system's. A damaged one costs one log line for the
+# whole run (not one per text and frame), and the other weight draws the texts.
+if command -v fc-match > /dev/null 2>&1; then
+    bold=$(fc-match -f '%{file}' 'DejaVu Sans:bold')
+    fonts=$prefix/share/twinlink/fonts
+    mkdir -p "$fonts"
+    cp "$bold" "$fonts/DejaVuSans-Bold.ttf"
+    i=0
+    while [ $i -lt 200 ]; do printf 'not a font '; i=$((i + 1)); done > "$fonts/DejaVuSans.ttf"
+    "$prefix/bin/twinlink" --headless --script play.txt --data-dir "$work/data2" > "$work/fonts.log" 2>&1 ||
+        { cat "$work/fonts.log" >&2; fail "the game with a damaged font failed"; }
+    [ "$(grep -c 'font' "$work/fonts.log")" -eq 1 ] || { cat "$work/fonts.log" >&2; fail "not one line about the damaged font"; }
+    grep -q "cannot use the font $fonts/DejaVuSans.ttf" "$work/fonts.log" ||
+        { cat "$work/fonts.log" >&2; fail "the fonts beside the game were not used"; }
+    rm -r "$fonts"
+fi
+
 answer=$(echo '{"op":"generate","rows":4,"cols":4,"seed":7}' | "$prefix/bin/twinlink-cli" board)
 case "$answer" in
     '{"matrix":'*) ;;
