@@ -1,7 +1,7 @@
 #include "app/boot_loader.hpp"
 
 #include "host/scene.hpp"
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 
 void BootLoader::Start() {
     if (AdOrchestrator::instance()) return;

@@ -1,5 +1,8 @@
 target_sources(twinlink_game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ad_orchestrator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ad_types.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_enums.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_sounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stored_int_array.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/saved_board.cpp

@@ -8,6 +8,8 @@
 #include "board/board_reshuffle.hpp"
 #include "board/core_game.hpp"
 #include "framework/event_dispatcher.hpp"
+#include "game/ad_orchestrator.hpp"
+#include "game/game_sounds.hpp"
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
 #include "game/time_mode_manager.hpp"
@@ -15,8 +17,6 @@
 #include "host/log.hpp"
 #include "host/prefs.hpp"
 #include "host/time.hpp"
-#include "menu/sound_base.hpp"
-#include "monetisation/ad_orchestrator.hpp"
 
 using Kelvra::Core::GeneralOptions;
 using Kelvra::Core::GeneralOptionsPtr;
@@ -304,7 +304,7 @@ void GameManager::CALL_LCAD() {
 }
 
 void GameManager::forlife(host::GameObject* /*obj*/) {
-    SoundBase::Play(&SoundBase::levelComplete);
+    IGameSounds::Play(GameSound::levelComplete);
     NewGame();
     RequestState(GameState::EnterLevel);
 }
@@ -316,7 +316,7 @@ void GameManager::StateMachineEnter_StartGame(GameState, GeneralOptionsPtr) {
 }
 
 void GameManager::StateMachineExit_StartGame(GameState, GeneralOptionsPtr) {
-    SoundBase::Play(&SoundBase::levelComplete);
+    IGameSounds::Play(GameSound::levelComplete);
 }
 
 void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) {
@@ -373,7 +373,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
 }
 
 void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
-    SoundBase::Play(&SoundBase::levelComplete);
+    IGameSounds::Play(GameSound::levelComplete);
     if (TimeModeManager* time = TimeModeManager::instance()) {
         if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
     }
@@ -387,13 +387,13 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr
         level = level + 1;
         if (level >= 2) SetSearchNum(SearchNum() + 1);
     }
-    SoundBase::Play(&SoundBase::levelComplete);
+    IGameSounds::Play(GameSound::levelComplete);
     NewGame();
     RequestState(GameState::EnterLevel);
 }
 
 void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
-    SoundBase::Play(&SoundBase::lose);
+    IGameSounds::Play(GameSound::lose);
     const std::string key = Settings::BestScoreKey(gameMode, difficultLevel);
     if (host::Prefs::GetInt(key, 0) < score) host::Prefs::SetInt(key, score);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();

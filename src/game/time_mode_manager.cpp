@@ -1,10 +1,10 @@
 #include "game/time_mode_manager.hpp"
 
 #include "board/core_game.hpp"
+#include "game/game_sounds.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/prefs.hpp"
-#include "menu/sound_base.hpp"
 
 namespace {
 host::Handle<TimeModeManager> g_timeInstance;
@@ -48,7 +48,7 @@ host::Routine TimeModeManager::EndGame() {
 void TimeModeManager::EndStuckGame() { StartRoutine(EndGame()); }
 
 void TimeModeManager::ClickOnNext() {
-    SoundBase::Play(&SoundBase::click);
+    IGameSounds::Play(GameSound::click);
     if (GameManager* manager = GameManager::Instance()) manager->ClickonNext();
     if (host::GameObject* panel = levelCompletepanel.get()) panel->SetActive(false);
 }

@@ -16,7 +16,7 @@
 #include "menu/music_base.hpp"
 #include "menu/scene_loads.hpp"
 #include "menu/sound_base.hpp"
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 
 namespace {
 void Click() { SoundBase::Play(&SoundBase::click); }

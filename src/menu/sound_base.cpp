@@ -22,6 +22,14 @@ void SoundBase::Play(host::AudioClipPtr SoundBase::*clip) {
     if (SoundBase* holder = Instance()) holder->PlayOneShot(holder->*clip);
 }
 
+void SoundBase::PlayGameSound(GameSound sound) {
+    switch (sound) {
+        case GameSound::click: PlayOneShot(click); return;
+        case GameSound::levelComplete: PlayOneShot(levelComplete); return;
+        case GameSound::lose: PlayOneShot(lose); return;
+    }
+}
+
 void SoundBase::Awake() {
     if (Instance() != nullptr) return;
     if (host::AudioSource* s = source()) {
@@ -31,8 +39,10 @@ void SoundBase::Awake() {
     }
     gameObject()->DontDestroyOnLoad();
     g_sound = host::Handle<SoundBase>(this);
+    IGameSounds::Register(this);
 }
 
 void SoundBase::OnDestroy() {
     if (g_sound.get() == this) g_sound.reset();
+    IGameSounds::Unregister(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/game_sounds.hpp"
 #include "host/audio_clip.hpp"
 #include "host/component.hpp"
 
@@ -9,8 +10,9 @@ class AudioSource;
 
 // The shared holder of the interface sounds: one per process, created by the home scene the
 // first time it starts, surviving every later scene load. Its audio source (on the same object)
-// plays the effects as one-shot sounds; muting sets that source's volume to 0.
-class SoundBase : public host::Component {
+// plays the effects as one-shot sounds; muting sets that source's volume to 0. It is the player
+// of the game's own sounds (IGameSounds) while it is Instance.
+class SoundBase : public host::Component, public IGameSounds {
 public:
     // The holder, or nullptr before the home scene has created it (or after it was destroyed).
     static SoundBase* Instance();
@@ -33,9 +35,12 @@ public:
     // holder exists, so screens started without the home scene (tests, tools) stay silent.
     static void Play(host::AudioClipPtr SoundBase::*clip);
 
+    // The clip of `sound` (click, levelComplete, lose) played once.
+    void PlayGameSound(GameSound sound) override;
+
     // On creation: when a holder already exists nothing happens; otherwise the source's volume is
     // 1 when "sound_status" is 1 and 0 for any other value, the object survives scene loads and
-    // this becomes Instance.
+    // this becomes Instance and the game's sound player.
     void Awake() override;
     void OnDestroy() override;
 };

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "monetisation/ad_types.hpp"
+#include "game/ad_types.hpp"
 
 // One entry of the per-action table: may this action show an interstitial. The table is indexed
 // by the action's value; CurrentAction is a label for the designer and is not consulted.

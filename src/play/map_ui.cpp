@@ -24,7 +24,7 @@
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
 #include "play/theme_resource.hpp"

@@ -1,5 +1,7 @@
 twinlink_add_test(game_tests
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ad_orchestrator_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/game_sounds_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/stored_int_array_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/saved_board_test.cpp

@@ -8,7 +8,7 @@
 #include "game/time_mode_manager.hpp"
 #include "game/stored_int_array.hpp"
 #include "game_test_support.hpp"
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 
 namespace {
 

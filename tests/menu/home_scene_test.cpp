@@ -26,7 +26,7 @@
 #include "menu/home_scene.hpp"
 #include "menu/music_base.hpp"
 #include "menu/sound_base.hpp"
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 
 namespace {
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "monetisation/ad_types.hpp"
+#include "game/ad_types.hpp"
 
 // What the screens may ask of the ad orchestrator, and what the ad network layer reports back.
+// The contract sits in the game layer because the game manager is its lowest caller; the
+// orchestrator itself (monetisation/) implements it.
 //
 // The orchestrator is created in the app's first scene and lives for the whole process; it
 // registers itself with Register() when it is created. Until then instance() is null, and the

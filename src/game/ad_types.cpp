@@ -1,4 +1,4 @@
-#include "monetisation/ad_types.hpp"
+#include "game/ad_types.hpp"
 
 #include <array>
 

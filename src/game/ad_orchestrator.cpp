@@ -1,4 +1,4 @@
-#include "monetisation/ad_orchestrator.hpp"
+#include "game/ad_orchestrator.hpp"
 
 namespace {
 AdOrchestrator* g_instance = nullptr;

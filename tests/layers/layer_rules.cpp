@@ -1,0 +1,99 @@
+#include "layers/layer_rules.hpp"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace layer_rules {
+namespace {
+
+const std::set<std::string> kRow = {"menu", "play", "monetisation"};
+
+// What each layer may include besides itself (the row's mutual includes are judged apart).
+const std::map<std::string, std::set<std::string>>& Allowed() {
+    static const std::map<std::string, std::set<std::string>> allowed = {
+        {"host", {}},
+        {"host/sdl", {"host"}},
+        {"board", {}},
+        {"framework", {"host", "board"}},
+        {"game", {"host", "board", "framework"}},
+        {"dialogs", {"host", "board", "framework", "game"}},
+        {"menu", {"host", "board", "framework", "game", "dialogs"}},
+        {"play", {"host", "board", "framework", "game", "dialogs"}},
+        {"monetisation", {"host", "board", "framework", "game", "dialogs"}},
+        {"app", {"host", "host/sdl", "board", "framework", "game", "dialogs", "menu", "play", "monetisation"}},
+    };
+    return allowed;
+}
+
+}  // namespace
+
+std::string LayerOf(const std::string& path) {
+    if (path.rfind("host/sdl/", 0) == 0) return "host/sdl";
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return "";
+    const std::string top = path.substr(0, slash);
+    return Allowed().count(top) ? top : "";
+}
+
+std::vector<std::string> Violations(const std::vector<Include>& includes) {
+    std::vector<std::string> out;
+    std::map<std::string, std::set<std::string>> rowEdges;  // row layer -> row layers it includes
+    std::map<std::pair<std::string, std::string>, std::string> firstRowInclude;
+    for (const Include& inc : includes) {
+        const std::string from = LayerOf(inc.file);
+        const std::string to = LayerOf(inc.target);
+        if (from.empty() || to.empty() || from == to) continue;
+        if (kRow.count(from) && kRow.count(to)) {
+            rowEdges[from].insert(to);
+            firstRowInclude.emplace(std::pair{from, to}, inc.file + ":" + std::to_string(inc.line));
+            continue;
+        }
+        if (!Allowed().at(from).count(to))
+            out.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + from + "/ includes \"" + inc.target +
+                          "\" from " + to + "/, which " + from + "/ may not include");
+    }
+    // A cycle around the row: some row layer reaches itself through row includes.
+    for (const std::string& start : kRow) {
+        std::set<std::string> seen;
+        std::vector<std::string> todo(rowEdges[start].begin(), rowEdges[start].end());
+        bool cycle = false;
+        while (!todo.empty() && !cycle) {
+            const std::string at = todo.back();
+            todo.pop_back();
+            if (at == start) cycle = true;
+            if (!seen.insert(at).second) continue;
+            for (const std::string& next : rowEdges[at]) todo.push_back(next);
+        }
+        if (cycle) {
+            std::ostringstream message;
+            message << start << "/ is part of an include cycle among menu/, play/ and monetisation/:";
+            for (const auto& [edge, where] : firstRowInclude)
+                message << " " << edge.first << "/ -> " << edge.second << "/ (" << where << ")";
+            out.push_back(message.str());
+        }
+    }
+    return out;
+}
+
+std::vector<Include> ParseIncludes(const std::string& file, const std::string& text) {
+    std::vector<Include> out;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line[i] != '#') continue;
+        i = line.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos || line.compare(i, 7, "include") != 0) continue;
+        i = line.find_first_not_of(" \t", i + 7);
+        if (i == std::string::npos || line[i] != '"') continue;
+        const std::size_t end = line.find('"', i + 1);
+        if (end == std::string::npos) continue;
+        out.push_back({file, number, line.substr(i + 1, end - i - 1)});
+    }
+    return out;
+}
+
+}  // namespace layer_rules

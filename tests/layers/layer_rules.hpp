@@ -1,0 +1,42 @@
+#pragma once
+// The layer order of src/, as rules over #include lines. A file belongs to the layer of its
+// folder under src/ (src/host/sdl/ is the backend layer "host/sdl"; any other subfolder belongs
+// to its top folder); an include "x/..." names the layer of its first folder (or "host/sdl").
+//
+//   app                          may include every layer
+//   menu  play  monetisation     one row: each may include the layers below and the others of
+//                                its row, as long as no two of the row include each other
+//                                (directly or around the row)
+//   dialogs
+//   game
+//   framework
+//   board                        pure: includes only board
+//   host   host/sdl              host includes only host; host/sdl includes host; only app
+//                                includes host/sdl
+//
+// An include of a folder that is not a layer (a system or third-party header in quotes) is not
+// judged.
+
+#include <string>
+#include <vector>
+
+namespace layer_rules {
+
+struct Include {
+    std::string file;    // path under src/, e.g. "game/game_manager.cpp"
+    int line = 0;        // 1-based
+    std::string target;  // the quoted path, e.g. "menu/sound_base.hpp"
+};
+
+// The layer of a path under src/ or of an include target; "" when it is no layer.
+std::string LayerOf(const std::string& path);
+
+// One message per include against the order, and one per pair of row layers that include each
+// other; empty when every include keeps the order.
+std::vector<std::string> Violations(const std::vector<Include>& includes);
+
+// The quoted includes of one source text (`#include "..."` at the start of a line, blanks
+// allowed around the '#').
+std::vector<Include> ParseIncludes(const std::string& file, const std::string& text);
+
+}  // namespace layer_rules
