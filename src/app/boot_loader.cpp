@@ -1,7 +1,7 @@
 #include "app/boot_loader.hpp"
 
-#include "host/scene.hpp"
 #include "game/ad_orchestrator.hpp"
+#include "host/scene.hpp"
 
 void BootLoader::Start() {
     if (AdOrchestrator::instance()) return;

@@ -5,6 +5,7 @@
 #include "dialogs/frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/mono_frame.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
@@ -16,7 +17,6 @@
 #include "menu/music_base.hpp"
 #include "menu/scene_loads.hpp"
 #include "menu/sound_base.hpp"
-#include "game/ad_orchestrator.hpp"
 
 namespace {
 void Click() { SoundBase::Play(&SoundBase::click); }

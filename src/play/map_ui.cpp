@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/base_util.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_state.hpp"
 #include "game/settings.hpp"
@@ -24,7 +25,6 @@
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
-#include "game/ad_orchestrator.hpp"
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
 #include "play/theme_resource.hpp"

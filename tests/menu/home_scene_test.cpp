@@ -12,6 +12,7 @@
 #include "dialogs/hud.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "game/settings.hpp"
 #include "host/audio.hpp"
 #include "host/engine.hpp"
@@ -26,7 +27,6 @@
 #include "menu/home_scene.hpp"
 #include "menu/music_base.hpp"
 #include "menu/sound_base.hpp"
-#include "game/ad_orchestrator.hpp"
 
 namespace {
 
