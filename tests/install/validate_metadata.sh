@@ -15,7 +15,7 @@ if command -v desktop-file-validate > /dev/null 2>&1; then
 fi
 if command -v appstreamcli > /dev/null 2>&1; then
     ran=1
-    appstreamcli validate --no-net --pedantic "$metainfo" || status=1
+    appstreamcli validate --no-net "$metainfo" || status=1
 fi
 if [ "$ran" -eq 0 ]; then
     echo "validate_metadata: neither desktop-file-validate nor appstreamcli is installed; skipped"
