@@ -164,6 +164,7 @@ void RegisterMissing(const std::vector<std::vector<std::string>>& spritePaths) {
     RegisterSpriteIfMissing("tiles/back", &TileBack, kFacePixels);
     RegisterSpriteIfMissing("tiles/select", &SelectMarker, kFacePixels);
     RegisterSpriteIfMissing("tiles/hint", &HintMarker, kFacePixels);
+    RegisterSpriteIfMissing("tiles/cursor", &SelectMarker, kFacePixels);
     RegisterSpriteIfMissing("ui/switch_on", &SwitchOn, 48);
     RegisterSpriteIfMissing("ui/switch_off", &SwitchOff, 48);
     RegisterSpriteIfMissing("ui/lock", &Lock, 48);

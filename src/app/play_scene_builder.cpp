@@ -261,6 +261,7 @@ void BuildPlayScene(GameMode mode) {
         return H(object);
     };
     view->imageTarget = marker("ImageTarget", "tiles/select", 2);
+    view->cursorMarker = marker("CursorMarker", "tiles/cursor", 4);
     view->firstTarget = marker("FirstTarget", "tiles/hint", 3);
     view->secondTarget = marker("SecondTarget", "tiles/hint", 3);
     auto* lineObject = host::GameObject::Create("Line", board);

@@ -5,10 +5,51 @@
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/prefs.hpp"
+#include "host/render/sprite_renderer.hpp"
 #include "host/scene.hpp"
+#include "play/map_ui.hpp"
 #include "play/theme_resource.hpp"
 
 namespace state_dump {
+namespace {
+
+// The resource path of a face sprite, looked up in every theme: a face left over from another
+// theme shows as that theme's path.
+nlohmann::json PathOf(const host::SpritePtr& sprite) {
+    const ThemeResource* themes = ThemeResource::Instance();
+    if (!sprite || !themes) return nullptr;
+    for (const auto& theme : themes->Themes())
+        for (std::size_t i = 0; i < theme->sprites.size() && i < theme->spritePaths.size(); ++i)
+            if (theme->sprites[i] == sprite) return theme->spritePaths[i];
+    return nullptr;
+}
+
+// Rows like "matrix": what each cell's tile shows, null for an empty cell and the ring.
+nlohmann::json Faces() {
+    nlohmann::json rows = nlohmann::json::array();
+    const MapUI* view = host::FindObjectOfType<MapUI>();
+    if (!view) return rows;
+    for (int r = 0; r < view->rowNum; ++r) {
+        nlohmann::json line = nlohmann::json::array();
+        for (int c = 0; c < view->colNum; ++c) {
+            const MapUI::Tile* tile = view->FindTile(Cell(r, c));
+            if (!tile || !tile->face || !tile->object->activeSelf())
+                line.push_back(nullptr);
+            else
+                line.push_back(PathOf(tile->face->sprite()));
+        }
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+nlohmann::json Cursor() {
+    const MapUI* view = host::FindObjectOfType<MapUI>();
+    if (!view || !view->cursor()) return nullptr;
+    return nlohmann::json::array({view->cursor()->row, view->cursor()->col});
+}
+
+}  // namespace
 
 nlohmann::json Capture() {
     nlohmann::json out;
@@ -44,6 +85,8 @@ nlohmann::json Capture() {
     out["saveMode"] = Settings::SaveMode();
     out["hasSave"] = Settings::HasSave() != 0;
     out["bestscore"] = host::Prefs::GetInt(Settings::kBestScoreKey, 0);
+    out["faces"] = Faces();
+    out["cursor"] = Cursor();
     const ThemeResource* themes = ThemeResource::Instance();
     const Theme* current = themes ? themes->CurrentTheme() : nullptr;
     out["theme"] = current ? nlohmann::json(current->name) : nlohmann::json(nullptr);

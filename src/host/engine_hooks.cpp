@@ -10,6 +10,7 @@
 #include "host/render/render_model.hpp"
 #include "host/render/textures.hpp"
 #include "host/ui/event_system.hpp"
+#include "host/ui/keyboard_focus.hpp"
 
 namespace host::hooks {
 
@@ -19,7 +20,10 @@ void ReadInput(Engine& engine) {
     engine.inputEvents().Clear();
 }
 
-void DispatchInput(Engine& engine) { EventSystem::Dispatch(engine); }
+void DispatchInput(Engine& engine) {
+    EventSystem::Dispatch(engine);
+    KeyboardFocus::Dispatch(engine);
+}
 
 void BuildDrawList(Engine& engine, DrawList& list) { host::BuildDrawList(engine, list); }
 

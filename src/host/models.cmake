@@ -17,6 +17,7 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ui/event_system.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/graphic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/keyboard_focus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/rect_transform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/scroll_rect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/text.cpp

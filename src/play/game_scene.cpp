@@ -34,8 +34,13 @@ host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
 }
 
 void GameScene::Update() {
-    if (!host::Input::GetKeyDown(host::Key::Back)) return;
-    PauseWithDialog();
+    if (host::Input::GetKeyDown(host::Key::Back)) {
+        PauseWithDialog();
+        return;
+    }
+    // The keyboard's pause key, while the game runs (a dialog that is up answers it otherwise).
+    GameManager* manager = gameManager.get();
+    if (host::Input::GetKeyDown(host::Key::P) && manager && !manager->isPause) PauseWithDialog();
 }
 
 void GameScene::OnApplicationPause(bool paused) {

@@ -23,6 +23,7 @@
 #include "host/tween.hpp"
 #include "host/ui/event_system.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/keyboard_focus.hpp"
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
 #include "play/hud1.hpp"
@@ -97,7 +98,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
 
     // The markers cover one tile's backing, in their own proportions.
-    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get(), cursorMarker.get()}) {
         if (!marker) continue;
         auto* display = marker->GetComponent<host::SpriteRenderer>();
         if (!display || !display->sprite()) continue;
@@ -107,6 +108,12 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
         marker->transform().SetLocalScale({scale, scale, 1.0f});
     }
     CreateCardBoard();
+    // A new board keeps the cursor where it was, on its inner cells.
+    if (cursor_) {
+        cursor_->row = std::clamp(cursor_->row, 1, rowNum - 2);
+        cursor_->col = std::clamp(cursor_->col, 1, colNum - 2);
+        ShowCursor();
+    }
 }
 
 std::vector<std::vector<host::Vec3>> MapUI::CalCellPos(int rows, int cols, float minX, float minY, float width,
@@ -322,9 +329,15 @@ void MapUI::Update() {
     // tiles drawn afterwards.
     if (!cells.empty())
         if (const Theme* theme = CurrentTheme(); theme != shownTheme_) RedrawFaces(theme);
+    HandleKeys();
     if (!host::Input::GetMouseButtonDown(0)) return;
     // A press on a control or a pop-up belongs to the screen UI, not to the tiles under it.
     if (host::EventSystem::PressWasOverUI()) return;
+    // Pointer play: the keyboard cursor steps aside.
+    if (cursor_) {
+        cursor_.reset();
+        SetActive(cursorMarker.get(), false);
+    }
     GameManager* manager = gameManager.get();
     if (!manager || !matrix) return;
     if (manager->state() != static_cast<int>(GameState::EnterLevel) || manager->isPause) return;
@@ -332,6 +345,43 @@ void MapUI::Update() {
     if (!camera) return;
     const host::Vec3 world = camera->ScreenToWorldPoint(host::Input::mousePosition());
     if (std::optional<Cell> cell = CellAtWorld(world.xy())) OnCellPressed(*cell);
+}
+
+void MapUI::HandleKeys() {
+    GameManager* manager = gameManager.get();
+    if (!manager || !matrix || cellsPos.empty() || manager->isPause) return;
+    using host::Input;
+    using host::Key;
+    if (Input::GetKeyDown(Key::Up)) MoveCursor(1, 0);  // row 0 is the bottom row
+    if (Input::GetKeyDown(Key::Down)) MoveCursor(-1, 0);
+    if (Input::GetKeyDown(Key::Left)) MoveCursor(0, -1);
+    if (Input::GetKeyDown(Key::Right)) MoveCursor(0, 1);
+    if ((Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) && cursor_ &&
+        manager->state() == static_cast<int>(GameState::EnterLevel))
+        OnCellPressed(*cursor_);
+    if (Input::GetKeyDown(Key::H)) SearchPair();
+    if (Input::GetKeyDown(Key::S)) Shuffe();
+}
+
+void MapUI::MoveCursor(int rows, int cols) {
+    if (rowNum < 3 || colNum < 3) return;
+    if (!cursor_) {
+        cursor_ = firstSelectCell && FindTile(*firstSelectCell) ? *firstSelectCell
+                                                                : Cell((rowNum - 1) / 2, (colNum - 1) / 2);
+    } else {
+        cursor_->row = std::clamp(cursor_->row + rows, 1, rowNum - 2);
+        cursor_->col = std::clamp(cursor_->col + cols, 1, colNum - 2);
+    }
+    ShowCursor();
+}
+
+void MapUI::ShowCursor() {
+    host::GameObject* marker = cursorMarker.get();
+    if (!marker || !cursor_) return;
+    const host::Vec3 at = PositionOf(*cursor_);
+    const host::Vec3 p = marker->transform().position();
+    marker->transform().SetPosition({at.x, at.y, p.z});
+    marker->SetActive(true);
 }
 
 void MapUI::OnCellPressed(Cell cell) {
@@ -516,7 +566,7 @@ void MapUI::Search() {
 }
 
 void MapUI::HideHintMarkers() {
-    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get(), cursorMarker.get()}) {
         if (!marker) continue;
         host::Tween::Cancel(marker);
         marker->SetActive(false);
@@ -586,5 +636,10 @@ void MapUI::OnHomeClick() {
 }
 
 void MapUI::Start() {
+    // While the game runs, the arrows move the cursor unless a control has the keyboard's focus.
+    host::KeyboardFocus::SetWorldArrows(this, [this] {
+        GameManager* manager = gameManager.get();
+        return manager && !manager->isPause && matrix && !cellsPos.empty();
+    });
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::InGame, 1, 0);
 }

@@ -60,6 +60,7 @@ public:
     host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss
     host::Handle<host::GameObject> notice;       // optional: the banner of the automatic reshuffle
     host::Handle<host::Text> noticeText;         // optional: its text
+    host::Handle<host::GameObject> cursorMarker; // optional: shows the keyboard cursor's cell
 
     // What the banner says while a stuck board waits for its reshuffle.
     static constexpr const char* kReshuffleNotice = "No more moves — shuffling";
@@ -137,11 +138,20 @@ public:
     // The world centre of a cell (ring included); the origin for a cell outside the board.
     host::Vec3 PositionOf(Cell cell) const;
 
+    // Keyboard play: the cursor's inner cell, or nothing while no cursor is shown. An arrow key
+    // shows it (on the first selection, else in the middle of the board) and then moves it one
+    // cell, staying on the inner cells; Enter or Space presses its cell; a pointer press hides it.
+    std::optional<Cell> cursor() const { return cursor_; }
+    void MoveCursor(int rows, int cols);
+
     // --- host hooks ---
     void Start() override;
     void Update() override;
 
 private:
+    // The keys of keyboard play (arrows, Enter, Space, H, S) while the game is not paused.
+    void HandleKeys();
+    void ShowCursor();
     // Pointer press on `cell` (an inner cell): selection and pairing.
     void OnCellPressed(Cell cell);
     // Shows `face` of the current theme on the tile: sprite, type and activation.
@@ -166,5 +176,6 @@ private:
     // Exchanges of the reshuffle under way: cell id -> (the cell, where its face came from).
     std::map<std::int32_t, std::pair<Cell, Cell>> exchanges_;
     bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
+    std::optional<Cell> cursor_;
     host::RoutineHandle removal_;
 };

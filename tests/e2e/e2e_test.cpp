@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/base_util.hpp"
+#include "board/board_matrix.hpp"
 #include "board/core_game.hpp"
 #include "board/random_source.hpp"
 #include "game/settings.hpp"
@@ -126,6 +128,71 @@ TEST_F(E2ETest, ANormalTimeLevelIsClearedWithPairsAndMovedOnWithNext) {
     ExpectBoardOf(start, 7, 12, 50);
     ExpectBoardOf(cleared, 7, 12, 0);
     ExpectBoardOf(next, 7, 12, 50);
+    ExpectLevelClearedAndNext(start, cleared, next, 25);
+}
+
+// Keys for a whole Normal level: the board of `start` cleared pair by pair (each found as the
+// game would, on the board as it stands; level 1 moves no tile), the cursor walked to each tile
+// from the middle of the board where the first arrow shows it. Empty when the board would get
+// stuck on the way (a reshuffle would make the rest unknown).
+std::string KeysForLevel(const json& start) {
+    const int rows = static_cast<int>(start["matrix"].size()), cols = static_cast<int>(start["matrix"][0].size());
+    BoardMatrix board(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) board(r, c) = start["matrix"][r][c].get<int>();
+    std::ostringstream keys;
+    keys << "key up\n";  // shows the cursor
+    Cell at((rows - 1) / 2, (cols - 1) / 2);
+    auto walk = [&](Cell to) {
+        for (; at.row < to.row; ++at.row) keys << "key up\n";
+        for (; at.row > to.row; --at.row) keys << "key down\n";
+        for (; at.col < to.col; ++at.col) keys << "key right\n";
+        for (; at.col > to.col; --at.col) keys << "key left\n";
+        keys << (to.col % 2 ? "key enter\n" : "key space\n");
+    };
+    for (int left = (rows - 2) * (cols - 2) / 2; left > 0; --left) {
+        const auto pair = CoreGame::GetAvailablePair(board);
+        if (pair.empty()) return "";
+        const Cell a = BaseUtil::GetCellById(pair.begin()->first, 0, cols);
+        const Cell b = BaseUtil::GetCellById(pair.begin()->second, 0, cols);
+        walk(a);
+        walk(b);
+        keys << "wait 0.5\n";
+        board(a.row, a.col) = board(b.row, b.col) = 0;
+    }
+    return keys.str();
+}
+
+TEST_F(E2ETest, AWholeLevelIsPlayedWithTheKeyboardAlone) {
+    const std::string opening = "key tab\nkey enter\nwait 1.5\ndump start.json\n";
+    // The home screen's first control in reading order is DynamicButton (Time mode, Normal board).
+    std::string keys;
+    std::uint64_t seed = 11;
+    for (; seed < 16 && keys.empty(); ++seed) {
+        std::ofstream(dir_ / "start.txt") << opening;
+        ExpectRan(Run((dir_ / "start.txt").string(), seed));
+        const json start = Dump("start.json");
+        ASSERT_EQ(start["scene"], "TimeModeScene");
+        ASSERT_EQ(start["difficulty"], "Normal");
+        // `faces`: what each tile shows, the first theme's sprite of the cell's face.
+        ASSERT_EQ(start["faces"].size(), 7u);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 12; ++c) {
+                const int face = start["matrix"][r][c];
+                const json shown = start["faces"][r][c];
+                EXPECT_EQ(shown, face > 0 ? json("tiles/fruit/" + std::to_string(face)) : json(nullptr)) << r << "," << c;
+            }
+        EXPECT_EQ(start["cursor"], nullptr);
+        keys = KeysForLevel(start);
+        fs::remove_all(dir_ / "data");
+    }
+    ASSERT_FALSE(keys.empty()) << "every seed tried gets stuck on the way; try others";
+    std::ofstream(dir_ / "level.txt") << opening << keys
+                                      << "wait 1\ndump cleared.json\nkey tab\nkey enter\nwait 1\ndump next.json\n";
+    ExpectRan(Run((dir_ / "level.txt").string(), seed - 1));
+    const json start = Dump("start.json"), cleared = Dump("cleared.json"), next = Dump("next.json");
+    ExpectBoardOf(cleared, 7, 12, 0);
+    EXPECT_TRUE(cleared["cursor"].is_array());
     ExpectLevelClearedAndNext(start, cleared, next, 25);
 }
 

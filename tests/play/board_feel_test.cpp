@@ -148,6 +148,55 @@ INSTANTIATE_TEST_SUITE_P(BothBoardsAndWindowShapes, BoardShapeTest,
                                            ShapeCase{DifficultLevel::Normal, {500, 1300}},
                                            ShapeCase{DifficultLevel::Hard, {500, 1300}}));
 
+// Press and release a key in one frame.
+void PressKey(host::Engine& engine, host::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        engine.input().PressKey(key);
+        engine.input().ReleaseKey(key);
+        engine.Step();
+    }
+}
+
+TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuffles) {
+    Place(Board(7, 12, {{1, 1, 5}, {1, 2, 5}, {3, 3, 6}, {3, 6, 7}, {5, 9, 6}, {5, 10, 7}}));
+    EXPECT_EQ(view_->cursor(), std::nullopt);
+    PressKey(engine_, host::Key::Left);  // shows the cursor in the middle of the board
+    EXPECT_EQ(view_->cursor(), Cell(3, 5));
+    EXPECT_TRUE(view_->cursorMarker->activeSelf());
+    EXPECT_FLOAT_EQ(view_->cursorMarker->transform().position().x, view_->PositionOf(Cell(3, 5)).x);
+    PressKey(engine_, host::Key::Left, 6);  // stops at the first inner column
+    PressKey(engine_, host::Key::Down, 3);  // and at the first inner row (row 0 is the bottom)
+    EXPECT_EQ(view_->cursor(), Cell(1, 1));
+    PressKey(engine_, host::Key::Enter);
+    EXPECT_EQ(view_->firstSelectCell, Cell(1, 1));
+    PressKey(engine_, host::Key::Right);
+    PressKey(engine_, host::Key::Space);
+    EXPECT_EQ(manager_->CurrentState(), GameState::Matching);
+    engine_.StepSeconds(0.5);
+    EXPECT_EQ((*manager_->matrix)(1, 1), 0);
+    EXPECT_EQ((*manager_->matrix)(1, 2), 0);
+    EXPECT_EQ(manager_->CurrentState(), GameState::EnterLevel);
+    PressKey(engine_, host::Key::Up);
+    EXPECT_EQ(view_->cursor(), Cell(2, 2));
+
+    manager_->currentPairCellIds = CoreGame::GetAvailablePair(*manager_->matrix);
+    manager_->SetSearchNum(1);
+    PressKey(engine_, host::Key::H);
+    EXPECT_TRUE(view_->hasHint);
+    manager_->SetShuffeNum(1);
+    PressKey(engine_, host::Key::S);
+    EXPECT_EQ(manager_->ShuffeNum(), 0);
+    // Paused (a dialog is up): the board takes no keys.
+    manager_->isPause = true;
+    PressKey(engine_, host::Key::Up);
+    EXPECT_EQ(view_->cursor(), Cell(2, 2));
+    manager_->isPause = false;
+    // A pointer press hides the cursor.
+    TapCell(3, 3);
+    EXPECT_EQ(view_->cursor(), std::nullopt);
+    EXPECT_FALSE(view_->cursorMarker->activeSelf());
+}
+
 // A stuck board reshuffles after its notice, and the exchanged tiles fly to their new cells.
 class BoardReshuffleNoticeTest : public PlayFixture {
 protected:

@@ -103,6 +103,19 @@ TEST_F(GameSceneTest, LeavingTheAppPausesWithTheDialogAndTheClockWaitsForResume)
     EXPECT_LT(manager_->remainTime, before - 0.9f);
 }
 
+TEST_F(GameSceneTest, TheKeyboardsPauseKeyPausesAsTheBackKeyDoes) {
+    auto* scene = BuildScene<TimeModeScene, GameManager>();
+    Start(scene, GameMode::Time);
+    engine_.Step();
+    engine_.input().PressKey(host::Key::P);
+    engine_.input().ReleaseKey(host::Key::P);
+    engine_.Step();
+    EXPECT_TRUE(manager_->isPause);
+    EXPECT_TRUE(dialog_->activeSelf());
+    scene->OnResumeClick(dialog_);
+    EXPECT_FALSE(manager_->isPause);
+}
+
 TEST_F(GameSceneTest, TheBackKeyPauseHoldsWhenTheSameKeyClosesAnUnpausingPopup) {
     auto* scene = BuildScene<TimeModeScene, GameManager>();
     Start(scene, GameMode::Time);

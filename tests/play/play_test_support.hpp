@@ -128,6 +128,7 @@ protected:
         view_->firstTarget = marker("FirstTarget");
         view_->secondTarget = marker("SecondTarget");
         view_->imageTarget = marker("ImageTarget");
+        view_->cursorMarker = marker("CursorMarker");
         auto* lineObject = host::GameObject::Create("Line", board);
         view_->line = host::Handle<host::LineRenderer>(lineObject->AddComponent<host::LineRenderer>());
         lineObject->SetActive(false);

@@ -68,6 +68,7 @@ std::shared_ptr<const Generated> Build(const ArtOptions& options) {
     atlas.Add("tiles/backing", TileBacking());
     atlas.Add("tiles/selection", SelectionMarker());
     atlas.Add("tiles/hint", HintMarker());
+    atlas.Add("tiles/cursor", CursorMarker());
     for (NamedImage& ui : UiArt()) atlas.Add(std::move(ui.path), std::move(ui.image));
     atlas.Build();
     out->pages = atlas.pages();
@@ -110,7 +111,7 @@ std::vector<std::string> SpritePaths() {
     std::vector<std::string> paths;
     for (const ThemeInfo& t : Themes())
         for (int f = 0; f < kFaceCount; ++f) paths.push_back(TileFacePath(t.key, f));
-    for (const char* p : {"tiles/backing", "tiles/selection", "tiles/hint"}) paths.emplace_back(p);
+    for (const char* p : {"tiles/backing", "tiles/selection", "tiles/hint", "tiles/cursor"}) paths.emplace_back(p);
     for (const NamedImage& ui : UiArt()) paths.push_back(ui.path);
     for (auto [alias, path] : kAliases) paths.emplace_back(alias);
     return paths;

@@ -155,6 +155,23 @@ RgbaImage SelectionMarker() {
     return c.ToImage();
 }
 
+RgbaImage CursorMarker() {
+    Canvas c(kTileWidth, kTileHeight);
+    const float cx = kTileWidth / 2.0f, cy = kTileHeight / 2.0f;
+    const Vec2 centre{cx, cy};
+    const Sdf frame = s::Outline(s::Box(centre, {cx - 5, cy - 5}, 19), 5.0f);
+    c.FillSoft(frame, Hex(0x00B0FF, 0.6f), 6.0f);
+    c.Fill(frame, Hex(0x40C4FF));
+    c.Fill(s::Outline(s::Box(centre, {cx - 12, cy - 12}, 14), 1.5f), Color::White());
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) {
+            const Vec2 corner{cx + sx * (cx - 8), cy + sy * (cy - 8)};
+            c.Fill(s::Segment(corner, {corner.x - sx * 26, corner.y}, 6), Hex(0x0091EA));
+            c.Fill(s::Segment(corner, {corner.x, corner.y - sy * 26}, 6), Hex(0x0091EA));
+        }
+    return c.ToImage();
+}
+
 RgbaImage HintMarker() {
     Canvas c(kTileWidth, kTileHeight);
     const float cx = kTileWidth / 2.0f, cy = kTileHeight / 2.0f;

@@ -33,5 +33,7 @@ std::vector<RgbaImage> EmojiFaces(const std::vector<RgbaImage>& glyphs);
 RgbaImage TileBacking();
 RgbaImage SelectionMarker();
 RgbaImage HintMarker();
+// The keyboard cursor: a bright sky-blue frame with corner brackets, unlike the selection's orange.
+RgbaImage CursorMarker();
 
 }  // namespace app::generated
