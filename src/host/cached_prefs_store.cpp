@@ -20,21 +20,44 @@ const PrefValue* CachedPrefsStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-std::int32_t CachedPrefsStore::GetInt(std::string_view key, std::int32_t def) const {
+namespace {
+
+const char* TypeName(const PrefValue& v) {
+    static constexpr const char* kNames[] = {"an integer", "a float", "a string"};
+    return kNames[v.index()];
+}
+
+} // namespace
+
+template <class T> const T* CachedPrefsStore::FindAs(std::string_view key, const char* typeName) const {
     const PrefValue* v = Find(key);
-    const std::int32_t* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+    if (v == nullptr) {
+        return nullptr;
+    }
+    if (const T* t = std::get_if<T>(v)) {
+        return t;
+    }
+    if (warnedKeys_.find(key) == warnedKeys_.end()) {
+        warnedKeys_.emplace(key);
+        Prefs::Message(PrefsMessageLevel::warning, "Preference \"" + std::string(key) + "\" holds " +
+                                                       TypeName(*v) + ", not " + typeName +
+                                                       "; its default is used.");
+    }
+    return nullptr;
+}
+
+std::int32_t CachedPrefsStore::GetInt(std::string_view key, std::int32_t def) const {
+    const std::int32_t* i = FindAs<std::int32_t>(key, "an integer");
     return i ? *i : def;
 }
 
 float CachedPrefsStore::GetFloat(std::string_view key, float def) const {
-    const PrefValue* v = Find(key);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
+    const float* f = FindAs<float>(key, "a float");
     return f ? *f : def;
 }
 
 std::string CachedPrefsStore::GetString(std::string_view key, std::string_view def) const {
-    const PrefValue* v = Find(key);
-    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    const std::string* s = FindAs<std::string>(key, "a string");
     return s ? *s : std::string(def);
 }
 
@@ -43,6 +66,7 @@ bool CachedPrefsStore::HasKey(std::string_view key) const {
 }
 
 void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
+    ForgetWarning(key);
     auto it = values_.find(key);
     if (it != values_.end()) {
         // The memory always equals the last save plus the recorded changes, so an identical value
@@ -55,6 +79,12 @@ void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
         values_.emplace(std::string(key), value);
     }
     Record(key, std::move(value));
+}
+
+void CachedPrefsStore::ForgetWarning(std::string_view key) {
+    if (auto it = warnedKeys_.find(key); it != warnedKeys_.end()) {
+        warnedKeys_.erase(it);
+    }
 }
 
 void CachedPrefsStore::Record(std::string_view key, std::optional<PrefValue> change) {
@@ -91,16 +121,19 @@ void CachedPrefsStore::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(it);
+    ForgetWarning(key);
     Record(key, std::nullopt);
 }
 
 void CachedPrefsStore::DeleteAll() {
     values_.clear();
+    warnedKeys_.clear();
     pending_.entries.clear();
     pending_.clearAll = true;
 }
 
 void CachedPrefsStore::LoadValue(std::string key, PrefValue value) {
+    ForgetWarning(key);
     values_.insert_or_assign(std::move(key), std::move(value));
 }
 

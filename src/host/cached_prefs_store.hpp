@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,8 @@ struct PrefChanges {
 
 // Holds every value in memory and records what changed since the last save; a subclass decides what a
 // save does with the changes and calls MarkSaved() once they are durable.
+// Reading a key that holds another type gives the default and warns through Prefs::Message, once per
+// key until the key is written again: such a key comes from a damaged store or a caller's mistake.
 class CachedPrefsStore : public IPrefsStore {
 public:
     std::int32_t GetInt(std::string_view key, std::int32_t def) const final;
@@ -49,12 +52,16 @@ protected:
 
 private:
     const PrefValue* Find(std::string_view key) const;
+    // The value of `key` when it holds a T; nullptr when absent or, with the warning, of another type.
+    template <class T> const T* FindAs(std::string_view key, const char* typeName) const;
     void Put(std::string_view key, PrefValue value);
     // Records the key's new value, or std::nullopt for a deletion, as its pending change.
     void Record(std::string_view key, std::optional<PrefValue> change);
+    void ForgetWarning(std::string_view key);
 
     std::map<std::string, PrefValue, std::less<>> values_;
     PrefChanges pending_;
+    mutable std::set<std::string, std::less<>> warnedKeys_;
 };
 
 } // namespace host

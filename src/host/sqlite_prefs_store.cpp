@@ -104,28 +104,35 @@ bool SameName(std::string_view a, std::string_view b) {
 
 using Rows = std::vector<std::pair<std::string, PrefValue>>;
 
-// Reads one stored row, or says why this store cannot have written it.
+// A stored row that this store cannot have written: skipped, reported, and taken out of the file once
+// a copy of the file is kept.
+struct BadRow {
+    sqlite3_int64 rowid;
+    std::string reason;
+};
+
+// Reads one stored row (columns rowid, key, type, value), or says why this store cannot have written it.
 std::optional<std::string> ReadRow(sqlite3_stmt* stmt, Rows& rows) {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
-        return "a key that is not text";
+    if (sqlite3_column_type(stmt, 1) != SQLITE_TEXT) {
+        return "an entry whose key is not text";
     }
-    std::string key = ColumnText(stmt, 0);
-    const std::string type = ColumnText(stmt, 1);
-    const int storage = sqlite3_column_type(stmt, 2);
+    std::string key = ColumnText(stmt, 1);
+    const std::string type = ColumnText(stmt, 2);
+    const int storage = sqlite3_column_type(stmt, 3);
     if (type == "int" && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 3);
         if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
             return "key \"" + key + "\" holds an integer outside 32 bits";
         }
         rows.emplace_back(std::move(key), static_cast<std::int32_t>(v));
     } else if (type == "float" && storage == SQLITE_FLOAT) {
-        const double v = sqlite3_column_double(stmt, 2);
+        const double v = sqlite3_column_double(stmt, 3);
         if (std::isfinite(v) && std::fabs(v) > FLT_MAX) {
             return "key \"" + key + "\" holds a number too large for a float";
         }
         rows.emplace_back(std::move(key), static_cast<float>(v));
     } else if (type == "string" && storage == SQLITE_TEXT) {
-        rows.emplace_back(std::move(key), ColumnText(stmt, 2));
+        rows.emplace_back(std::move(key), ColumnText(stmt, 3));
     } else if (type == "int" || type == "float" || type == "string") {
         return "key \"" + key + "\" holds a value that is not of its type " + type;
     } else {
@@ -168,6 +175,7 @@ std::optional<Problem> CheckShape(sqlite3* db) {
 struct Attempt {
     Db db;
     Rows rows;
+    std::vector<BadRow> badRows;
     std::optional<Problem> problem;
 };
 
@@ -237,17 +245,13 @@ Attempt TryOpen(const fs::path& path) {
         if (auto p = CheckShape(db)) {
             return fail(std::move(*p));
         }
-        std::optional<std::string> bad;
-        rc = Query(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
-            if (!bad) {
-                bad = ReadRow(s, a.rows);
+        rc = Query(db, "SELECT rowid, key, type, value FROM prefs", [&](sqlite3_stmt* s) {
+            if (std::optional<std::string> bad = ReadRow(s, a.rows)) {
+                a.badRows.push_back({sqlite3_column_int64(s, 0), std::move(*bad)});
             }
         });
         if (rc != SQLITE_OK) {
             return fail(SqlProblem(db, rc));
-        }
-        if (bad) {
-            return fail({Verdict::damaged, "it holds " + *bad});
         }
     }
 
@@ -276,15 +280,87 @@ std::string TimeStamp() {
     return text;
 }
 
-// Renames the damaged file and its SQLite companions to an unused time-stamped name. The companions go
-// with it: a stale -wal or -journal left beside a fresh file would be replayed into it.
-std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
-    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-    const std::string base = path.string() + ".damaged-" + TimeStamp();
+// `path` followed by `infix` and the time, with a number added when that name (or its -wal) is taken.
+std::string UnusedName(const fs::path& path, const char* infix) {
+    const std::string base = path.string() + infix + TimeStamp();
     std::string target = base;
     for (int n = 2; PathExists(target) || PathExists(target + "-wal"); ++n) {
         target = base + "-" + std::to_string(n);
     }
+    return target;
+}
+
+// Copies the open database, as it reads now, to a new file beside it.
+std::optional<fs::path> BackUp(sqlite3* db, const fs::path& path, std::string& error) {
+    const std::string target = UnusedName(path, ".backup-");
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db copy(raw);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+        if (backup == nullptr) {
+            rc = sqlite3_errcode(copy.get());
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        copy.reset();
+        std::error_code ec;
+        fs::remove(target, ec);
+        return std::nullopt;
+    }
+    return fs::path(target);
+}
+
+// Takes the bad rows out of the file in one transaction; returns SQLite's error text or "".
+std::string DeleteRows(sqlite3* db, const std::vector<BadRow>& rows) {
+    int rc = Exec(db, "BEGIN IMMEDIATE");
+    Stmt erase = rc == SQLITE_OK ? Prepare(db, "DELETE FROM prefs WHERE rowid = ?1", &rc) : Stmt();
+    for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
+        rc = sqlite3_bind_int64(erase.get(), 1, it->rowid);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(erase.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        }
+        sqlite3_reset(erase.get());
+    }
+    erase.reset();
+    if (rc == SQLITE_OK) {
+        rc = Exec(db, "COMMIT");
+    }
+    if (rc == SQLITE_OK) {
+        return {};
+    }
+    std::string error = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) {
+        Exec(db, "ROLLBACK");
+    }
+    return error;
+}
+
+// Tells the player which rows were skipped (the first few of them) and what became of the file.
+std::string BadRowsMessage(const fs::path& path, const std::vector<BadRow>& rows, const std::string& outcome) {
+    constexpr std::size_t kListed = 5;
+    std::string text = "The preference file " + path.string() + " holds " + std::to_string(rows.size()) +
+                       (rows.size() == 1 ? " entry" : " entries") + " this game cannot read: ";
+    for (std::size_t i = 0; i < rows.size() && i < kListed; ++i) {
+        text += (i ? "; " : "") + rows[i].reason;
+    }
+    if (rows.size() > kListed) {
+        text += "; and " + std::to_string(rows.size() - kListed) + " more";
+    }
+    return text + ". " + (rows.size() == 1 ? "It was" : "They were") +
+           " skipped; the other settings and saved games are kept. " + outcome;
+}
+
+// Renames the damaged file and its SQLite companions to an unused time-stamped name. The companions go
+// with it: a stale -wal or -journal left beside a fresh file would be replayed into it.
+std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
+    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+    const std::string target = UnusedName(path, ".damaged-");
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -350,6 +426,19 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
     }
 
     sqlite3* db = a.db.get();
+    if (!a.badRows.empty()) {
+        // The rows are taken out of the file only once a copy of it as it was is kept.
+        std::string error;
+        std::string outcome;
+        if (std::optional<fs::path> copy = BackUp(db, path, error)) {
+            error = DeleteRows(db, a.badRows);
+            outcome = "A copy of the file as it was is kept as " + copy->string() +
+                      (error.empty() ? "." : " (the entries could not be taken out of the file: " + error + ").");
+        } else {
+            outcome = "The file was left as it is: no copy of it could be made (" + error + ").";
+        }
+        Prefs::Message(PrefsMessageLevel::warning, BadRowsMessage(path, a.badRows, outcome));
+    }
     auto statements = std::make_unique<Statements>();
     int rc = SQLITE_OK;
     const std::pair<Stmt*, const char*> sql[] = {

@@ -22,10 +22,13 @@ public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens the store of `dir` (which must exist), creating the file when it is missing.
-    // A file that is not a database, fails SQLite's integrity check, has another table shape or holds a
-    // row that this store cannot have written is renamed to "prefs.sqlite3.damaged-<UTC time>" (with its
-    // -wal and -shm companions) and a fresh store is started; the player is told once through
-    // Prefs::Message, naming the kept file. Returns nullptr, again after telling why, when no store can
+    // A file that is not a database, fails SQLite's integrity check or has another table shape is renamed
+    // to "prefs.sqlite3.damaged-<UTC time>" (with its -wal and -shm companions) and a fresh store is
+    // started; the player is told once through Prefs::Message, naming the kept file.
+    // Rows that this store cannot have written (an unknown type, a value of another storage class or out
+    // of range, a key that is not text) are skipped and the rest is kept: the file is first copied to
+    // "prefs.sqlite3.backup-<UTC time>", then those rows are taken out of it, and one message names them
+    // and the copy. Returns nullptr, again after telling why, when no store can
     // be had: the file is in use elsewhere, the directory cannot be written, the disk is full.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dir);
 

@@ -266,27 +266,6 @@ const Damage kDamages[] = {
          MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;");
      },
      nullptr},
-    {"row of unknown type",
-     [](const fs::path& f) {
-         MakeDatabase(f,
-                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                      "INSERT INTO prefs VALUES('ok', 'int', 1), ('odd', 'bool', 1);");
-     },
-     nullptr},
-    {"int row holding text",
-     [](const fs::path& f) {
-         MakeDatabase(f,
-                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                      "INSERT INTO prefs VALUES('n', 'int', 'seven');");
-     },
-     nullptr},
-    {"int row beyond 32 bits",
-     [](const fs::path& f) {
-         MakeDatabase(f,
-                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                      "INSERT INTO prefs VALUES('n', 'int', 4294967296);");
-     },
-     nullptr},
     {"unsupported schema format",
      [](const fs::path& f) {
          MakeDatabase(
@@ -339,6 +318,97 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store->GetInt("after", 0), 1);
         EXPECT_EQ(messages.entries.size(), 1u);
     }
+}
+
+// Backup copies of the file, made before the store rewrote anything in it.
+std::vector<fs::path> Backups(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.sqlite3.backup-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST_F(SqlitePrefsStoreTest, ABadRowIsSkippedAndReportedAndTheRestIsKept) {
+    struct BadRow {
+        const char* name;
+        const char* insert; // the bad row, beside good rows 'ok' and 'name'
+        const char* reported; // what the message says about it
+    };
+    const BadRow kBadRows[] = {
+        {"unknown type", "('odd', 'bool', 1)", "\"odd\""},
+        {"int holding text", "('n', 'int', 'seven')", "\"n\""},
+        {"int beyond 32 bits", "('n', 'int', 4294967296)", "\"n\""},
+        {"string holding a blob", "('s', 'string', x'00ff')", "\"s\""},
+        {"float beyond float range", "('f', 'float', 1e300)", "\"f\""},
+        {"key that is not text", "(x'6b', 'int', 1)", "not text"},
+    };
+    for (const BadRow& bad : kBadRows) {
+        SCOPED_TRACE(bad.name);
+        TempDir caseDir;
+        const fs::path f = caseDir.path() / "prefs.sqlite3";
+        MakeDatabase(f, (std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                     "value NOT NULL);"
+                                     "INSERT INTO prefs VALUES('ok', 'int', 1), ('name', 'string', 'sea'), ") +
+                         bad.insert + ";")
+                            .c_str());
+        messages.entries.clear();
+
+        auto store = SqlitePrefsStore::Open(caseDir.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(MovedAside(caseDir.path()).empty());
+        EXPECT_EQ(store->GetInt("ok", 0), 1);
+        EXPECT_EQ(store->GetString("name", ""), "sea");
+        EXPECT_FALSE(store->HasKey("odd") || store->HasKey("n") || store->HasKey("s") || store->HasKey("f"));
+
+        // Reported once, naming the row and the copy of the file as it was.
+        ASSERT_EQ(messages.entries.size(), 1u);
+        EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
+        const std::string& text = messages.entries[0].text;
+        EXPECT_NE(text.find(bad.reported), std::string::npos) << text;
+        const std::vector<fs::path> backups = Backups(caseDir.path());
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_NE(text.find(backups[0].string()), std::string::npos) << text;
+        {
+            RawSqlite copy(backups[0]);
+            EXPECT_EQ(copy.Single("SELECT count(*) FROM prefs"), "3");
+        }
+
+        // The bad row is gone from the file; the good ones are still there, and the store saves.
+        store->SetInt("after", 2);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        store = SqlitePrefsStore::Open(caseDir.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("ok", 0), 1);
+        EXPECT_EQ(store->GetInt("after", 0), 2);
+        EXPECT_EQ(messages.entries.size(), 1u);
+        RawSqlite raw(f);
+        EXPECT_EQ(raw.Single("SELECT count(*) FROM prefs"), "3");
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, ReadingAKeyOfAnotherTypeWarnsOncePerKey) {
+    auto store = OpenStore();
+    store->SetString("SCORE0", "12");
+    EXPECT_EQ(store->GetInt("SCORE0", -1), -1);
+    EXPECT_EQ(store->GetInt("SCORE0", -1), -1);
+    EXPECT_EQ(store->GetFloat("SCORE0", 0.5f), 0.5f);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
+    EXPECT_NE(messages.entries[0].text.find("\"SCORE0\""), std::string::npos) << messages.entries[0].text;
+    // Absent keys and keys of the asked type read silently.
+    EXPECT_EQ(store->GetInt("absent", 3), 3);
+    EXPECT_EQ(store->GetString("SCORE0", ""), "12");
+    EXPECT_EQ(messages.entries.size(), 1u);
+    // Written again with another type, the key may warn again.
+    store->SetInt("SCORE0", 5);
+    EXPECT_EQ(store->GetString("SCORE0", "d"), "d");
+    EXPECT_EQ(messages.entries.size(), 2u);
 }
 
 TEST_F(SqlitePrefsStoreTest, MovingAsideTwiceInOneSecondKeepsBothFiles) {
