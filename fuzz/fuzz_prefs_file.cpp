@@ -1,5 +1,5 @@
-// Any bytes in place of prefs.sqlite3 either load or are moved aside; either way the store that opens
-// saves and reopens with what it saved.
+// Any bytes in place of prefs.sqlite3 either load (rows it cannot read skipped) or are moved aside; either
+// way the store that opens saves and reopens with what it saved.
 #include "host/sqlite_prefs_store.hpp"
 
 #include <cstdint>
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     auto store = host::SqlitePrefsStore::Open(dir);
-    if (!store) {
-        std::abort(); // a writable folder always yields a store
+    if (!store || store->readOnly()) {
+        std::abort(); // a writable file in a writable folder always yields a writable store
     }
     store->SetInt("fuzz.marker", 42);
     if (!store->Save()) {

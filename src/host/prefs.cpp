@@ -62,7 +62,7 @@ bool Prefs::OpenStore(const std::filesystem::path& dataDir) {
     // Open() has already told the player why the file cannot be used; SetStore puts a memory store in
     // place of a missing one.
     std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(dataDir);
-    const bool opened = store != nullptr;
+    const bool opened = store != nullptr && !store->readOnly();
     SetStore(std::move(store));
     return opened;
 }

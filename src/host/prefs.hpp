@@ -57,8 +57,9 @@ public:
     static void SetStore(std::unique_ptr<IPrefsStore> store);
     static IPrefsStore& Store();
 
-    // Installs the SQLite store of `dataDir`. When no usable file can be had there the player has been
-    // told why, a memory-only store is installed instead and the result is false.
+    // Installs the SQLite store of `dataDir`. The result is false when this session's changes will not
+    // be kept, and the player has been told why: no usable file can be had there (a memory-only store is
+    // installed instead) or the file may only be read (it is installed read-only).
     static bool OpenStore(const std::filesystem::path& dataDir);
 
     // Where the stores send what the player or developer must know (a damaged file moved aside, a failed

@@ -177,6 +177,7 @@ struct Attempt {
     Rows rows;
     std::vector<BadRow> badRows;
     std::optional<Problem> problem;
+    bool readOnly = false; // the file is sound but this process may not write it
 };
 
 bool PathExists(const fs::path& p) {
@@ -184,8 +185,17 @@ bool PathExists(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Opens the file and reads every row, changing nothing in a file that turns out to be damaged.
-Attempt TryOpen(const fs::path& path) {
+// Whether the file system lets this process write `path` (not: whether SQLite will).
+bool FileSystemAllowsWriting(const char* vfsName, const fs::path& path) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName);
+    int writable = 0;
+    return vfs && vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_READWRITE, &writable) == SQLITE_OK &&
+           writable != 0;
+}
+
+// Opens the file and reads every row, changing nothing in a file that turns out to be damaged, nor in one
+// that may not be written.
+Attempt TryOpen(const fs::path& path, const char* vfs) {
     Attempt a;
     const bool existed = PathExists(path);
     auto fail = [&](Problem p) {
@@ -195,13 +205,18 @@ Attempt TryOpen(const fs::path& path) {
     };
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     a.db.reset(raw);
     if (rc != SQLITE_OK) {
-        // An existing path SQLite cannot open at all (a directory, an unreadable file) counts as damaged:
-        // moving it aside is the only way to a working store.
+        // A directory in the file's place is no store at all: moving it aside is the only way to one. A
+        // file that cannot be opened (no read permission, another user's) is left alone: its content may
+        // be sound, and the player can mend its permissions.
         std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return fail({existed ? Verdict::damaged : Verdict::unavailable, reason});
+        std::error_code ec;
+        if (existed && fs::is_directory(path, ec)) {
+            return fail({Verdict::damaged, "a directory is in its place"});
+        }
+        return fail({Verdict::unavailable, "it cannot be opened: " + reason});
     }
     sqlite3* db = a.db.get();
     sqlite3_extended_result_codes(db, 1);
@@ -223,7 +238,15 @@ Attempt TryOpen(const fs::path& path) {
         return fail({Verdict::damaged, "it fails SQLite's integrity check: " + check});
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail({existed ? Verdict::damaged : Verdict::unavailable, "the file cannot be written"});
+        if (!existed) {
+            return fail({Verdict::unavailable, "the file cannot be written"});
+        }
+        // A file the file system lets us write but SQLite will not (its header asks for a newer writer)
+        // is not ours to use; one without write permission is used as it is, read-only.
+        if (FileSystemAllowsWriting(vfs, path)) {
+            return fail({Verdict::damaged, "its format allows no writing"});
+        }
+        a.readOnly = true;
     }
 
     std::string prefsKind;
@@ -253,6 +276,9 @@ Attempt TryOpen(const fs::path& path) {
         if (rc != SQLITE_OK) {
             return fail(SqlProblem(db, rc));
         }
+    }
+    if (a.readOnly) {
+        return a;
     }
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -388,17 +414,17 @@ struct SqlitePrefsStore::Statements {
 };
 
 SqlitePrefsStore::SqlitePrefsStore(fs::path path, sqlite3* db, std::unique_ptr<Statements> statements)
-    : path_(std::move(path)), db_(db), statements_(std::move(statements)) {}
+    : path_(std::move(path)), db_(db), statements_(std::move(statements)), readOnly_(statements_ == nullptr) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     statements_.reset();
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir, const char* vfs) {
     const fs::path path = dir / kFileName;
     const std::string lost = " Changes made in this session will not be kept.";
-    Attempt a = TryOpen(path);
+    Attempt a = TryOpen(path, vfs);
     if (a.problem && a.problem->verdict == Verdict::damaged) {
         std::string error;
         std::optional<fs::path> moved = MoveAside(path, error);
@@ -412,7 +438,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
                        "The preference file " + path.string() + " could not be read (" + a.problem->reason +
                            "), so settings and saved games start afresh. The old file was kept as " +
                            moved->string() + ".");
-        a = TryOpen(path);
+        a = TryOpen(path, vfs);
         if (a.problem) {
             Prefs::Message(PrefsMessageLevel::error, "A fresh preference file " + path.string() +
                                                          " cannot be created (" + a.problem->reason + ")." +
@@ -421,11 +447,29 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
         }
     } else if (a.problem) {
         Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
-                                                     " cannot be used (" + a.problem->reason + ")." + lost);
+                                                     " cannot be used (" + a.problem->reason +
+                                                     "); it is left as it is." + lost);
         return nullptr;
     }
 
     sqlite3* db = a.db.get();
+    if (a.readOnly) {
+        // Used as it is for this session; nothing in the file changes.
+        Prefs::Message(PrefsMessageLevel::warning,
+                       "The preference file " + path.string() +
+                           " cannot be written (no write permission); it is left as it is, and this session "
+                           "uses its settings and saved games." +
+                           lost);
+        if (!a.badRows.empty()) {
+            Prefs::Message(PrefsMessageLevel::warning,
+                           BadRowsMessage(path, a.badRows, "The file cannot be written, so it is left as it is."));
+        }
+        std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path, a.db.release(), nullptr));
+        for (auto& [key, value] : a.rows) {
+            store->LoadValue(std::move(key), std::move(value));
+        }
+        return store;
+    }
     if (!a.badRows.empty()) {
         // The rows are taken out of the file only once a copy of it as it was is kept.
         std::string error;
@@ -468,6 +512,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir) {
 }
 
 bool SqlitePrefsStore::Save() {
+    if (readOnly_) {
+        // The player was told at open that this session's changes are not kept; they stay in memory.
+        MarkSaved();
+        return true;
+    }
     if (!HasUnsavedChanges()) {
         return true;
     }

@@ -28,9 +28,16 @@ public:
     // Rows that this store cannot have written (an unknown type, a value of another storage class or out
     // of range, a key that is not text) are skipped and the rest is kept: the file is first copied to
     // "prefs.sqlite3.backup-<UTC time>", then those rows are taken out of it, and one message names them
-    // and the copy. Returns nullptr, again after telling why, when no store can
-    // be had: the file is in use elsewhere, the directory cannot be written, the disk is full.
-    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dir);
+    // and the copy.
+    // A sound file that this process may not write (mode 444, another user's file, a read-only mount) is
+    // used read-only and left as it is: its values load, changes live in memory for the session, and
+    // Save() keeps them there and succeeds, as a memory-only store does; the player is told once.
+    // Returns nullptr, again after telling why, when no store can be had: the file cannot be opened
+    // (mode 000) or is in use elsewhere, the directory cannot be written, the disk is full. Such a file
+    // is left in place: only damaged content is moved aside.
+    // `vfs` names the SQLite file-system layer to go through (tests simulate file permissions with one);
+    // nullptr is SQLite's default.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& dir, const char* vfs = nullptr);
 
     // Unsaved changes are dropped, as after a crash: the program saves when it pauses and quits.
     ~SqlitePrefsStore() override;
@@ -40,6 +47,8 @@ public:
     bool Save() override;
 
     const std::filesystem::path& path() const { return path_; }
+    // True for a session on a file that may not be written (see Open).
+    bool readOnly() const { return readOnly_; }
 
 private:
     struct Statements;
@@ -47,7 +56,8 @@ private:
 
     std::filesystem::path path_;
     sqlite3* db_;
-    std::unique_ptr<Statements> statements_;
+    std::unique_ptr<Statements> statements_; // null in a read-only session
+    bool readOnly_;
 };
 
 } // namespace host

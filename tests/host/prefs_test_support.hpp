@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,71 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// Makes the store's file "prefs.sqlite3" look unwritable or unopenable to SQLite while alive, as file
+// modes 444 and 000 (or another user's file) do. It works below SQLite, in a file system layer (VFS)
+// named kVfsName that the store is opened through, so it holds for root too, whom file modes do not
+// stop. Its companions (-wal, -shm) and the folder stay writable, as in those real cases.
+class SimulatedFileAccess {
+public:
+    enum class Access { readWrite, readOnly, none };
+    static constexpr const char* kVfsName = "twinlink-test-file-access";
+
+    explicit SimulatedFileAccess(Access access) {
+        static sqlite3_vfs vfs = [] {
+            sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+            sqlite3_vfs v = *base;
+            v.zName = kVfsName;
+            v.pAppData = base;
+            v.xOpen = &Open;
+            v.xAccess = &AccessCheck;
+            return v;
+        }();
+        static const int registered = sqlite3_vfs_register(&vfs, 0);
+        if (registered != SQLITE_OK) {
+            throw std::runtime_error("cannot register the test VFS");
+        }
+        Current() = access;
+    }
+    ~SimulatedFileAccess() { Current() = Access::readWrite; }
+    SimulatedFileAccess(const SimulatedFileAccess&) = delete;
+    SimulatedFileAccess& operator=(const SimulatedFileAccess&) = delete;
+
+private:
+    static Access& Current() {
+        static Access access = Access::readWrite;
+        return access;
+    }
+    static bool IsStoreFile(const char* name) {
+        static constexpr const char kSuffix[] = "/prefs.sqlite3";
+        const std::size_t n = name ? std::strlen(name) : 0;
+        return n >= sizeof kSuffix - 1 && std::strcmp(name + n - (sizeof kSuffix - 1), kSuffix) == 0;
+    }
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        if ((flags & SQLITE_OPEN_MAIN_DB) && IsStoreFile(name)) {
+            if (Current() == Access::none) {
+                file->pMethods = nullptr;
+                return SQLITE_CANTOPEN;
+            }
+            if (Current() == Access::readOnly) {
+                // What the file system does for a file without write permission: SQLite gets a read-only
+                // handle and marks the database read-only.
+                flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+            }
+        }
+        return base->xOpen(base, name, file, flags, outFlags);
+    }
+    static int AccessCheck(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
+        auto* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        const int rc = base->xAccess(base, name, flags, result);
+        if (rc == SQLITE_OK && flags == SQLITE_ACCESS_READWRITE && IsStoreFile(name) &&
+            Current() != Access::readWrite) {
+            *result = 0;
+        }
+        return rc;
+    }
 };
 
 } // namespace host::testing

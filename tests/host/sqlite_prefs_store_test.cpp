@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +21,7 @@ namespace {
 
 using testing::PrefsMessages;
 using testing::RawSqlite;
+using testing::SimulatedFileAccess;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -409,6 +414,132 @@ TEST_F(SqlitePrefsStoreTest, ReadingAKeyOfAnotherTypeWarnsOncePerKey) {
     store->SetInt("SCORE0", 5);
     EXPECT_EQ(store->GetString("SCORE0", "d"), "d");
     EXPECT_EQ(messages.entries.size(), 2u);
+}
+
+// What the store did wrong, in a session on a file holding SCORE0 = 120 that can be read but not written
+// (`readable`) or not opened at all. Returns the failed expectations, so it can run in a child process.
+std::vector<std::string> CheckUnusableFileSession(const fs::path& dir, bool readable, const char* vfs) {
+    std::vector<std::string> failed;
+    auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) {
+            failed.push_back(what);
+        }
+    };
+    PrefsMessages messages;
+    auto store = SqlitePrefsStore::Open(dir, vfs);
+    const std::string file = (dir / "prefs.sqlite3").string();
+    if (readable) {
+        expect(store != nullptr && store->readOnly(), "a read-only store opens");
+        if (store) {
+            expect(store->GetInt("SCORE0", 0) == 120, "the saved values are read");
+            store->SetInt("SCORE0", 200);
+            expect(store->Save(), "saving a read-only session is no failure");
+            expect(store->GetInt("SCORE0", 0) == 200, "changes live on in memory");
+            store->SetInt("SCORE0", 300);
+            store->Save();
+        }
+    } else {
+        expect(store == nullptr, "no store opens");
+    }
+    const auto level = readable ? PrefsMessageLevel::warning : PrefsMessageLevel::error;
+    const char* says = readable ? "cannot be written" : "cannot be opened";
+    expect(messages.entries.size() == 1, "one message, not " + std::to_string(messages.entries.size()));
+    for (const auto& m : messages.entries) {
+        expect(m.level == level && m.text.find(file) != std::string::npos &&
+                   m.text.find(says) != std::string::npos && m.text.find("left") != std::string::npos,
+               "the message says what happened: " + m.text);
+    }
+    return failed;
+}
+
+class UnusableFileTest : public SqlitePrefsStoreTest {
+protected:
+    void SetUp() override {
+        auto store = OpenStore();
+        store->SetInt("SCORE0", 120);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        original = ReadFile(file());
+        ASSERT_FALSE(original.empty());
+    }
+    // The file is where it was, unchanged, and opens as before once it can be.
+    void ExpectFileLeftAlone() {
+        EXPECT_TRUE(MovedAside(dir.path()).empty());
+        EXPECT_TRUE(Backups(dir.path()).empty());
+        EXPECT_TRUE(ReadFile(file()) == original) << "the file changed";
+        messages.entries.clear();
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->readOnly());
+        EXPECT_EQ(store->GetInt("SCORE0", 0), 120);
+        EXPECT_TRUE(messages.entries.empty());
+    }
+    static std::string Join(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const auto& l : lines) {
+            all += l + "\n";
+        }
+        return all;
+    }
+
+    std::string original;
+};
+
+TEST_F(UnusableFileTest, SimulatedUnwritableOrUnopenableFileIsUsedReadOnlyOrNotAtAllAndLeftInPlace) {
+    for (bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "unwritable" : "unopenable");
+        {
+            SimulatedFileAccess access(readable ? SimulatedFileAccess::Access::readOnly
+                                                : SimulatedFileAccess::Access::none);
+            const auto failed = CheckUnusableFileSession(dir.path(), readable, SimulatedFileAccess::kVfsName);
+            EXPECT_TRUE(failed.empty()) << Join(failed);
+        }
+        ExpectFileLeftAlone();
+    }
+}
+
+// The same with real file modes. Root is not stopped by file modes, so as root the session runs in a
+// child process that gives up root for the user "nobody" (65534), who owns the folder but not the file,
+// as with a file left by another user.
+TEST_F(UnusableFileTest, FileOfMode444Or000IsUsedReadOnlyOrNotAtAllAndLeftInPlace) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(dir.path().c_str(), kNobody, kNobody), 0);
+    }
+    for (bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "mode 444" : "mode 000");
+        ASSERT_EQ(chmod(file().c_str(), readable ? 0444 : 0000), 0);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                _exit(77);
+            }
+            const std::string failed = Join(CheckUnusableFileSession(dir.path(), readable, nullptr));
+            const ssize_t written = write(pipeFds[1], failed.data(), failed.size());
+            _exit(written == static_cast<ssize_t>(failed.size()) && failed.empty() ? 0 : 1);
+        }
+        close(pipeFds[1]);
+        std::string report;
+        char buffer[512];
+        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+            report.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(pipeFds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(chmod(file().c_str(), 0644), 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) {
+            GTEST_SKIP() << "running as root and cannot give up root for a real file-mode test";
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0) << report;
+        ExpectFileLeftAlone();
+    }
 }
 
 TEST_F(SqlitePrefsStoreTest, MovingAsideTwiceInOneSecondKeepsBothFiles) {
