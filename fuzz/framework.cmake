@@ -4,7 +4,7 @@ set(TWINLINK_FRAMEWORK_SRC ${PROJECT_SOURCE_DIR}/src/framework)
 
 function(twinlink_framework_fuzz name)
     twinlink_add_fuzz(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json)
+    target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json ICU::uc)
 endfunction()
 
 twinlink_framework_fuzz(fuzz_to_string_format

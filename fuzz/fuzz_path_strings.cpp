@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <unicode/utf8.h>
+
 #include "framework/base_utils.hpp"
 #include "framework/class_extensions.hpp"
 #include "framework/stream_helper.hpp"
@@ -15,6 +17,19 @@ using Kelvra::Extensions::ClassExtensions;
 namespace {
 void Require(bool ok) {
     if (!ok) __builtin_trap();
+}
+
+// Characters of UTF-8 text, a malformed sequence counting as one.
+std::size_t CodePoints(std::string_view text) {
+    std::int64_t i = 0;
+    std::size_t n = 0;
+    while (i < static_cast<std::int64_t>(text.size())) {
+        UChar32 c = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), i, static_cast<std::int64_t>(text.size()), c);
+        (void)c;
+        ++n;
+    }
+    return n;
 }
 } // namespace
 
@@ -35,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string under = ClassExtensions::CamelCase2Underscore(path);
     for (const char c : under) Require(c < 'A' || c > 'Z');
     const std::string camel = ClassExtensions::UnderscoreToCamel(path);
-    Require(camel.find('_') == std::string::npos && camel.size() <= path.size());
-    Require(ClassExtensions::PascalToCamel(path).size() == path.size());
+    // Case changes map one character to one character; its bytes may grow or shrink.
+    Require(camel.find('_') == std::string::npos && CodePoints(camel) <= CodePoints(path));
+    Require(CodePoints(ClassExtensions::PascalToCamel(path)) == CodePoints(path));
     (void)BaseUtils::IsAnimStateStartWith(path, name);
 
     auto stream = StreamHelper::StringToStream(text);

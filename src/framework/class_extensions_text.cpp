@@ -1,6 +1,9 @@
-// The text and JSON helpers of ClassExtensions. They depend on nothing but the standard library and
-// nlohmann-json, so the fuzz targets build this file on its own.
+// The text and JSON helpers of ClassExtensions. They depend on nothing but the standard library,
+// nlohmann-json and ICU's character properties, so the fuzz targets build this file on its own.
 #include <cstdint>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "framework/class_extensions.hpp"
 
@@ -8,9 +11,50 @@ namespace Kelvra::Extensions {
 
 namespace {
 
-bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char AsciiLower(char c) { return IsAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// Case changes follow Unicode's simple case mapping (one code point to one code point, as ICU's
+// u_tolower and u_toupper give it) over UTF-8 text. A malformed sequence is not a character: its bytes
+// are kept as they are and are never upper case.
+struct CodePoint {
+    UChar32 c;          // negative for a malformed sequence
+    std::size_t begin;  // its bytes in the text
+    std::size_t end;
+};
+
+CodePoint NextCodePoint(std::string_view text, std::size_t at) {
+    std::int64_t i = static_cast<std::int64_t>(at);
+    const std::int64_t length = static_cast<std::int64_t>(text.size());
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), i, length, c);
+    return {c, at, static_cast<std::size_t>(i)};
+}
+
+bool IsUpper(const CodePoint& cp) { return cp.c >= 0 && u_isupper(cp.c); }
+
+// Appends the code point mapped by `map`, or its bytes unchanged when it is malformed.
+void AppendMapped(std::string& out, std::string_view text, const CodePoint& cp, UChar32 (*map)(UChar32)) {
+    if (cp.c < 0) {
+        out.append(text.substr(cp.begin, cp.end - cp.begin));
+        return;
+    }
+    char bytes[U8_MAX_LENGTH];
+    std::int32_t n = 0;
+    U8_APPEND_UNSAFE(bytes, n, map(cp.c));
+    out.append(bytes, static_cast<std::size_t>(n));
+}
+
+UChar32 Lower(UChar32 c) { return u_tolower(c); }
+UChar32 Upper(UChar32 c) { return u_toupper(c); }
+
+// `text` with its first character mapped by `map` and the rest unchanged.
+std::string MapFirst(std::string_view text, UChar32 (*map)(UChar32)) {
+    if (text.empty()) return std::string();
+    const CodePoint first = NextCodePoint(text, 0);
+    std::string out;
+    out.reserve(text.size() + U8_MAX_LENGTH);
+    AppendMapped(out, text, first, map);
+    out.append(text.substr(first.end));
+    return out;
+}
 
 void AppendIndent(std::string& out, int level) {
     // The level can drop below zero when a quoted text holds closing brackets; no indentation then.
@@ -29,9 +73,11 @@ std::string FormatNode(const Json& node) {
 std::string ClassExtensions::CamelCase2Underscore(std::string_view str) {
     std::string out;
     out.reserve(str.size() + str.size() / 2);
-    for (std::size_t i = 0; i < str.size(); ++i) {
-        if (i > 0 && IsAsciiUpper(str[i])) out += '_';
-        out += AsciiLower(str[i]);
+    for (std::size_t i = 0; i < str.size();) {
+        const CodePoint cp = NextCodePoint(str, i);
+        if (i > 0 && IsUpper(cp)) out += '_';
+        AppendMapped(out, str, cp, Lower);
+        i = cp.end;
     }
     return out;
 }
@@ -44,22 +90,14 @@ std::string ClassExtensions::UnderscoreToCamel(std::string_view str) {
         const std::size_t end = str.find('_', start);
         const std::string_view piece = str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // An empty piece (leading, trailing or doubled "_") contributes nothing.
-        if (!piece.empty()) {
-            out += AsciiUpper(piece.front());
-            out.append(piece.substr(1));
-        }
+        out += MapFirst(piece, Upper);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    if (!out.empty()) out.front() = AsciiLower(out.front());
-    return out;
+    return MapFirst(out, Lower);
 }
 
-std::string ClassExtensions::PascalToCamel(std::string_view str) {
-    std::string out(str);
-    if (!out.empty()) out.front() = AsciiLower(out.front());
-    return out;
-}
+std::string ClassExtensions::PascalToCamel(std::string_view str) { return MapFirst(str, Lower); }
 
 std::string ClassExtensions::Concat(const std::vector<std::string>& strings) {
     std::size_t size = 0;

@@ -31,6 +31,33 @@ TEST(ClassExtensionsText, UnderscoreToCamelKeepsPiecesAndSkipsEmptyOnes) {
     for (const auto& c : cases) EXPECT_EQ(ClassExtensions::UnderscoreToCamel(c.in), c.out) << c.in;
 }
 
+// Every letter changes case by Unicode's simple case mapping; the byte length may change with it
+// (U+0130 lower-cases to "i"), and a malformed UTF-8 sequence is kept byte for byte.
+TEST(ClassExtensionsText, CaseChangesFollowUnicodeSimpleCaseMapping) {
+    struct Case {
+        std::string (*helper)(std::string_view);
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {ClassExtensions::PascalToCamel, "Élan", "élan"},
+        {ClassExtensions::PascalToCamel, "ΣΟΦΙΑ", "σΟΦΙΑ"},
+        {ClassExtensions::PascalToCamel, "İstanbul", "istanbul"},
+        {ClassExtensions::PascalToCamel, "ǄEMAL", "ǆEMAL"},
+        {ClassExtensions::PascalToCamel, "\xC3", "\xC3"},
+        {ClassExtensions::PascalToCamel, "\xFF\xFE" "Ab", "\xFF\xFE" "Ab"},
+        {ClassExtensions::CamelCase2Underscore, "ÉtéÀParis", "été_à_paris"},
+        {ClassExtensions::CamelCase2Underscore, "ΑΒΓ", "α_β_γ"},
+        {ClassExtensions::CamelCase2Underscore, "straßeÜber", "straße_über"},
+        {ClassExtensions::CamelCase2Underscore, "a\xC3" "B\xE2\x82", "a\xC3_b\xE2\x82"},
+        {ClassExtensions::UnderscoreToCamel, "école_été", "écoleÉté"},
+        {ClassExtensions::UnderscoreToCamel, "Ñandú_ñu", "ñandúÑu"},
+        {ClassExtensions::UnderscoreToCamel, "a_ß_ǆ", "aßǄ"},
+        {ClassExtensions::UnderscoreToCamel, "a_\xFF" "b", "a\xFF" "b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.helper(c.in), c.out) << c.in;
+}
+
 TEST(ClassExtensionsText, PascalToCamelAndFileNames) {
     EXPECT_EQ(ClassExtensions::PascalToCamel("FieldName"), "fieldName");
     EXPECT_EQ(ClassExtensions::PascalToCamel(""), "");
