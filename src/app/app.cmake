@@ -17,7 +17,6 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/placeholder_assets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/play_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/restart.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_runner.cpp

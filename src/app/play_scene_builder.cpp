@@ -3,22 +3,22 @@
 // GameScene; and the canvas: top bar (level, score, countdown bar, extra-time count), bottom bar
 // (hint, shuffle, theme, pause, home), the level-complete panel, the mode's extras (the Time
 // mode's hint offer; Survival's buy tray and three buy dialogs), the pop-up stack HUD1 with its
-// four pop-ups, and the back key's pause dialog on top.
+// four pop-ups, and the back key's pause dialog on top (the reshuffle notice lies between the
+// bars and the level-complete panel). BuildPlayScene calls one builder per
+// panel in that order; the rules the controls follow live in the classes they call.
 
-#include <memory>
 #include <string>
 
 #include "app/board_dressing.hpp"
 #include "app/named_theme_item.hpp"
-#include "app/restart.hpp"
 #include "app/scenes.hpp"
 #include "app/ui_kit.hpp"
+#include "dialogs/super_image.hpp"
 #include "framework/event_type.hpp"
 #include "framework/event_view.hpp"
 #include "game/challenge_mode_manager.hpp"
 #include "game/game_manager.hpp"
 #include "game/leisure_mode_manager.hpp"
-#include "game/settings.hpp"
 #include "game/survival_mode_manager.hpp"
 #include "game/time_mode_manager.hpp"
 #include "host/game_object.hpp"
@@ -45,7 +45,6 @@
 #include "play/map_ui.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
-#include "dialogs/super_image.hpp"
 #include "play/survival_mode_scene.hpp"
 #include "play/yes_no_popup.hpp"
 
@@ -241,14 +240,9 @@ void BuildThemeList(host::GameObject* popup) {
     });
 }
 
-}  // namespace
-
-void BuildPlayScene(GameMode mode) {
-    const std::string sceneName = scene_loads::SceneOfMode(mode);
-
-    host::Camera* camera = MainCamera();
-
-    // The board.
+// The board: the view with its tile template, the selection and hint markers, the path line,
+// and its dressing (frame and fit to the camera).
+MapUI* BuildBoard(host::Camera* camera) {
     auto* board = host::GameObject::Create("Board");
     auto* view = board->AddComponent<MapUI>();
     view->tileTemplate = TileTemplate();
@@ -274,18 +268,25 @@ void BuildPlayScene(GameMode mode) {
     auto* dressing = board->AddComponent<BoardDressing>();
     dressing->board = H(view);
     dressing->camera = H(camera);
+    return view;
+}
 
-    // The game manager and the scene root.
-    auto* managerObject = host::GameObject::Create("GameManager");
-    GameManager* manager = AddManager(managerObject, mode);
+// The mode's game manager on its own object, driving `view`.
+GameManager* BuildManager(GameMode mode, MapUI* view) {
+    GameManager* manager = AddManager(host::GameObject::Create("GameManager"), mode);
     manager->mapUI = view;
-    auto* root = host::GameObject::Create(sceneName);
-    GameScene* scene = AddScene(root, mode);
+    return manager;
+}
+
+// The scene's root object, named like the scene, with the mode's GameScene.
+GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
+    GameScene* scene = AddScene(host::GameObject::Create(scene_loads::SceneOfMode(mode)), mode);
     scene->gameManager = H(manager);
+    return scene;
+}
 
-    host::GameObject* canvas = Canvas("Canvas");
-
-    // Top bar: level, score, the countdown (or progress) bar, extra-time items.
+// Top bar: level, score, the countdown (or progress) bar, extra-time items.
+void BuildTopBar(host::GameObject* canvas, MapUI* view, GameMode mode) {
     host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
     Skin(top, "ui/hud_bar");
     view->LevelText = H(Label(top->gameObject(), "LevelText", "Lv.1", 40, kCentre, {-240, 50}, {200, 60},
@@ -304,12 +305,13 @@ void BuildPlayScene(GameMode mode) {
                                       colors::kLight, host::TextAnchor::MiddleRight, true));
     Label(top->gameObject(), "TimeCaption", "Extra time", 24, kCentre, {-200, -80}, {200, 40});
     CounterLabel(top->gameObject(), "TimeCount", Drosk::EventType::TIME_CHANGE, kCentre, {-70, -80});
+}
 
-    // Bottom bar: the play controls and the hint and shuffle counts.
+// Bottom bar: the play controls and the hint and shuffle counts. The theme and pause controls
+// open their pop-ups on the screen's stack (built later, above the bars).
+void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
     Skin(bottom, "ui/hud_bar");
-    // The stack is made below; the buttons reach it through this handle.
-    auto hudHandle = std::make_shared<host::Handle<HUD1>>();
     const float y = 30.0f;
     host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
                                     [view] { view->SearchPair(); }, colors::kButton, 28);
@@ -318,20 +320,25 @@ void BuildPlayScene(GameMode mode) {
                                        [view] { view->Shuffe(); }, colors::kButton, 26);
     CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-10, -8});
     MakeButton(bottom->gameObject(), "ThemeButton", "Theme", kCentre, {0, y}, {124, 110},
-               [hudHandle] { if (HUD1* h = hudHandle->get()) h->ShowChangeTheme(); }, colors::kButton, 26);
+               [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton, 26);
     MakeButton(bottom->gameObject(), "PauseButton", "Pause", kCentre, {140, y}, {124, 110},
-               [hudHandle] { if (HUD1* h = hudHandle->get()) h->ShowPausePopup(false); }, colors::kButton, 26);
+               [] { if (HUD1* hud = HUD1::Instance()) hud->ShowPausePopup(false); }, colors::kButton, 26);
     MakeButton(bottom->gameObject(), "HomeButton", "Home", kCentre, {280, y}, {124, 110},
                [scene] { scene->OnHomeClick(); }, colors::kDanger, 26);
+}
 
-    // The banner of the automatic reshuffle, over the middle of the board; it takes no presses.
+// The banner of the automatic reshuffle, over the middle of the board; it takes no presses.
+void BuildReshuffleNotice(host::GameObject* canvas, MapUI* view) {
     host::Image* notice = Panel(canvas, "ReshuffleNotice", kCentre, {0, 0}, {620, 110}, colors::kBar, false);
     view->notice = H(notice->gameObject());
     view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", MapUI::kReshuffleNotice, 38, kCentre, {0, 0},
                                {600, 100}, colors::kLight, host::TextAnchor::MiddleCenter, true));
     notice->gameObject()->SetActive(false);
+}
 
-    // The level-complete panel (every mode) and its Next control.
+// The level-complete panel (every mode) and its Next control: the Time mode's manager drives the
+// panel itself; the other modes have a LevelCompletePanel on the scene root.
+void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager* manager) {
     host::GameObject* lcPanel = nullptr;
     host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 420}, "Level complete!", &lcPanel);
     scene->LcPanel = H(levelComplete);
@@ -340,7 +347,7 @@ void BuildPlayScene(GameMode mode) {
         time->levelCompletepanel = H(levelComplete);
         next = [time] { time->ClickOnNext(); };
     } else {
-        auto* panel = root->AddComponent<LevelCompletePanel>();
+        auto* panel = scene->gameObject()->AddComponent<LevelCompletePanel>();
         panel->gameManager = H(manager);
         panel->panel = H(levelComplete);
         next = [panel] { panel->ClickOnNext(); };
@@ -351,27 +358,62 @@ void BuildPlayScene(GameMode mode) {
     pulse->_xx = pulse->_yy = 1.06f;
     MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -110}, {240, 80}, [scene] { scene->OnExitClick(); },
                colors::kDanger, 30);
+}
 
-    // Mode extras.
-    if (auto* time = dynamic_cast<TimeModeManager*>(manager)) {
-        host::GameObject* offerPanel = nullptr;
-        host::GameObject* offer = Dialog(canvas, "SearchPopups", {520, 320}, "No hints left", &offerPanel);
-        Label(offerPanel, "SearchPopupsText", "A free hint comes with every new level.", 26, kCentre, {0, 10}, {460, 80},
-              colors::kText);
-        MakeButton(offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
-                   colors::kButton, 30);
-        time->SearchPopups = H(offer);
-    }
+// The Time mode's notice when the hint items have run out.
+void BuildHintOffer(host::GameObject* canvas, TimeModeManager* time) {
+    host::GameObject* offerPanel = nullptr;
+    host::GameObject* offer = Dialog(canvas, "SearchPopups", {520, 320}, "No hints left", &offerPanel);
+    Label(offerPanel, "SearchPopupsText", "A free hint comes with every new level.", 26, kCentre, {0, 10}, {460, 80},
+          colors::kText);
+    MakeButton(offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
+               colors::kButton, 30);
+    time->SearchPopups = H(offer);
+}
+
+// The mode's extras: the Time mode's hint offer, Survival's buy tray and dialogs.
+void BuildModeExtras(host::GameObject* canvas, GameScene* scene, GameManager* manager) {
+    if (auto* time = dynamic_cast<TimeModeManager*>(manager)) BuildHintOffer(canvas, time);
     if (auto* survival = dynamic_cast<SurvivalModeScene*>(scene)) BuildSurvivalExtras(canvas, survival);
+}
 
-    // The pop-up stack: the overlay with its hole, and the four pop-ups.
+void BuildPausePopup(PausePopup* pause, host::GameObject* panel, GameScene* scene) {
+    MakeButton(panel, "ContinueButton", "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
+    MakeButton(panel, "RestartButton", "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
+               colors::kAccent);
+    MakeButton(panel, "PauseHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
+               colors::kDanger);
+    MakeButton(panel, "PauseCloseButton", "X", {1, 1}, {-40, -40}, {60, 60}, [pause] { pause->OnCloseButtonClicked(); },
+               colors::kDanger, 30);
+}
+
+void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
+    MakeButton(panel, "LoseRestartButton", "Play again", kCentre, {0, 30}, {360, 96}, [lose] { lose->OnPlayAgainClick(); });
+    MakeButton(panel, "LoseHomeButton", "Home", kCentre, {0, -90}, {360, 96}, [lose] { lose->GoHome(); },
+               colors::kDanger);
+}
+
+void BuildYesNoPopup(YesNoPopup* yesNo, host::GameObject* panel) {
+    yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 50}, {500, 100}, colors::kText));
+    host::Button* yes = MakeButton(panel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
+    yesNo->yesText = H(CaptionOf(yes->gameObject()));
+    MakeButton(panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
+}
+
+void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel) {
+    BuildThemeList(panel);
+    MakeButton(panel, "ThemeCloseButton", "Close", kCentre, {0, -330}, {240, 76},
+               [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
+}
+
+// The pop-up stack HUD1: the overlay with its hole, and the four pop-ups.
+void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     auto* hudObject = host::GameObject::Create("HUD1", canvas);
     Fill(hudObject);
     auto* overlay = hudObject->AddComponent<SuperImage>();
     overlay->SetColor(colors::kDim);
     overlay->SetEnabled(false);
     HUD1* hud = hudObject->AddComponent<HUD1>();
-    *hudHandle = H(hud);
 
     host::GameObject* pausePanel = nullptr;
     auto* pause = Popup<PausePopup>(hudObject, "PausePopup", {560, 540}, "Paused", &pausePanel);
@@ -386,48 +428,14 @@ void BuildPlayScene(GameMode mode) {
     hud->yesNoPopup = H(yesNo);
     hud->changeThemePopup = H(themes);
 
-    const bool timeMode = mode == GameMode::Time;
-    auto restartTime = [pause] {
-        Settings::SetHasSave(1);
-        pause->ResetGame();
-    };
-    MakeButton(pausePanel, "ContinueButton", "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
-    MakeButton(pausePanel, "RestartButton", "New game", kCentre, {0, -20}, {360, 96},
-               [hudHandle, timeMode, restartTime] {
-                   HUD1* h = hudHandle->get();
-                   if (!h) return;
-                   std::function<void()> yes = restartTime;
-                   if (!timeMode) yes = [] { restart::RestartSameMode(); };
-                   h->ShowYesNoPopup("New game", "Leave this game for a new one?", yes, nullptr);
-               },
-               colors::kAccent);
-    MakeButton(pausePanel, "PauseHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
-               colors::kDanger);
-    MakeButton(pausePanel, "PauseCloseButton", "X", {1, 1}, {-40, -40}, {60, 60}, [pause] { pause->OnCloseButtonClicked(); },
-               colors::kDanger, 30);
+    BuildPausePopup(pause, pausePanel, scene);
+    BuildLosePopup(lose, losePanel);
+    BuildYesNoPopup(yesNo, yesNoPanel);
+    BuildThemePopup(themes, themePanel);
+}
 
-    MakeButton(losePanel, "LoseRestartButton", "Play again", kCentre, {0, 30}, {360, 96}, [lose, timeMode] {
-        Settings::SetHasSave(1);
-        if (timeMode) {
-            lose->ResetGame();
-        } else {
-            restart::RestartSameMode();
-            lose->OnCloseButtonClicked();
-        }
-    });
-    MakeButton(losePanel, "LoseHomeButton", "Home", kCentre, {0, -90}, {360, 96}, [lose] { lose->GoHome(); },
-               colors::kDanger);
-
-    yesNo->title = H(Label(yesNoPanel, "YesNoText", "", 32, kCentre, {0, 50}, {500, 100}, colors::kText));
-    host::Button* yes = MakeButton(yesNoPanel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
-    yesNo->yesText = H(CaptionOf(yes->gameObject()));
-    MakeButton(yesNoPanel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
-
-    BuildThemeList(themePanel);
-    MakeButton(themePanel, "ThemeCloseButton", "Close", kCentre, {0, -330}, {240, 76},
-               [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
-
-    // The back key's pause dialog, above everything.
+// The back key's pause dialog, above everything.
+void BuildPauseDialog(host::GameObject* canvas, GameScene* scene) {
     host::GameObject* dialogPanel = nullptr;
     host::GameObject* pauseDialog = Dialog(canvas, "PauseDialog", {520, 400}, "Paused", &dialogPanel);
     scene->pause = H(pauseDialog);
@@ -435,6 +443,24 @@ void BuildPlayScene(GameMode mode) {
                [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); });
     MakeButton(dialogPanel, "PauseDialogHomeButton", "Home", kCentre, {0, -100}, {340, 96}, [scene] { scene->OnHomeClick(); },
                colors::kDanger);
+}
+
+}  // namespace
+
+void BuildPlayScene(GameMode mode) {
+    host::Camera* camera = MainCamera();
+    MapUI* view = BuildBoard(camera);
+    GameManager* manager = BuildManager(mode, view);
+    GameScene* scene = BuildSceneRoot(mode, manager);
+
+    host::GameObject* canvas = Canvas("Canvas");
+    BuildTopBar(canvas, view, mode);
+    BuildBottomBar(canvas, view, scene);
+    BuildReshuffleNotice(canvas, view);
+    BuildLevelComplete(canvas, scene, manager);
+    BuildModeExtras(canvas, scene, manager);
+    BuildPopupStack(canvas, scene);
+    BuildPauseDialog(canvas, scene);
 }
 
 }  // namespace app_scenes

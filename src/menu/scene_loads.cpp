@@ -1,6 +1,8 @@
 #include "menu/scene_loads.hpp"
 
 #include "framework/scene_manager.hpp"
+#include "game/game_manager.hpp"
+#include "game/settings.hpp"
 #include "host/log.hpp"
 #include "host/routine.hpp"
 
@@ -33,6 +35,13 @@ std::string SceneOfMode(GameMode mode) {
 
 void StartNewTimeGame(DifficultLevel level) {
     LoadThroughSceneManager("TimeModeScene", GameOptions(GameMode::Time, level, false));
+}
+
+void RestartSameMode() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    Settings::SetHasSave(1);
+    LoadThroughSceneManager(SceneOfMode(manager->gameMode), GameOptions(manager->gameMode, manager->difficultLevel, false));
 }
 
 }  // namespace scene_loads

@@ -22,4 +22,9 @@ std::string SceneOfMode(GameMode mode);
 // A new Time-mode game on the board of `level`, as the pause and lose pop-ups start one.
 void StartNewTimeGame(DifficultLevel level);
 
+// A new game of the current game manager's mode and board in the current save area, which is
+// marked as holding a game again (so it can be resumed from the home screen after leaving it);
+// a restart never moves a game into another mode's save area. Nothing without a game manager.
+void RestartSameMode();
+
 }  // namespace scene_loads

@@ -1,7 +1,10 @@
 #include "play/pause_popup.hpp"
 
 #include "game/game_manager.hpp"
+#include "game/settings.hpp"
+#include "host/handle.hpp"
 #include "menu/scene_loads.hpp"
+#include "play/hud1.hpp"
 
 namespace {
 DifficultLevel CurrentDifficulty() {
@@ -33,6 +36,20 @@ void PausePopup::Continue() {
 void PausePopup::ResetGame() {
     scene_loads::StartNewTimeGame(CurrentDifficulty());
     OnCloseButtonClicked();
+}
+
+void PausePopup::OnRestartClick() {
+    HUD1* hud = HUD1::Instance();
+    if (!hud) return;
+    GameManager* manager = GameManager::Instance();
+    std::function<void()> yes = [] { scene_loads::RestartSameMode(); };
+    if (manager && manager->gameMode == GameMode::Time) {
+        yes = [self = host::Handle<PausePopup>(this)] {
+            Settings::SetHasSave(1);
+            if (PausePopup* pause = self.get()) pause->ResetGame();
+        };
+    }
+    hud->ShowYesNoPopup(kRestartYes, kRestartQuestion, std::move(yes), nullptr);
 }
 
 void PausePopup::OnCloseButtonClicked() {

@@ -15,6 +15,13 @@ public:
     void Continue();
     // A new Time-mode game at the current difficulty, whatever the current mode.
     void ResetGame();
+    // The "New game" control: asks through the stack's confirmation (HUD1::ShowYesNoPopup) and,
+    // confirmed, starts a new game with the save area marked as holding one: on the Time screen
+    // through ResetGame, on the other screens a new game of their own mode and board
+    // (scene_loads::RestartSameMode).
+    void OnRestartClick();
+    static constexpr const char* kRestartQuestion = "Leave this game for a new one?";
+    static constexpr const char* kRestartYes = "New game";
     // Unpauses, then dismisses; a pausing frame uncovered by the dismissal pauses again.
     void OnCloseButtonClicked() override;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/scene_manager.hpp"
 #include "game/game_manager.hpp"
@@ -20,6 +21,7 @@
 #include "host/ui/graphic.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/scroll_rect.hpp"
+#include "host/ui/text.hpp"
 #include "play/change_theme_popup.hpp"
 #include "play/hud1.hpp"
 #include "play/lose_popup.hpp"
@@ -254,6 +256,9 @@ protected:
         engine_.RegisterScene("TimeModeScene", 3, [] {
             host::GameObject::Create("TimeModeScene")->AddComponent<RecordingScene>();
         });
+        engine_.RegisterScene("ChallengeModeScene", 4, [] {
+            host::GameObject::Create("ChallengeModeScene")->AddComponent<RecordingScene>();
+        });
         RecordingScene::received = nullptr;
     }
 };
@@ -279,6 +284,39 @@ TEST_F(HudRestartTest, ContinueAfterAPauseOnlyClosesAndUnpauses) {
     engine_.StepFrames(12);
     EXPECT_EQ(RecordingScene::received, nullptr);
 }
+
+// "Play again" on the lose pop-up and a confirmed "New game" on the pause pop-up restart the
+// screen's own mode on the same board, with the save area marked as holding a game.
+class HudRestartModeTest : public HudRestartTest, public ::testing::WithParamInterface<std::tuple<GameMode, bool>> {};
+
+TEST_P(HudRestartModeTest, RestartsKeepTheScreensModeAndBoardAndMarkTheSaveArea) {
+    const auto [mode, fromLose] = GetParam();
+    manager_->gameMode = mode;
+    manager_->difficultLevel = DifficultLevel::Hard;
+    if (fromLose) {
+        hud_->ShowLosePopup();
+        lose_->OnPlayAgainClick();
+    } else {
+        yesNo_->title = host::Handle<host::Text>(host::GameObject::Create("Title", yesNo_->gameObject())->AddComponent<host::Text>());
+        yesNo_->yesText = host::Handle<host::Text>(host::GameObject::Create("Yes", yesNo_->gameObject())->AddComponent<host::Text>());
+        hud_->ShowPausePopup(false);
+        pause_->OnRestartClick();
+        ASSERT_EQ(hud_->Current(), yesNo_);
+        EXPECT_EQ(yesNo_->title->text(), PausePopup::kRestartQuestion);
+        EXPECT_EQ(yesNo_->yesText->text(), PausePopup::kRestartYes);
+        EXPECT_EQ(Settings::HasSave(), 0);  // nothing before the confirmation
+        yesNo_->Yes();
+    }
+    EXPECT_EQ(Settings::HasSave(), 1);
+    engine_.StepFrames(12);
+    ASSERT_NE(RecordingScene::received, nullptr);
+    EXPECT_EQ(RecordingScene::received->Get<GameMode>("gameMode"), mode);
+    EXPECT_EQ(RecordingScene::received->Get<DifficultLevel>("difficultLevel"), DifficultLevel::Hard);
+    EXPECT_FALSE(RecordingScene::received->Get<bool>("isSavedGame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeAndOtherModes, HudRestartModeTest,
+                         ::testing::Combine(::testing::Values(GameMode::Time, GameMode::Challenge), ::testing::Bool()));
 
 TEST_F(HudTest, PausePopupNeedsABooleanAndChangesNothingWithoutOne) {
     EXPECT_THROW(pause_->Show(std::any(1), false), std::bad_any_cast);
