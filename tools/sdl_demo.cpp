@@ -101,6 +101,13 @@ int RunGame(const Args& args) {
         std::cerr << dataDir.error << "\n";
         return 1;
     }
+    // The demo plays the game's scenes on the game's store: it takes the folder as the game does.
+    std::string lockError;
+    const std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
+    if (!folderLock) {
+        std::cerr << lockError << "\n";
+        return 1;
+    }
     host::Prefs::OpenStore(dataDir.path);
     if (args.seed >= 0) host::Random::Seed(static_cast<std::uint64_t>(args.seed));
     host::sdl::SdlOptions options;

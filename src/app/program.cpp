@@ -150,6 +150,13 @@ int Run(const Options& options, std::ostream& err) {
         err << "twinlink: " << dataDir.error << "\n";
         return kExitFailure;
     }
+    // One game per data folder: two would overwrite each other's saves. Held until the program ends.
+    std::string lockError;
+    const std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
+    if (!folderLock) {
+        err << "twinlink: " << lockError << "\n";
+        return kExitFailure;
+    }
     host::Prefs::OpenStore(dataDir.path);
     if (options.seed) host::Random::Seed(*options.seed);
 

@@ -1,9 +1,13 @@
 #include "host/data_dir.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -52,6 +56,58 @@ DataDir PrepareDataDir(const std::optional<fs::path>& given) {
         home = entry ? entry->pw_dir : nullptr;
     }
     return EnsureDataDir(ResolveDataDir(given, std::getenv("XDG_DATA_HOME"), home));
+}
+
+namespace {
+
+// The process id that the lock file names, or "" when it names none.
+std::string HolderOf(int fd) {
+    char text[32] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    std::string pid;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) pid += text[i];
+    return pid;
+}
+
+} // namespace
+
+std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::string& error) {
+    const fs::path path = dir / kFileName;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A folder (or lock file) this process may not write: flock works on a read-only descriptor
+        // too, and without any file nothing here can be written by anyone who could hold it either.
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && errno != ELOOP) return std::unique_ptr<DataDirLock>(new DataDirLock(-1));
+    }
+    if (fd < 0) {
+        error = "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(errno) + ".";
+        return nullptr;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        const std::string holder = why == EWOULDBLOCK ? HolderOf(fd) : std::string();
+        close(fd);
+        if (why == EWOULDBLOCK) {
+            error = "Another Twinlink" + (holder.empty() ? std::string() : " (process " + holder + ")") +
+                    " is already running with the data folder " + dir.string() +
+                    ". Close it first, or give this one a folder of its own with --data-dir DIR.";
+        } else {
+            error = "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(why) + ".";
+        }
+        return nullptr;
+    }
+    // Name this process for a second game's message; the lock does not depend on it.
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0) {
+        const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+        (void)written;
+    }
+    return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+}
+
+DataDirLock::~DataDirLock() {
+    if (fd_ >= 0) close(fd_);
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,5 +28,32 @@ DataDir PrepareDataDir(const std::optional<std::filesystem::path>& given);
 
 // Creates `dir` with its parents when missing; fails when it exists and is not a directory.
 DataDir EnsureDataDir(const std::filesystem::path& dir);
+
+// Keeps one data folder to one running game. Two games on one folder would each hold the store in
+// memory and overwrite each other's keys at every save (one's best score lost to the other's), so
+// the game holds this lock for as long as it runs and a second one refuses to start.
+//
+// The lock is an exclusive flock(2) on the file "twinlink.lock" in the folder, which also names the
+// holder's process id for the message. The kernel releases it when the holder ends in any way, kill -9
+// included, so a lock file left behind never blocks a later start; it is not inherited by programs
+// the game starts. A folder in which the lock file can be neither created nor opened cannot be
+// written at all, so no game can overwrite another's saves there: the lock is then held without a
+// file. Lock two different folders freely; one folder twice is refused even inside one process.
+class DataDirLock {
+public:
+    static constexpr const char* kFileName = "twinlink.lock";
+
+    // Takes the lock of `dir`. nullptr with `error` set (written for the player) when another holder
+    // has it or it cannot be taken.
+    static std::unique_ptr<DataDirLock> Acquire(const std::filesystem::path& dir, std::string& error);
+
+    ~DataDirLock();
+    DataDirLock(const DataDirLock&) = delete;
+    DataDirLock& operator=(const DataDirLock&) = delete;
+
+private:
+    explicit DataDirLock(int fd) : fd_(fd) {}
+    int fd_; // -1 when the folder allows no lock file (see above)
+};
 
 } // namespace host

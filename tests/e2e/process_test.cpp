@@ -179,4 +179,34 @@ TEST_F(ProcessTest, AStoreThatCannotBeWrittenAtQuitIsReportedAndTheExitStatusIsN
     EXPECT_NE(err.find("the session's progress was not saved"), std::string::npos) << err;
 }
 
+// One game per data folder: a second game on a folder in use says so and exits with 1 before it touches
+// anything; once the first is gone, even by SIGKILL, the folder is free again.
+TEST_F(ProcessTest, ASecondGameOnAFolderInUseRefusesToStartUntilTheFirstIsGone) {
+    Child first = StartIdleGame(dir_);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(WaitForFile(dir_ / "played.json", first, 60)) << ReadText(dir_ / "stderr.txt");
+    const fs::path data = dir_ / "data";
+    auto startSecond = [&](const fs::path& cwd) {
+        fs::create_directories(cwd);
+        return Child({TWINLINK_BINARY, "--headless", "--script",
+                      (fs::path(TWINLINK_E2E_SCRIPTS) / "dump_and_quit.txt").string(), "--data-dir", data.string()},
+                     cwd, cwd / "stderr.txt");
+    };
+    Child second = startSecond(dir_ / "second");
+    EXPECT_EQ(second.Wait(60), 1);
+    const std::string err = ReadText(dir_ / "second" / "stderr.txt");
+    EXPECT_NE(err.find("twinlink: Another Twinlink (process "), std::string::npos) << err;
+    EXPECT_NE(err.find(" is already running with the data folder " + data.string() + ". Close it first"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir_ / "second" / "home.json"));
+    EXPECT_TRUE(first.Running());
+
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait(60), -SIGKILL);
+    Child third = startSecond(dir_ / "third");
+    EXPECT_EQ(third.Wait(60), 0) << ReadText(dir_ / "third" / "stderr.txt");
+    EXPECT_TRUE(fs::exists(dir_ / "third" / "home.json"));
+}
+
 }  // namespace

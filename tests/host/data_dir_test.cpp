@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace host {
@@ -49,6 +53,54 @@ TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {
     EXPECT_NE(bad.error.find(file.string()), std::string::npos) << bad.error;
 
     EXPECT_FALSE(PrepareDataDir(fs::path()).ok());
+}
+
+TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
+    testing::TempDir a;
+    testing::TempDir b;
+    std::string error;
+    auto first = DataDirLock::Acquire(a.path(), error);
+    ASSERT_NE(first, nullptr) << error;
+    EXPECT_NE(DataDirLock::Acquire(b.path(), error), nullptr) << "another folder is free";
+
+    error.clear();
+    EXPECT_EQ(DataDirLock::Acquire(a.path(), error), nullptr);
+    EXPECT_NE(error.find("already running with the data folder " + a.path().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("(process " + std::to_string(getpid()) + ")"), std::string::npos) << error;
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+
+    first.reset();
+    EXPECT_NE(DataDirLock::Acquire(a.path(), error), nullptr) << error;
+}
+
+// The lock belongs to the process: killed with SIGKILL, which runs no code of its own, it lets go.
+TEST(DataDirLockTest, AKilledHolderLetsGo) {
+    testing::TempDir dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto lock = DataDirLock::Acquire(dir.path(), error);
+        const char held = lock ? 'y' : 'n';
+        if (write(ready[1], &held, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    std::string error;
+    EXPECT_EQ(DataDirLock::Acquire(dir.path(), error), nullptr);
+    EXPECT_NE(error.find("(process " + std::to_string(child) + ")"), std::string::npos) << error;
+
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_NE(DataDirLock::Acquire(dir.path(), error), nullptr) << error;
 }
 
 } // namespace
