@@ -327,13 +327,23 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
                [scene] { scene->OnHomeClick(); }, colors::kDanger, 26);
 }
 
-// The banner of the automatic reshuffle, over the middle of the board; it takes no presses.
+// The banner of the automatic reshuffle and of a new level's slide direction, over the middle of
+// the board; it takes no presses.
 void BuildReshuffleNotice(host::GameObject* canvas, MapUI* view) {
     host::Image* notice = Panel(canvas, "ReshuffleNotice", kCentre, {0, 0}, {620, 110}, colors::kBar, false);
     view->notice = H(notice->gameObject());
     view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", MapUI::kReshuffleNotice, 38, kCentre, {0, 0},
                                {600, 100}, colors::kLight, host::TextAnchor::MiddleCenter, true));
     notice->gameObject()->SetActive(false);
+}
+
+// The floating "+N" of a removal, in a layer over the board that takes no presses.
+void BuildScorePopup(host::GameObject* canvas, MapUI* view) {
+    auto* popupLayer = host::GameObject::Create("ScorePopupLayer", canvas);
+    Fill(popupLayer);
+    view->scorePopup = H(Label(popupLayer, "ScorePopup", "", 52, kCentre, {0, 0}, {240, 72}, colors::kAccent,
+                               host::TextAnchor::MiddleCenter, true));
+    view->scorePopup->gameObject()->SetActive(false);
 }
 
 // The level-complete panel (every mode) and its Next control: the Time mode's manager drives the
@@ -457,6 +467,7 @@ void BuildPlayScene(GameMode mode) {
     BuildTopBar(canvas, view, mode);
     BuildBottomBar(canvas, view, scene);
     BuildReshuffleNotice(canvas, view);
+    BuildScorePopup(canvas, view);
     BuildLevelComplete(canvas, scene, manager);
     BuildModeExtras(canvas, scene, manager);
     BuildPopupStack(canvas, scene);

@@ -24,6 +24,7 @@
 #include "host/ui/event_system.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/keyboard_focus.hpp"
+#include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
 #include "play/hud1.hpp"
@@ -108,6 +109,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
         marker->transform().SetLocalScale({scale, scale, 1.0f});
     }
     CreateCardBoard();
+    DealIn();
     // A new board keeps the cursor where it was, on its inner cells.
     if (cursor_) {
         cursor_->row = std::clamp(cursor_->row, 1, rowNum - 2);
@@ -180,9 +182,9 @@ void MapUI::FillCardsToCells() {
         for (int c = 1; c <= colNum - 2; ++c) {
             std::int32_t& value = (*matrix)(r, c);
             if (value > 18) value -= 18;
+            // Also fits the tile to the geometry, new with every board (the window may have
+            // changed shape).
             FillCardToCell(value, Cell(r, c));
-            // The geometry is new with every board (the window may have changed shape).
-            if (const Tile* tile = FindTile(Cell(r, c))) FitTile(*tile, shownTheme_);
         }
     }
 }
@@ -191,9 +193,10 @@ void MapUI::FillCardToCell(std::int32_t cardType, Cell cell) {
     const Tile* tile = FindTile(cell);
     if (!tile) return;
     ShowFace(*tile, cardType, CurrentTheme());
-    // A slide or spin still under way ends here: the tile stands on its own cell.
+    // A slide, spin or deal still under way ends here: the tile stands on its own cell, full size.
     host::Tween::Cancel(tile->object);
     tile->object->transform().SetPosition(PositionOf(cell));
+    FitTile(*tile, shownTheme_);
     tile->object->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     SetTint(*tile, host::Color::White());
 }
@@ -223,6 +226,44 @@ host::Vec3 MapUI::PositionOf(Cell cell) const {
     const auto& line = cellsPos[static_cast<std::size_t>(cell.row)];
     if (cell.col >= static_cast<int>(line.size())) return {};
     return line[static_cast<std::size_t>(cell.col)];
+}
+
+void MapUI::ShowScorePopup(int points, host::Vec3 at) {
+    host::Text* label = scorePopup.get();
+    host::Camera* camera = host::Camera::main();
+    if (!label || !camera || points <= 0) return;
+    host::GameObject* object = label->gameObject();
+    auto* rect = object->GetComponent<host::RectTransform>();
+    host::GameObject* parent = object->parent();
+    auto* layer = parent ? parent->GetComponent<host::RectTransform>() : nullptr;
+    if (!rect || !layer) return;
+    const std::optional<host::Vec2> local = layer->ScreenToLocal(camera->WorldToScreenPoint(at).xy());
+    if (!local) return;
+    host::Tween::Cancel(object);
+    rect->SetAnchoredPosition(*local);
+    label->SetText("+" + std::to_string(points));
+    host::Color color = label->color();
+    color.a = 1.0f;
+    label->SetColor(color);
+    object->SetActive(true);
+    host::Tween::MoveLocal(object, {local->x, local->y + 80.0f, 0.0f}, kScorePopupSeconds).SetEase(host::Ease::easeOutCubic);
+    host::Tween::Alpha(object, 0.0f, kScorePopupSeconds * 0.6f)
+        .SetDelay(kScorePopupSeconds * 0.4f)
+        .SetOnComplete([object] { object->SetActive(false); });
+}
+
+void MapUI::ShakeTile(const Tile& tile, Cell cell) {
+    host::GameObject* object = tile.object;
+    host::Tween::Cancel(object);
+    const host::Vec3 home = PositionOf(cell);
+    const float amplitude = 0.12f * cellWidth;
+    host::Tween::Value(object, 0.0f, 1.0f, kShakeSeconds,
+                       [object, home, amplitude](float t) {
+                           const float offset = amplitude * std::sin(t * 6.0f * 3.14159265f) * (1.0f - t);
+                           object->transform().SetPosition({home.x + offset, home.y, home.z});
+                       })
+        .SetEase(host::Ease::linear)
+        .SetOnComplete([object, home] { object->transform().SetPosition(home); });
 }
 
 void MapUI::SlideTile(const Tile& tile, Cell from, Cell to, float seconds) {
@@ -301,6 +342,7 @@ void MapUI::OnReshuffled() {
 }
 
 void MapUI::ShowReshuffleNotice(bool shown) {
+    if (host::GameObject* banner = notice.get()) host::Tween::Cancel(banner);  // the level banner gives way
     if (host::Text* text = noticeText.get(); text && shown) text->SetText(kReshuffleNotice);
     SetActive(notice.get(), shown);
 }
@@ -386,6 +428,16 @@ void MapUI::ShowCursor() {
 
 void MapUI::OnCellPressed(Cell cell) {
     GameManager* manager = gameManager.get();
+    if (firstSelectCell && *firstSelectCell == cell) {
+        // The selected tile again: the player changed their mind.
+        firstSelectCell.reset();
+        secondSelectCell.reset();
+        selectionShared_ = false;
+        HighLightSelectedCard();
+        selectedTile.reset();
+        SetActive(imageTarget.get(), false);
+        return;
+    }
     if (!firstSelectCell) {
         firstSelectCell = cell;
         secondSelectCell.reset();
@@ -396,11 +448,21 @@ void MapUI::OnCellPressed(Cell cell) {
         cellsOnLine.clear();
         cellsOnLine = manager->CheckPairTwoCell(*firstSelectCell, *secondSelectCell);
         if (cellsOnLine.empty()) {
+            // Two tiles that do not pair shake, so the refusal is seen.
+            const Tile* a = FindTile(*firstSelectCell);
+            const Tile* b = FindTile(*secondSelectCell);
+            if (a && b && a->object->activeSelf() && b->object->activeSelf()) {
+                ShakeTile(*a, *firstSelectCell);
+                ShakeTile(*b, *secondSelectCell);
+            }
             firstSelectCell = secondSelectCell;
             selectionShared_ = true;
         } else {
             manager->RequestState(GameState::Matching);
+            const int scoreBefore = manager->score;
             manager->DoPair(*firstSelectCell, *secondSelectCell);
+            const host::Vec3 a = PositionOf(*firstSelectCell), b = PositionOf(*secondSelectCell);
+            ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
             DoPair();
             hasHint = false;
         }
@@ -500,25 +562,28 @@ host::Routine MapUI::DoPairRoutine() {
     SoundBase::Play(&SoundBase::getScore);
     co_await host::NextFrame{};
 
+    bool moved = false;
     switch (gameStrategy) {
         case GameStrategy::Left:
         case GameStrategy::Right:
         case GameStrategy::LeftAndRight:
         case GameStrategy::XCenter:
-            RedrawRow(first.row);
-            if (second.row != first.row) RedrawRow(second.row);
+            moved = RedrawLineSliding(first.row, true);
+            if (second.row != first.row) moved = RedrawLineSliding(second.row, true) || moved;
             break;
         case GameStrategy::Bottom:
         case GameStrategy::Top:
         case GameStrategy::TopAndBottom:
         case GameStrategy::YCenter:
-            RedrawColumn(first.col);
-            if (second.col != first.col) RedrawColumn(second.col);
+            moved = RedrawLineSliding(first.col, false);
+            if (second.col != first.col) moved = RedrawLineSliding(second.col, false) || moved;
             break;
         default:
             break;
     }
     co_await host::NextFrame{};
+    // Play goes on once every tile stands on its cell.
+    if (moved) co_await host::WaitSeconds{kSlideSeconds};
 
     SetNonSelectCell(firstSelectCell.value_or(first));
     SetNonSelectCell(secondSelectCell.value_or(second));
@@ -531,6 +596,78 @@ host::Routine MapUI::DoPairRoutine() {
     if (!manager) co_return;
     manager->CheckGameState();
     if (manager->state() == static_cast<int>(GameState::Matching)) manager->RequestState(GameState::EnterLevel);
+}
+
+bool MapUI::RedrawLineSliding(int index, bool isRow) {
+    if (!matrix) return false;
+    const int length = isRow ? colNum : rowNum;
+    if (index < 0 || index >= (isRow ? rowNum : colNum)) return false;
+    auto cellAt = [&](int i) { return isRow ? Cell(index, i) : Cell(i, index); };
+    // The gravity rules slide tiles along the line without passing one another, so the k-th
+    // tile still shown before the redraw is the k-th tile of the matrix after it.
+    std::vector<Cell> before;
+    for (int i = 1; i <= length - 2; ++i)
+        if (const Tile* tile = FindTile(cellAt(i)); tile && tile->object->activeSelf()) before.push_back(cellAt(i));
+    if (isRow)
+        RedrawRow(index);
+    else
+        RedrawColumn(index);
+    std::vector<Cell> after;
+    for (int i = 1; i <= length - 2; ++i)
+        if ((*matrix)(cellAt(i).row, cellAt(i).col) > 0) after.push_back(cellAt(i));
+    if (before.size() != after.size()) return false;
+    bool moved = false;
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        if (before[k] == after[k]) continue;
+        if (const Tile* tile = FindTile(after[k])) {
+            SlideTile(*tile, before[k], after[k], kSlideSeconds);
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+const char* MapUI::SlideDirectionText(GameStrategy strategy) {
+    switch (strategy) {
+        case GameStrategy::Left: return "Tiles slide left";
+        case GameStrategy::Right: return "Tiles slide right";
+        case GameStrategy::LeftAndRight: return "Tiles slide out to the sides";
+        case GameStrategy::XCenter: return "Tiles slide in to the middle";
+        case GameStrategy::Bottom: return "Tiles slide down";
+        case GameStrategy::Top: return "Tiles slide up";
+        case GameStrategy::TopAndBottom: return "Tiles slide out to top and bottom";
+        case GameStrategy::YCenter: return "Tiles slide in to the middle row";
+        default: return "Tiles stay where they are";
+    }
+}
+
+void MapUI::DealIn() {
+    const int inner = std::max(1, (rowNum - 2) * (colNum - 2));
+    const float step = (kDealSeconds * 0.5f) / static_cast<float>(inner);
+    int order = 0;
+    // From the top row down, left to right, as a hand deals.
+    for (int r = rowNum - 2; r >= 1; --r)
+        for (int c = 1; c <= colNum - 2; ++c) {
+            const Tile* tile = FindTile(Cell(r, c));
+            if (!tile) continue;
+            const host::Vec3 full = tile->object->transform().localScale();
+            host::Tween::Scale(tile->object, full, kDealSeconds * 0.5f)
+                .SetFrom(host::Vec3{0.0f, 0.0f, 0.0f})
+                .SetDelay(step * static_cast<float>(order++))
+                .SetEase(host::Ease::easeOutBack);
+            tile->object->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+        }
+    if (host::Text* text = noticeText.get()) text->SetText(SlideDirectionText(gameStrategy));
+    host::GameObject* banner = notice.get();
+    if (!banner) return;
+    banner->SetActive(true);
+    host::Tween::Cancel(banner);
+    host::Tween::Value(banner, 0.0f, 1.0f, kDirectionSeconds, [](float) {})
+        .SetOnComplete([this, banner] {
+            // The reshuffle notice may have taken the banner meanwhile.
+            if (host::Text* text = noticeText.get(); text && text->text() == kReshuffleNotice) return;
+            banner->SetActive(false);
+        });
 }
 
 void MapUI::RedrawRow(int r) {

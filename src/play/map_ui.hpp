@@ -61,6 +61,9 @@ public:
     host::Handle<host::GameObject> notice;       // optional: the banner of the automatic reshuffle
     host::Handle<host::Text> noticeText;         // optional: its text
     host::Handle<host::GameObject> cursorMarker; // optional: shows the keyboard cursor's cell
+    // Optional: the floating "+N" over a removed pair; a screen label placed by its centre in a
+    // parent element that fills the screen.
+    host::Handle<host::Text> scorePopup;
 
     // What the banner says while a stuck board waits for its reshuffle.
     static constexpr const char* kReshuffleNotice = "No more moves — shuffling";
@@ -71,6 +74,16 @@ public:
     static constexpr float kSlideSeconds = 0.15f;
     // Tiles exchanged by a reshuffle fly to their new cells in this time.
     static constexpr float kExchangeSeconds = 0.35f;
+    // The "+N" of a removal rises and fades over this long.
+    static constexpr float kScorePopupSeconds = 0.8f;
+    // A pair that does not match shakes for this long.
+    static constexpr float kShakeSeconds = 0.25f;
+    // A new board's tiles grow in over this long, one after another along the rows.
+    static constexpr float kDealSeconds = 0.6f;
+    // How long the banner says which way tiles slide on a new level.
+    static constexpr float kDirectionSeconds = 1.6f;
+    // What the banner says on a new level for the level's gravity rule.
+    static const char* SlideDirectionText(GameStrategy strategy);
 
     // --- state ---
     std::vector<std::vector<host::Vec3>> cellsPos;  // world centre of every cell, ring included
@@ -171,6 +184,15 @@ private:
     void HideHintMarkers();
     // Moves the tile from the centre of `from` to the centre of its own cell `to` in `seconds`.
     void SlideTile(const Tile& tile, Cell from, Cell to, float seconds);
+    // Floats "+points" up from the world point `at`.
+    void ShowScorePopup(int points, host::Vec3 at);
+    // A short side-to-side shake that ends on the tile's cell.
+    void ShakeTile(const Tile& tile, Cell cell);
+    // Redraws a line (a row when `row`, else a column) after a removal, sliding each tile from
+    // where it stood to where the gravity rule put it; true when a tile moved.
+    bool RedrawLineSliding(int index, bool row);
+    // The new board comes in tile by tile, and the banner says which way tiles slide here.
+    void DealIn();
 
     const Theme* shownTheme_ = nullptr;  // the theme the tiles were last drawn in
     // Exchanges of the reshuffle under way: cell id -> (the cell, where its face came from).

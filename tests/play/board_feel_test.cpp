@@ -108,6 +108,7 @@ TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
         return tile;
     });
     StartGame<GameManager>(GameMode::Time, shape.difficulty);
+    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
     const float w = view_->cellWidth, h = view_->cellHeight;
     EXPECT_GE(w / h, MapUI::kMinCellAspect - 1e-5f);
     EXPECT_LE(w / h, MapUI::kMaxCellAspect + 1e-5f);
@@ -121,6 +122,7 @@ TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
     for (const auto& [id, tile] : view_->cells) {
         const host::Vec3 face = tile.object->transform().lossyScale();
         const host::Vec3 back = tile.backing->gameObject()->transform().lossyScale();
+        ASSERT_GT(face.x, 0.3f * w);
         ASSERT_FLOAT_EQ(face.x, face.y);
         ASSERT_FLOAT_EQ(back.x, back.y);
         const host::Vec2 backSize{0.8f * back.x, 1.0f * back.y};  // the art is 0.8 x 1 world units
@@ -197,11 +199,80 @@ TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuff
     EXPECT_FALSE(view_->cursorMarker->activeSelf());
 }
 
+TEST_F(BoardFeelTest, GravitySlidesTheMovedTilesToTheirCellsInUnderAFifthOfASecond) {
+    // Row 2: a pair of 5 at columns 2 and 4 around a 9, and 6, 7, 8 further right; the rule
+    // slides the four left to columns 1 to 4.
+    Place(Board(7, 12, {{2, 2, 5}, {2, 3, 9}, {2, 4, 5}, {2, 6, 6}, {2, 8, 7}, {2, 10, 8}, {4, 4, 9}}), GameStrategy::Left);
+    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
+    TapCell(2, 2);
+    TapCell(2, 3);  // 5 and 9: no pair, both shake
+    EXPECT_TRUE(host::Tween::IsTweening(TileAt(2, 2).object));
+    EXPECT_TRUE(host::Tween::IsTweening(TileAt(2, 3).object));
+    engine_.StepSeconds(MapUI::kShakeSeconds + 0.02);
+    ExpectEveryTileAtItsCell(*view_);
+    TapCell(2, 3);  // clears
+    TapCell(2, 2);
+    TapCell(2, 4);
+    ASSERT_EQ(manager_->CurrentState(), GameState::Matching);
+    // Path, spin and the frames of the redraw: then the tiles are under way.
+    bool sliding = false;
+    int framesSliding = 0;
+    for (int i = 0; i < 120 && manager_->CurrentState() == GameState::Matching; ++i) {
+        engine_.Step();
+        bool now = false;  // a tile of the row between cells
+        for (int c = 1; c <= 10; ++c)
+            now = now || TileAt(2, c).object->transform().position() != view_->PositionOf(Cell(2, c));
+        sliding = sliding || now;
+        framesSliding += now ? 1 : 0;
+    }
+    EXPECT_TRUE(sliding);
+    EXPECT_LE(framesSliding, 12);  // 0.2 s at 60 frames a second
+    EXPECT_EQ(manager_->CurrentState(), GameState::EnterLevel);
+    ExpectEveryTileAtItsCell(*view_);
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(Shown(2, c), (*manager_->matrix)(2, c) > 0) << c;
+        if (Shown(2, c)) EXPECT_EQ(FaceAt(2, c), (*manager_->matrix)(2, c)) << c;
+    }
+}
+
+TEST_F(BoardFeelTest, ANewBoardIsDealtInAndTheBannerSaysWhichWayTilesSlide) {
+    Place(BoardMatrix(*manager_->matrix), GameStrategy::Bottom);
+    EXPECT_EQ(TileAt(3, 3).object->transform().localScale().x, 0.0f);
+    EXPECT_TRUE(view_->notice->activeSelf());
+    EXPECT_EQ(view_->noticeText->text(), "Tiles slide down");
+    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
+    EXPECT_GT(TileAt(3, 3).object->transform().localScale().x, 0.1f);
+    EXPECT_EQ(TileAt(3, 3).object->transform().localScale(), TileAt(1, 1).object->transform().localScale());
+    engine_.StepSeconds(MapUI::kDirectionSeconds);
+    EXPECT_FALSE(view_->notice->activeSelf());
+}
+
 // A stuck board reshuffles after its notice, and the exchanged tiles fly to their new cells.
 class BoardReshuffleNoticeTest : public PlayFixture {
 protected:
     void SetUp() override { StartGame<LeisureModeManager>(GameMode::Leisure); }
 };
+
+TEST_F(BoardReshuffleNoticeTest, ARemovedPairFloatsItsPointsUpFromWhereItWas) {
+    Place(Board(7, 12, {{1, 1, 7}, {1, 2, 7}, {3, 3, 1}, {3, 5, 1}}));
+    const int before = manager_->score;
+    TapCell(1, 1);
+    TapCell(1, 2);
+    const int gained = manager_->score - before;
+    ASSERT_GT(gained, 0);
+    host::Text* label = view_->scorePopup.get();
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), "+" + std::to_string(gained));
+    // Over the middle of the pair, on the screen.
+    const host::Vec2 between = (ScreenOf(Cell(1, 1)) + ScreenOf(Cell(1, 2))) * 0.5f;
+    const host::Rect shown = label->gameObject()->GetComponent<host::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(shown.center().x, between.x, 1.0f);
+    EXPECT_NEAR(shown.center().y, between.y, 1.0f);
+    engine_.StepSeconds(MapUI::kScorePopupSeconds / 2);
+    EXPECT_LT(label->gameObject()->GetComponent<host::RectTransform>()->ScreenRect().center().y, between.y - 10.0f);
+    engine_.StepSeconds(MapUI::kScorePopupSeconds);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+}
 
 TEST_F(BoardReshuffleNoticeTest, TheNoticeShowsForTheWaitAndTheExchangeIsAnimated) {
     // One pair of face 7 to remove; it leaves a crossed 2 x 2 block that no path can pair.

@@ -38,6 +38,7 @@ TEST_F(MapUITest, LaysOutOneTilePerInnerCellAtTheCellCentres) {
     EXPECT_EQ(view_->FindTile(Cell(0, 3)), nullptr);
     EXPECT_EQ(view_->FindTile(Cell(3, 11)), nullptr);
 
+    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);  // the board has been dealt in
     const MapUI::Tile& tile = TileAt(4, 7);
     EXPECT_EQ(tile.object->name(), "4_7");
     const host::Vec3 p = tile.object->transform().position();
@@ -108,17 +109,19 @@ TEST_F(MapUITest, PressesCountOnlyInEnterLevelWhileNotPaused) {
     EXPECT_EQ(view_->firstSelectCell, Cell(1, 1));
 }
 
-TEST_F(MapUITest, PressingTheSameTileTwiceKeepsItSelected) {
+TEST_F(MapUITest, PressingTheSelectedTileAgainClearsTheSelection) {
     PlaceSmallBoard();
     TapCell(3, 3);
-    TapCell(3, 3);
-    EXPECT_EQ(view_->firstSelectCell, Cell(3, 3));
-    EXPECT_TRUE(Shown(3, 3));
     EXPECT_EQ(TintAt(3, 3), view_->colorPress);
-    EXPECT_TRUE(view_->imageTarget->activeSelf());
-    EXPECT_EQ(view_->imageTarget->transform().localPosition(), TileAt(3, 3).object->transform().localPosition());
-    EXPECT_EQ(Played("click"), 2);
+    TapCell(3, 3);
+    EXPECT_EQ(view_->firstSelectCell, std::nullopt);
+    EXPECT_TRUE(Shown(3, 3));
+    EXPECT_EQ(TintAt(3, 3), host::Color::White());
+    EXPECT_FALSE(view_->imageTarget->activeSelf());
+    EXPECT_EQ(Played("click"), 1);
     EXPECT_EQ(manager_->CurrentState(), GameState::EnterLevel);
+    TapCell(3, 3);  // and a third press selects it anew
+    EXPECT_EQ(view_->firstSelectCell, Cell(3, 3));
 }
 
 TEST_F(MapUITest, ASecondPressOnAnotherFaceBecomesTheOnlySelection) {
@@ -157,6 +160,7 @@ TEST_F(MapUITest, AFirstPressOnAnEmptyCellSelectsItSilently) {
 
 TEST_F(MapUITest, TheRemovalRoutineRunsFrameByFrame) {
     PlaceSmallBoard();
+    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);  // dealt in
     const int pairsBefore = manager_->pairNum;
     TapCell(1, 1);
     TapCell(1, 2);
@@ -222,7 +226,7 @@ TEST_P(MapUIRedrawTest, RedrawsTheLinesTheRuleMayHaveMoved) {
     TapCell(2, 2);
     TapCell(4, 5);
     ASSERT_EQ(manager_->CurrentState(), GameState::Matching);
-    engine_.StepFrames(20);
+    engine_.StepFrames(30);  // path, spin, redraw and the slide of the moved tiles
     ASSERT_EQ(manager_->CurrentState(), GameState::EnterLevel);
     for (int r = 1; r <= 5; ++r) {
         for (int c = 1; c <= 10; ++c) {

@@ -29,7 +29,9 @@
 #include "host/render/line_renderer.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/resources.hpp"
+#include "host/ui/canvas.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
 #include "play/item_info.hpp"
@@ -144,6 +146,15 @@ protected:
         view_->noticeText = host::Handle<host::Text>(notice->AddComponent<host::Text>());
         notice->SetActive(false);
         view_->notice = host::Handle<host::GameObject>(notice);
+        // The "+N" label, in a layer filling a canvas.
+        auto* canvas = host::GameObject::Create("PopupCanvas");
+        canvas->AddComponent<host::Canvas>();
+        auto* layer = host::GameObject::Create("PopupLayer", canvas);
+        layer->AddComponent<host::RectTransform>()->Stretch(0.0f);
+        auto* popup = host::GameObject::Create("ScorePopup", layer);
+        popup->AddComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60});
+        view_->scorePopup = host::Handle<host::Text>(popup->AddComponent<host::Text>());
+        popup->SetActive(false);
         return view_;
     }
 
