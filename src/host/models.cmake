@@ -1,6 +1,7 @@
 # The host's render model, canvas UI, input, audio model and null backend.
 target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/audio_limiter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/null_backend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/box_filter.cpp

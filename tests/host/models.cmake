@@ -7,6 +7,7 @@ twinlink_add_test(host_models_tests
         ${CMAKE_CURRENT_LIST_DIR}/ui/keyboard_focus_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/audio_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/audio_limiter_test.cpp
     LIBS twinlink_host
     LABELS host)
 target_include_directories(host_models_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

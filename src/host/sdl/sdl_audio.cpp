@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/audio_limiter.hpp"
 #include "host/log.hpp"
 
 namespace host::sdl {
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+// Clips go onto the mixer at this fraction of their level, so that several loud voices add up
+// without reaching the mixer's own full scale; the output stage gives the level back and
+// limits the sum.
+constexpr float kMixHeadroom = 0.25f;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -25,7 +30,9 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     audioSubsystem_ = true;
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+    // Float samples: the mix keeps every overshoot, so the output stage can turn it down
+    // smoothly instead of the sum being cut off at full scale. SDL converts for the hardware.
+    if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::Info(std::string("Audio: no output device could be opened (") + Mix_GetError() +
                   "); the game runs silently");
@@ -41,10 +48,28 @@ SdlAudioDevice::SdlAudioDevice() {
     open_ = true;
     mixerChannels_ = Mix_AllocateChannels(kInitialChannels);
     ownerOf_.assign(static_cast<std::size_t>(mixerChannels_), 0);
+    if (format_ == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<PeakLimiter>(frequency_, outputChannels_);
+        headroom_ = kMixHeadroom;
+        Mix_SetPostMix(&SdlAudioDevice::OutputStage, this);
+    } else {
+        Log::Warning("Audio: the mixer runs in format " + std::to_string(format_) +
+                     ", not float; the output is not limited");
+    }
+}
+
+void SdlAudioDevice::OutputStage(void* self, Uint8* stream, int length) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const std::size_t count = static_cast<std::size_t>(length) / sizeof(float);
+    const float makeUp = 1.0f / device->headroom_;
+    for (std::size_t i = 0; i < count; ++i) samples[i] *= makeUp;
+    device->limiter_->Process(samples, count / static_cast<std::size_t>(device->outputChannels_));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
         chunks_.clear();
@@ -70,7 +95,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     Converted converted;
     const std::size_t bytes = clip->samples.size() * sizeof(float);
     converted.data.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(converted.data.data(), clip->samples.data(), bytes);
+    float* mono = reinterpret_cast<float*>(converted.data.data());
+    for (std::size_t i = 0; i < clip->samples.size(); ++i) mono[i] = clip->samples[i] * headroom_;
     cvt.len = static_cast<int>(bytes);
     cvt.buf = converted.data.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {

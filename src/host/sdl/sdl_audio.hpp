@@ -3,6 +3,11 @@
 // looping music, each overlapping one-shot) gets a mixer channel of its own; clips are
 // converted to the device's format once and kept while the clip lives.
 //
+// The mixer works in float samples with headroom: clips enter it at a quarter of their level,
+// and the output stage (run on the whole mix, after every channel) gives that level back and
+// passes the sum through a peak limiter (host/audio_limiter.hpp), so no overlap of sounds ever
+// reaches the output's full scale.
+//
 // When no output device can be opened the device says so once in the log and plays nothing;
 // the game runs on silently. `SDL_AUDIODRIVER=dummy` opens a device that discards the sound.
 
@@ -15,6 +20,10 @@
 #include <vector>
 
 #include "host/audio_device.hpp"
+
+namespace host {
+class PeakLimiter;
+}
 
 namespace host::sdl {
 
@@ -50,6 +59,8 @@ private:
         Mix_Chunk* chunk = nullptr;
         std::vector<Uint8> data;
     };
+    // The mixer's post-mix step: makes up the headroom and limits (on the audio thread).
+    static void OutputStage(void* self, Uint8* stream, int length);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     void ReleaseExpiredClips();
     bool Owns(int channel, VoiceId voice) const;
@@ -64,6 +75,8 @@ private:
     std::unordered_map<VoiceId, int> channelOf_;
     std::vector<VoiceId> ownerOf_;  // per mixer channel: the voice started on it last
     std::map<const AudioClip*, Converted> chunks_;
+    float headroom_ = 1.0f;                // the level clips enter the mixer at
+    std::unique_ptr<PeakLimiter> limiter_;  // touched only by OutputStage once set
 };
 
 }  // namespace host::sdl
