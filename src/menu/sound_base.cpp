@@ -1,8 +1,11 @@
 #include "menu/sound_base.hpp"
 
+#include <algorithm>
+
 #include "host/audio.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
+#include "host/time.hpp"
 #include "menu/pref_handler.hpp"
 
 namespace {
@@ -13,13 +16,36 @@ SoundBase* SoundBase::Instance() { return g_sound.get(); }
 
 host::AudioSource* SoundBase::source() const { return GetComponent<host::AudioSource>(); }
 
-void SoundBase::PlayOneShot(const host::AudioClipPtr& clip) const {
+void SoundBase::PlayOneShot(const host::AudioClipPtr& clip) {
     if (!clip) return;
-    if (host::AudioSource* s = source()) s->PlayOneShot(clip, 1.0f);
+    host::AudioSource* s = source();
+    if (!s) return;
+    const double now = host::Time::unscaledTimeAsDouble();
+    auto last = std::find_if(lastStarts_.begin(), lastStarts_.end(), [&](const auto& e) { return e.first == clip; });
+    if (last != lastStarts_.end()) {
+        // A hair of tolerance: three frames at 60 a second are 50 ms, whatever the rounding.
+        if (now - last->second < kRepeatSeconds - 1e-6) return;
+        last->second = now;
+    } else {
+        lastStarts_.emplace_back(clip, now);
+    }
+    s->PlayOneShot(clip, 1.0f);
+}
+
+const host::AudioClipPtr& SoundBase::NextScoreClip() {
+    const double now = host::Time::unscaledTimeAsDouble();
+    chain_ = matched_ && now - lastMatch_ <= kMatchChainSeconds ? chain_ + 1 : 0;
+    matched_ = true;
+    lastMatch_ = now;
+    const std::size_t step = std::min(chain_, getScoreRising.size());
+    if (step == 0 || !getScoreRising[step - 1]) return getScore;
+    return getScoreRising[step - 1];
 }
 
 void SoundBase::Play(host::AudioClipPtr SoundBase::*clip) {
-    if (SoundBase* holder = Instance()) holder->PlayOneShot(holder->*clip);
+    SoundBase* holder = Instance();
+    if (!holder) return;
+    holder->PlayOneShot(clip == &SoundBase::getScore ? holder->NextScoreClip() : holder->*clip);
 }
 
 void SoundBase::PlayGameSound(GameSound sound) {

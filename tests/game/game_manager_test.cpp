@@ -65,16 +65,20 @@ TEST_F(GameManagerTest, LevelCompleteAndLoseSoundsPlayThroughTheSharedHolder) {
     CreateSoundHolder();
     auto* m = Start<LeisureModeManager>(GameMode::Leisure, DifficultLevel::Normal);
     engine_.Step();
-    EXPECT_EQ(Played("levelComplete"), 2) << "leaving StartGame and entering level 1";
+    // Leaving StartGame and entering level 1 both ask for it, in the same frame; the holder
+    // sounds a clip once within 50 ms, so it is heard once.
+    EXPECT_EQ(Played("levelComplete"), 1) << "leaving StartGame and entering level 1";
     Place(*m, game_test::Board(7, 12, {{1, 1, 3}, {1, 2, 3}}));
     ASSERT_TRUE(PlayPair(*m));
     engine_.Step();
-    EXPECT_EQ(Played("levelComplete"), 3) << "the cleared level";
+    EXPECT_EQ(Played("levelComplete"), 2) << "the cleared level";
+    engine_.StepFrames(4);
     m->ClickonNext();
+    engine_.StepFrames(4);  // more than 50 ms after the next level's sound
     m->forlife();
     m->RequestState(GameState::EndGame);
     engine_.Step();
-    EXPECT_EQ(Played("levelComplete"), 5) << "the next level and the replayed board";
+    EXPECT_EQ(Played("levelComplete"), 4) << "the next level and the replayed board";
     EXPECT_EQ(Played("lose"), 1);
 }
 

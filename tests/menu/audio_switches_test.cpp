@@ -1,6 +1,9 @@
 // Sound holders, the status switches of the settings page, the volume switches and the toast.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/audio.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
@@ -205,6 +208,59 @@ TEST_F(AudioSwitchesTest, AudioSettingMutesMusicUntilTheNextStartWhichReadsTheSt
     audio->musicIcon = host::MakeHandle(NewImage("musicIcon"));
     audio->gameObject()->SetActive(true);
     EXPECT_EQ(Shown(audio->musicIcon.get()), "off") << "the switch follows Music";
+}
+
+TEST_F(AudioSwitchesTest, TheSoundHolderDoesNotStackARepeatAndClimbsOnQuickMatches) {
+    CreateHolders();
+    SoundBase* holder = SoundBase::Instance();
+    auto clip = [](const std::string& name) { return host::MakeAudioClip(name, std::vector<float>(441, 0.0f)); };
+    holder->click = clip("click");
+    holder->levelComplete = clip("levelComplete");
+    holder->getScore = clip("getScore");
+    for (int step = 1; step <= 4; ++step) holder->getScoreRising.push_back(clip("getScore" + std::to_string(step)));
+    auto& device = static_cast<host::NullBackend&>(engine_.backend()).audio();
+    engine_.Step();
+
+    // The same clip twice in one frame sounds once; another clip alongside it still sounds, and
+    // the same clip 50 ms later sounds again.
+    SoundBase::Play(&SoundBase::levelComplete);
+    SoundBase::Play(&SoundBase::levelComplete);
+    SoundBase::Play(&SoundBase::click);
+    EXPECT_EQ(device.PlayCount("levelComplete"), 1);
+    EXPECT_EQ(device.PlayCount("click"), 1);
+    engine_.StepFrames(2);
+    SoundBase::Play(&SoundBase::levelComplete);
+    EXPECT_EQ(device.PlayCount("levelComplete"), 1) << "33 ms later";
+    engine_.Step();
+    SoundBase::Play(&SoundBase::levelComplete);
+    EXPECT_EQ(device.PlayCount("levelComplete"), 2) << "50 ms later";
+
+    // Matches: frames since the previous match, and the clip it plays.
+    const struct {
+        int frames;
+        const char* clip;
+    } matches[] = {
+        {0, "getScore"},    {30, "getScore1"}, {30, "getScore2"}, {114, "getScore3"}, {30, "getScore4"},
+        {30, "getScore4"},  // the top step holds
+        {150, "getScore"},  // 2.5 s: the chain starts again
+        {30, "getScore1"},
+    };
+    device.ClearCalls();
+    std::vector<std::string> heard, expected;
+    for (const auto& m : matches) {
+        engine_.StepFrames(m.frames);
+        SoundBase::Play(&SoundBase::getScore);
+        expected.push_back(m.clip);
+    }
+    for (const auto& call : device.calls())
+        if (call.kind == host::NullAudioDevice::Call::Kind::Play) heard.push_back(call.clip);
+    EXPECT_EQ(heard, expected);
+
+    // Without rising steps the match sound is always getScore.
+    holder->getScoreRising.clear();
+    engine_.StepFrames(30);
+    SoundBase::Play(&SoundBase::getScore);
+    EXPECT_EQ(device.calls().back().clip, "getScore");
 }
 
 TEST_F(AudioSwitchesTest, ToastStartsHiddenAndEveryShowRestartsItsAppearance) {
