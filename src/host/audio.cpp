@@ -26,6 +26,15 @@ struct Voice {
     bool started = false;
     double delay = 0.0;
     double elapsed = 0.0;
+    double fadeIn = 0.0;  // seconds from silence to full gain; 0 = none
+
+    // The fade's share of the gain: smoothstep over the fade, 1 after it.
+    float FadeLevel() const {
+        if (fadeIn <= 0.0 || elapsed >= fadeIn) return 1.0f;
+        const double x = elapsed / fadeIn;
+        return static_cast<float>(x * x * (3.0 - 2.0 * x));
+    }
+    bool Fading() const { return fadeIn > 0.0 && started && elapsed < fadeIn; }
 };
 
 struct AudioSystem {
@@ -51,7 +60,7 @@ struct AudioSystem {
     float Gain(const Voice& v) const {
         const AudioSource* s = v.alive.get();
         if (!s || s->mute()) return 0.0f;
-        return s->volume() * v.scale * listenerVolume;
+        return s->volume() * v.scale * listenerVolume * v.FadeLevel();
     }
 
     void StartOnDevice(Voice& v) {
@@ -72,7 +81,8 @@ struct AudioSystem {
         for (const Voice& v : stopped) StopOnDevice(v);
     }
 
-    void Start(const AudioSource& source, AudioClipPtr clip, float scale, bool loop, bool main, double delay) {
+    void Start(const AudioSource& source, AudioClipPtr clip, float scale, bool loop, bool main, double delay,
+               double fadeIn = 0.0) {
         if (main) StopWhere([&](const Voice& v) { return v.source == &source && v.main; });
         Voice v;
         v.id = nextId++;
@@ -83,6 +93,7 @@ struct AudioSystem {
         v.loop = loop;
         v.main = main;
         v.delay = delay;
+        v.fadeIn = fadeIn;
         voices.push_back(std::move(v));
         if (delay <= 0.0 && !devicePaused) StartOnDevice(voices.back());
     }
@@ -121,7 +132,10 @@ struct AudioSystem {
                 v.elapsed = std::max(0.0, -v.delay);  // the part of this frame after the delay ran out
                 StartOnDevice(v);
             } else {
+                const bool fading = v.Fading();
                 v.elapsed += dt;
+                if (fading)
+                    if (IAudioDevice* d = Device()) d->SetVolume(v.id, Gain(v));
             }
             if (!v.loop && v.elapsed >= static_cast<double>(v.clip->length()) - kEndTolerance) ended.push_back(v.id);
         }
@@ -162,7 +176,8 @@ void AudioSource::Play() { PlayDelayed(0.0f); }
 void AudioSource::PlayDelayed(float seconds) {
     if (!clip_) return;
     if (!Playable(*this)) return;
-    if (AudioSystem* s = System()) s->Start(*this, clip_, 1.0f, loop_, true, std::max(0.0, double(seconds)));
+    if (AudioSystem* s = System())
+        s->Start(*this, clip_, 1.0f, loop_, true, std::max(0.0, double(seconds)), fadeInSeconds_);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {

@@ -32,6 +32,12 @@ public:
     bool loop() const { return loop_; }
     // Applies to the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
+    // Seconds over which the source's own clip rises from silence to the source's volume each
+    // time it starts (Play, PlayDelayed, play on awake), on an S-shaped curve, so that a clip
+    // that begins loud does not begin with a step. 0 (the default): full volume at once.
+    // One-shots are never faded. Applies to the next Play.
+    float fadeInSeconds() const { return fadeInSeconds_; }
+    void SetFadeInSeconds(float seconds) { fadeInSeconds_ = seconds > 0.0f ? seconds : 0.0f; }
     // Play the clip when the source becomes enabled on an active object (true by default).
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
@@ -61,6 +67,7 @@ private:
     bool mute_ = false;
     bool loop_ = false;
     bool playOnAwake_ = true;
+    float fadeInSeconds_ = 0.0f;
     AudioClipPtr clip_;
 };
 

@@ -118,8 +118,11 @@ std::vector<std::string> SpritePaths() {
 }
 
 std::vector<std::string> ClipPaths() {
-    return {"sounds/click", "sounds/getScore", "sounds/coins", "sounds/levelComplete",
-            "sounds/lose",  "sounds/win",      "sounds/music"};
+    std::vector<std::string> paths;
+    for (const char* name : {"click", "getScore", "getScore1", "getScore2", "getScore3", "getScore4", "coins",
+                             "levelComplete", "lose", "win", "music"})
+        paths.push_back(std::string("sounds/") + name);
+    return paths;
 }
 
 nlohmann::json ThemeResourceJson() {

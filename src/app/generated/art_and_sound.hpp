@@ -38,7 +38,8 @@
 //   (= tiles/selection), ui/switch_on and ui/switch_off (= ui/toggle_on, ui/toggle_off),
 //   ui/lock (= ui/icon/lock_dark)
 // Audio clip paths (clip names are the last segment):
-//   sounds/click sounds/getScore sounds/coins sounds/levelComplete sounds/lose sounds/win
+//   sounds/click sounds/getScore sounds/getScore1 .. sounds/getScore4 (the match sound's
+//   rising steps) sounds/coins sounds/levelComplete sounds/lose sounds/win
 //   sounds/music (a seamless loop: play it with loop on)
 
 #include <string>

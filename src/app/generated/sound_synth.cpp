@@ -93,10 +93,16 @@ void Normalise(std::vector<float>& s, float peak) {
 // Frequency of a note name's MIDI number.
 double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-constexpr int C3 = 48, F3 = 53, G3 = 55, A3 = 57, B3 = 59;
+constexpr int D2 = 38, E2 = 40, F2 = 41, G2 = 43, A2 = 45;
+constexpr int C3 = 48, D3 = 50, E3 = 52, F3 = 53, G3 = 55, A3 = 57, B3 = 59;
 constexpr int C4 = 60, D4 = 62, E4 = 64, Fs4 = 66, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
-constexpr int C5 = 72, E5 = 76, G5 = 79, B5 = 83, C6 = 84, E6 = 88, B6 = 95;
-constexpr int F2 = 41, G2 = 43, A2 = 45;
+constexpr int C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, B5 = 83;
+constexpr int C6 = 84, D6 = 86, E6 = 88, G6 = 91, B6 = 95;
+
+// Peak levels: the effects near half of full scale and the music lower, so an effect over
+// the music, or two effects at once, stay clear of full scale before any limiting.
+constexpr float kEffectPeak = 0.5f;
+constexpr float kMusicPeak = 0.28f;
 
 }  // namespace
 
@@ -116,16 +122,23 @@ std::vector<float> SynthClick(int rate) {
         const double fadeOut = std::min(1.0, (static_cast<double>(n - i)) / (0.005 * rate));
         s[i] = static_cast<float>(v * fadeOut);
     }
-    Normalise(s, 0.7f);
+    Normalise(s, kEffectPeak);
     return s;
 }
 
-std::vector<float> SynthGetScore(int rate) {
+std::vector<float> SynthGetScore(int rate, int semitones) {
+    // A fifth struck quickly upwards: a 1 ms attack, an inharmonic strike partial that is gone
+    // within 20 ms (the crisp "tick" of the hit) and a short bell decay.
     const Wave bell{{1, 1.0f}, {2, 0.35f}, {3, 0.12f}, {5, 0.05f}};
+    const Wave sine{{1, 1.0f}};
+    const double low = Midi(C6 + semitones);
+    const double high = Midi(G6 + semitones);
     std::vector<float> s;
-    Add(s, rate, {0.0, 0.30, Midi(E6), 0.6f}, bell, {0.003, 0.09, 0.05});
-    Add(s, rate, {0.07, 0.33, Midi(B6), 0.6f}, bell, {0.003, 0.12, 0.08});
-    Normalise(s, 0.8f);
+    Add(s, rate, {0.0, 0.16, low, 0.55f}, bell, {0.001, 0.06, 0.04});
+    Add(s, rate, {0.0, 0.03, low * 2.76, 0.25f}, sine, {0.0005, 0.006, 0.01});
+    Add(s, rate, {0.045, 0.205, high, 0.6f}, bell, {0.001, 0.08, 0.06});
+    Add(s, rate, {0.045, 0.03, high * 2.76, 0.2f}, sine, {0.0005, 0.006, 0.01});
+    Normalise(s, kEffectPeak);
     return s;
 }
 
@@ -135,7 +148,7 @@ std::vector<float> SynthCoins(int rate) {
     Add(s, rate, {0.0, 0.09, Midi(B5), 0.5f}, bright, {0.002, 0.0, 0.02});
     Add(s, rate, {0.08, 0.45, Midi(E6), 0.55f}, bright, {0.002, 0.16, 0.1});
     Add(s, rate, {0.16, 0.40, Midi(B6), 0.2f}, bright, {0.002, 0.12, 0.1});
-    Normalise(s, 0.75f);
+    Normalise(s, kEffectPeak);
     return s;
 }
 
@@ -149,7 +162,7 @@ std::vector<float> SynthLevelComplete(int rate) {
             {0.004, last ? 0.45 : 0.16, last ? 0.3 : 0.08});
     }
     for (int n : {C4, E4, G4}) Add(s, rate, {0.33, 0.95, Midi(n), 0.16f}, soft, {0.08, 0.6, 0.35});
-    Normalise(s, 0.8f);
+    Normalise(s, kEffectPeak);
     return s;
 }
 
@@ -166,7 +179,7 @@ std::vector<float> SynthLose(int rate) {
         }
         Add(s, rate, n, warm, {0.01, last ? 0.55 : 0.25, last ? 0.45 : 0.06});
     }
-    Normalise(s, 0.75f);
+    Normalise(s, kEffectPeak);
     return s;
 }
 
@@ -183,51 +196,75 @@ std::vector<float> SynthWin(int rate) {
         Add(s, rate, held, brass, {0.03, 0.9, 0.6});
     }
     for (int n : {C4, G4}) Add(s, rate, {0.5, 1.7, Midi(n), 0.18f}, soft, {0.05, 1.2, 0.6});
-    Normalise(s, 0.8f);
+    Normalise(s, kEffectPeak);
     return s;
 }
 
 std::vector<float> SynthMusic(int rate) {
-    // 72 beats a minute, eight bars of four beats, a chord every two bars.
+    // 72 beats a minute, two sections of eight bars of four beats, a chord every two bars. The
+    // first section settles on C; the second climbs D minor, E minor, F, G seventh and leads
+    // back into the first. Notes that ring past the end continue from the start, so the end
+    // runs seamlessly into the start.
     constexpr double beat = 60.0 / 72.0;
-    constexpr int beats = 32;
+    constexpr int sectionBeats = 32;
+    constexpr int beats = 2 * sectionBeats;
     std::vector<float> s(static_cast<std::size_t>(std::lround(beats * beat * rate)), 0.0f);
     const Wave pad{{1, 1.0f}, {2, 0.12f}, {3, 0.03f}};
     const Wave pluck{{1, 1.0f}, {2, 0.3f}, {3, 0.1f}, {4, 0.04f}};
     const Wave bass{{1, 1.0f}, {2, 0.25f}};
+    const Wave bell{{1, 1.0f}, {2, 0.3f}, {4, 0.06f}};
     struct Chord {
         int root;
         int tones[4];
     };
-    const Chord chords[] = {
-        {C3, {C4, E4, G4, B4}},  // C major seventh
-        {A2, {A3, C4, E4, G4}},  // A minor seventh
-        {F2, {F3, A3, C4, E4}},  // F major seventh
-        {G2, {G3, B3, D4, E4}},  // G sixth
-    };
-    // Which chord tone the arpeggio plays on each eighth of two bars (-1: rest).
-    const int pattern[16] = {0, 2, 1, 3, 2, -1, 1, 2, 0, 2, 3, -1, 2, 1, -1, 3};
-    for (int c = 0; c < 4; ++c) {
-        const double start = c * 8 * beat;
-        const Chord& ch = chords[c];
-        for (int t : ch.tones) Add(s, rate, {start, 8 * beat + 1.6, Midi(t), 0.07f}, pad, {1.4, 0.0, 1.8}, true);
-        for (int b = 0; b < 8; b += 2)
-            Add(s, rate, {start + b * beat, 2 * beat + 0.3, Midi(ch.root), 0.17f}, bass, {0.02, 0.9, 0.4}, true);
-        for (int e = 0; e < 16; ++e) {
-            if (pattern[e] < 0) continue;
-            Add(s, rate, {start + e * beat / 2, 1.3, Midi(ch.tones[pattern[e]] + 12), 0.085f}, pluck,
-                {0.004, 0.32, 0.3}, true);
-        }
-    }
-    // A few slow bell notes on top, the same in every pass.
-    const Wave bell{{1, 1.0f}, {2, 0.3f}, {4, 0.06f}};
-    const struct {
-        double beat;
+    struct Bell {
+        double beat;  // within the section
         int note;
-    } melody[] = {{0, E5}, {6, G5}, {8, E5}, {14, C5}, {16, A4 + 12}, {22, G5}, {24, B4 + 12}, {28, G5}};
-    for (const auto& m : melody)
-        Add(s, rate, {m.beat * beat, 2.4, Midi(m.note), 0.06f}, bell, {0.01, 0.8, 0.6}, true);
-    Normalise(s, 0.45f);
+    };
+    struct Section {
+        Chord chords[4];
+        int pattern[16];  // which chord tone the arpeggio plays on each eighth of two bars (-1: rest)
+        std::vector<Bell> bells;
+    };
+    const Section sections[2] = {
+        {{
+             {C3, {C4, E4, G4, B4}},  // C major seventh
+             {A2, {A3, C4, E4, G4}},  // A minor seventh
+             {F2, {F3, A3, C4, E4}},  // F major seventh
+             {G2, {G3, B3, D4, E4}},  // G sixth
+         },
+         {0, 2, 1, 3, 2, -1, 1, 2, 0, 2, 3, -1, 2, 1, -1, 3},
+         {{0, E5}, {6, G5}, {8, E5}, {14, C5}, {16, A5}, {22, G5}, {24, B5}, {28, G5}}},
+        {{
+             {D2, {D4, F4, A4, C5}},  // D minor seventh
+             {E2, {E4, G4, B4, D5}},  // E minor seventh
+             {F2, {F3, A3, C4, E4}},  // F major seventh
+             {G2, {G3, B3, D4, F4}},  // G seventh, back to C
+         },
+         {0, 1, 2, 3, 2, 1, -1, 2, 0, 3, 2, -1, 1, 2, 3, -1},
+         {{0, A5}, {3, F5}, {6, D5}, {8, B5}, {11, G5}, {14, E5}, {16, C6}, {19, A5}, {22, E5}, {24, D6},
+          {26, B5}, {28, G5}, {30, F5}}},
+    };
+    for (int part = 0; part < 2; ++part) {
+        const Section& sec = sections[part];
+        const double sectionStart = part * sectionBeats * beat;
+        for (int c = 0; c < 4; ++c) {
+            const double start = sectionStart + c * 8 * beat;
+            const Chord& ch = sec.chords[c];
+            for (int t : ch.tones) Add(s, rate, {start, 8 * beat + 1.6, Midi(t), 0.07f}, pad, {1.4, 0.0, 1.8}, true);
+            for (int b = 0; b < 8; b += 2)
+                Add(s, rate, {start + b * beat, 2 * beat + 0.3, Midi(ch.root), 0.17f}, bass, {0.02, 0.9, 0.4}, true);
+            for (int e = 0; e < 16; ++e) {
+                if (sec.pattern[e] < 0) continue;
+                Add(s, rate, {start + e * beat / 2, 1.3, Midi(ch.tones[sec.pattern[e]] + 12), 0.085f}, pluck,
+                    {0.004, 0.32, 0.3}, true);
+            }
+        }
+        // A few slow bell notes on top.
+        for (const Bell& m : sec.bells)
+            Add(s, rate, {sectionStart + m.beat * beat, 2.4, Midi(m.note), 0.06f}, bell, {0.01, 0.8, 0.6}, true);
+    }
+    Normalise(s, kMusicPeak);
     return s;
 }
 
@@ -235,6 +272,8 @@ std::vector<SynthClip> SynthesiseAll(int rate) {
     std::vector<SynthClip> clips;
     clips.push_back({"click", SynthClick(rate)});
     clips.push_back({"getScore", SynthGetScore(rate)});
+    for (std::size_t step = 1; step < kScoreSteps.size(); ++step)
+        clips.push_back({"getScore" + std::to_string(step), SynthGetScore(rate, kScoreSteps[step])});
     clips.push_back({"coins", SynthCoins(rate)});
     clips.push_back({"levelComplete", SynthLevelComplete(rate)});
     clips.push_back({"lose", SynthLose(rate)});

@@ -1,11 +1,14 @@
 #pragma once
 // The game's sounds, synthesised at start-up: mono float samples (-1..1).
 //
-// Effects: click (a short tick), getScore (a two-note chime), coins (a bright three-note
-// jingle), levelComplete (a rising major arpeggio), lose (a falling, softening phrase), win (a
-// fanfare with a held chord). Music: a calm loop of soft chords, a plucked arpeggio and a bass,
-// whose end runs seamlessly into its start.
+// Effects: click (a short tick), getScore (a crisp two-note chime) and its steps getScore1 ..
+// getScore4 (the same chime higher up the scale, for quick successive matches), coins (a
+// bright three-note jingle), levelComplete (a rising major arpeggio), lose (a falling,
+// softening phrase), win (a fanfare with a held chord). Effects peak at 0.5. Music: a calm loop
+// in two sections of soft chords, a plucked arpeggio, a bass and bells, peaking at 0.28, whose
+// end runs seamlessly into its start.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,14 +23,18 @@ struct SynthClip {
 };
 
 std::vector<float> SynthClick(int rate = kSampleRate);
-std::vector<float> SynthGetScore(int rate = kSampleRate);
+// Semitones above getScore of each step of the match sound: getScore itself, then getScore1 ..
+// getScore4 (a major pentatonic climb, so every step fits the music's key).
+inline constexpr std::array<int, 5> kScoreSteps = {0, 2, 4, 7, 9};
+
+std::vector<float> SynthGetScore(int rate = kSampleRate, int semitones = 0);
 std::vector<float> SynthCoins(int rate = kSampleRate);
 std::vector<float> SynthLevelComplete(int rate = kSampleRate);
 std::vector<float> SynthLose(int rate = kSampleRate);
 std::vector<float> SynthWin(int rate = kSampleRate);
 std::vector<float> SynthMusic(int rate = kSampleRate);
 
-// All of the above, in that order.
+// All of the above, in that order (the steps of getScore right after it).
 std::vector<SynthClip> SynthesiseAll(int rate = kSampleRate);
 
 }  // namespace app::generated

@@ -151,13 +151,16 @@ TEST_F(ArtTest, WithoutTheEmojiFontTheEmojiThemesShowTheSymbolsAndSaySoOnce) {
 
 TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
     app::generated::RegisterArtAndSound(*engine);
+    // Peaks leave the mix headroom: effects near 0.5, the music near 0.28.
     struct Expect {
         const char* path;
-        float minSeconds, maxSeconds;
+        float minSeconds, maxSeconds, peak;
     };
-    for (const Expect& e : {Expect{"sounds/click", 0.01f, 0.15f}, {"sounds/getScore", 0.1f, 0.8f},
-                            {"sounds/coins", 0.2f, 1.0f}, {"sounds/levelComplete", 0.6f, 2.5f},
-                            {"sounds/lose", 0.8f, 3.0f}, {"sounds/win", 1.0f, 3.5f}, {"sounds/music", 15.0f, 90.0f}}) {
+    for (const Expect& e : {Expect{"sounds/click", 0.01f, 0.15f, 0.5f}, {"sounds/getScore", 0.2f, 0.3f, 0.5f},
+                            {"sounds/getScore1", 0.2f, 0.3f, 0.5f}, {"sounds/getScore4", 0.2f, 0.3f, 0.5f},
+                            {"sounds/coins", 0.2f, 1.0f, 0.5f}, {"sounds/levelComplete", 0.6f, 2.5f, 0.5f},
+                            {"sounds/lose", 0.8f, 3.0f, 0.5f}, {"sounds/win", 1.0f, 3.5f, 0.5f},
+                            {"sounds/music", 40.0f, 90.0f, 0.28f}}) {
         SCOPED_TRACE(e.path);
         host::AudioClipPtr clip = host::Resources::LoadAudioClip(e.path);
         ASSERT_NE(clip, nullptr);
@@ -170,8 +173,7 @@ TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
             peak = std::max(peak, std::fabs(s));
             energy += static_cast<double>(s) * s;
         }
-        EXPECT_LE(peak, 1.0f);
-        EXPECT_GT(peak, 0.2f);
+        EXPECT_NEAR(peak, e.peak, 0.03f);
         EXPECT_GT(std::sqrt(energy / clip->samples.size()), 0.01);
         // Effects end in silence (no click when the voice stops).
         if (std::string(e.path) != "sounds/music") {
@@ -184,6 +186,43 @@ TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
     float largestStep = 0.0f;
     for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
     EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
+    // Its two halves are different music, not one phrase twice.
+    const std::size_t half = s.size() / 2;
+    double both = 0.0, first = 0.0, second = 0.0;
+    for (std::size_t i = 0; i < half; ++i) {
+        both += static_cast<double>(s[i]) * s[i + half];
+        first += static_cast<double>(s[i]) * s[i];
+        second += static_cast<double>(s[i + half]) * s[i + half];
+    }
+    EXPECT_LT(both / std::sqrt(first * second), 0.8);
+}
+
+TEST_F(ArtTest, TheMatchSoundStrikesAtOnceAndItsStepsClimb) {
+    app::generated::RegisterArtAndSound(*engine);
+    double previousPitch = 0.0, basePitch = 0.0;
+    for (const char* path : {"sounds/getScore", "sounds/getScore1", "sounds/getScore2", "sounds/getScore3",
+                             "sounds/getScore4"}) {
+        SCOPED_TRACE(path);
+        host::AudioClipPtr clip = host::Resources::LoadAudioClip(path);
+        ASSERT_NE(clip, nullptr);
+        const auto& s = clip->samples;
+        float peak = 0.0f;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        // Crisp: half its peak within 2 ms.
+        const std::size_t early = static_cast<std::size_t>(0.002 * clip->sampleRate);
+        float first = 0.0f;
+        for (std::size_t i = 0; i < early; ++i) first = std::max(first, std::fabs(s[i]));
+        EXPECT_GE(first, 0.5f * peak);
+        // Pitch, from the rate of zero crossings: each step higher than the one before.
+        int crossings = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0.0f) != (s[i] < 0.0f);
+        const double pitch = crossings / (2.0 * clip->length());
+        EXPECT_GT(pitch, previousPitch * 1.05);
+        previousPitch = pitch;
+        if (basePitch == 0.0) basePitch = pitch;
+    }
+    // The top step is nine semitones above the first (a major sixth), within a few per cent.
+    EXPECT_NEAR(previousPitch / basePitch, std::pow(2.0, 9.0 / 12.0), 0.05);
 }
 
 TEST(AtlasBuilder, PacksWithoutOverlapAndCopiesPixelsWithTheirEdges) {
