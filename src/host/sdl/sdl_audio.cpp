@@ -134,16 +134,24 @@ void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume,
     Stop(voice);
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0 && mixerChannels_ < kMaxChannels) {
-        // Every channel busy: grow the mixer and try once more.
+        // Every channel busy: grow the mixer.
         mixerChannels_ = Mix_AllocateChannels(std::min(kMaxChannels, mixerChannels_ * 2));
         ownerOf_.resize(static_cast<std::size_t>(mixerChannels_), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = Mix_GroupAvailable(-1);
     }
     if (channel < 0) return;  // more overlapping sounds than channels: this one is dropped
-    Mix_Volume(channel, MixerVolume(volume));
-    if (paused_) Mix_Pause(channel);
+    // The volume goes onto the free channel before the sound starts: set afterwards, the mixer
+    // thread could play the first block at the volume of the channel's previous sound (a muted
+    // sound heard at full volume for a moment). A sound started while paused waits in silence.
+    Mix_Volume(channel, paused_ ? 0 : MixerVolume(volume));
+    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (channel < 0) return;
+    if (paused_) {
+        Mix_Pause(channel);
+        Mix_Volume(channel, MixerVolume(volume));
+    }
     // The channel was free, so whichever voice had it before has ended.
     if (VoiceId previous = ownerOf_[channel]; previous != 0) channelOf_.erase(previous);
     ownerOf_[channel] = voice;
