@@ -1,6 +1,7 @@
 # Thin wrapper over the CMake presets. `make test` is what CI runs; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 
 .PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz clean
@@ -75,6 +76,11 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_all -j $(JOBS)
 	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# Random play of the sanitizer build for SOAK_SECONDS (SOAK_SEED to replay a run), the resident
+# memory required flat.
+soak: build-debug
+	./scripts/run-soak build-debug $(SOAK_SECONDS) $(SOAK_SEED)
 
 clean:
 	rm -rf build build-debug build-ci build-fuzz
