@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 
-.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz clean
+.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz soak clean
 
 all: build
 
@@ -18,10 +18,11 @@ help:
 	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
 	@echo "  make bench              build and run the Google Benchmark programs"
 	@echo "  make fuzz               build the libFuzzer targets and run each for FUZZ_SECONDS ($(FUZZ_SECONDS))"
+	@echo "  make soak               random play of the sanitizer build for SOAK_SECONDS ($(SOAK_SECONDS)), memory required flat"
 	@echo "  make deps               install the development packages (scripts/install-deps)"
 	@echo "  make deps-run           install only the packages building and playing need (scripts/install-deps --run)"
 	@echo "  make clean              remove the build folders"
-	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS)"
+	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS), SOAK_SECONDS, SOAK_SEED"
 
 deps:
 	./scripts/install-deps
@@ -72,9 +73,11 @@ package: build
 	cd build && cpack --config CPackConfig.cmake
 	@ls -1 build/package/*.deb
 
-fuzz: deps
+# The game of the release build writes the store files and dumps the fuzz targets start from.
+fuzz: build
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_all -j $(JOBS)
+	./scripts/make-fuzz-seeds build build-fuzz/fuzz/seeds
 	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 # Random play of the sanitizer build for SOAK_SECONDS (SOAK_SEED to replay a run), the resident

@@ -1,5 +1,5 @@
-# Fuzz targets of the play screen's and the program's readers of outside data: the theme asset
-# and headless scripts.
+# Fuzz targets of the play screen's and the program's readers of outside data: the theme asset,
+# headless scripts and the command line.
 twinlink_add_fuzz(fuzz_script
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_script.cpp
     ${PROJECT_SOURCE_DIR}/src/app/script.cpp)
@@ -9,3 +9,10 @@ twinlink_add_fuzz(fuzz_theme_resource
     ${PROJECT_SOURCE_DIR}/src/play/theme.cpp
     ${PROJECT_SOURCE_DIR}/src/play/theme_resource.cpp)
 target_link_libraries(fuzz_theme_resource PRIVATE twinlink_game twinlink_host nlohmann_json::nlohmann_json)
+
+# The game's command line (program::ParseArguments); the rest of the program comes from the app
+# library, uninstrumented.
+twinlink_add_fuzz(fuzz_command_line
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_command_line.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/program.cpp)
+target_link_libraries(fuzz_command_line PRIVATE twinlink_app)

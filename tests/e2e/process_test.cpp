@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/saved_board.hpp"
 #include "game/settings.hpp"
 #include "host/prefs.hpp"
 
@@ -207,6 +210,81 @@ TEST_F(ProcessTest, ASecondGameOnAFolderInUseRefusesToStartUntilTheFirstIsGone) 
     Child third = startSecond(dir_ / "third");
     EXPECT_EQ(third.Wait(60), 0) << ReadText(dir_ / "third" / "stderr.txt");
     EXPECT_TRUE(fs::exists(dir_ / "third" / "home.json"));
+}
+
+// The store of `data` after a kill: SQLite finds it intact, nothing was moved aside, and every
+// save area that holds a game holds a board the game can play. Returns the number of saved games.
+int ExpectIntactStore(const fs::path& data) {
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs", 0) == 0)
+            EXPECT_TRUE(name == "prefs.sqlite3" || name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm")
+                << "moved aside: " << name;
+    }
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    std::string verdict;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &verdict, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(verdict, "ok");
+
+    EXPECT_TRUE(host::Prefs::OpenStore(data));
+    int saved = 0;
+    for (int area = 0; area < 8; ++area) {
+        Settings::SetSaveMode(area);
+        if (Settings::HasSave() != 1) continue;
+        ++saved;
+        const bool hard = Settings::DifficultLevel() == 1;
+        std::string why;
+        EXPECT_TRUE(RestoreSavedBoard(Settings::Matrix(), hard ? 12 : 7, hard ? 10 : 12, &why))
+            << "save area " << area << ": " << why;
+    }
+    host::Prefs::SetStore(nullptr);
+    Settings::SetSaveMode(0);
+    return saved;
+}
+
+TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoardPlayable) {
+    // Random moments, from a seed the failure message names.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("kill moments of seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const fs::path data = dir_ / "data";
+    int saved = 0;
+    for (int run = 0; run < 8; ++run) {
+        // The windowed game (SDL's window-less dummy driver) and headless play that saves often,
+        // in turn, on one data folder: each run starts from what the kill before left.
+        const bool windowed = run % 2 == 1;
+        const double after = std::uniform_real_distribution<double>(0.2, windowed ? 1.5 : 2.5)(random);
+        SCOPED_TRACE((windowed ? "windowed run " : "headless run ") + std::to_string(run) + ", killed after " +
+                     std::to_string(after) + " s");
+        std::vector<std::string> args = {TWINLINK_BINARY, "--data-dir", data.string()};
+        if (!windowed)
+            for (const char* a : {"--headless", "--script"}) args.emplace_back(a);
+        if (!windowed) args.push_back((fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string());
+        Child game(args, dir_, dir_ / "stderr.txt", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(game.started());
+        std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        const bool wasRunning = game.Running();
+        game.Signal(SIGKILL);
+        const int status = game.Wait(30);
+        const std::string err = ReadText(dir_ / "stderr.txt");
+        if (wasRunning) {
+            EXPECT_EQ(status, -SIGKILL) << err;
+        } else if (status != 0) {
+            // Finished first: the game resumed from the last run may leave a `pair` nothing to do.
+            EXPECT_EQ(status, 2) << err;
+            EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
+        }
+        if (fs::exists(data / "prefs.sqlite3")) saved = ExpectIntactStore(data);
+    }
+    EXPECT_GT(saved, 0) << "no run got as far as a saved game: the kills tested nothing";
 }
 
 }  // namespace
