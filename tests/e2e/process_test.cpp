@@ -256,18 +256,27 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
     SCOPED_TRACE("kill moments of seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const fs::path data = dir_ / "data";
-    int saved = 0;
+    const std::vector<std::string> headless = {TWINLINK_BINARY, "--data-dir", data.string(), "--headless", "--script",
+                                               (fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string()};
+    // One whole run first: it saves games to start from, and its length (which differs much
+    // between builds) bounds the moments of the kills.
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Child whole(headless, dir_, dir_ / "stderr.txt");
+        ASSERT_EQ(whole.Wait(120), 0) << ReadText(dir_ / "stderr.txt");
+    }
+    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int saved = ExpectIntactStore(data);
+    ASSERT_GT(saved, 0) << "the whole run saved no game";
     for (int run = 0; run < 8; ++run) {
         // The windowed game (SDL's window-less dummy driver) and headless play that saves often,
         // in turn, on one data folder: each run starts from what the kill before left.
         const bool windowed = run % 2 == 1;
-        const double after = std::uniform_real_distribution<double>(0.2, windowed ? 1.5 : 2.5)(random);
+        const double after = std::uniform_real_distribution<double>(0.05, windowed ? 1.5 : length)(random);
         SCOPED_TRACE((windowed ? "windowed run " : "headless run ") + std::to_string(run) + ", killed after " +
                      std::to_string(after) + " s");
-        std::vector<std::string> args = {TWINLINK_BINARY, "--data-dir", data.string()};
-        if (!windowed)
-            for (const char* a : {"--headless", "--script"}) args.emplace_back(a);
-        if (!windowed) args.push_back((fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string());
+        const std::vector<std::string> args =
+            windowed ? std::vector<std::string>{TWINLINK_BINARY, "--data-dir", data.string()} : headless;
         Child game(args, dir_, dir_ / "stderr.txt", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         ASSERT_TRUE(game.started());
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
@@ -282,9 +291,9 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
             EXPECT_EQ(status, 2) << err;
             EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
         }
-        if (fs::exists(data / "prefs.sqlite3")) saved = ExpectIntactStore(data);
+        saved = ExpectIntactStore(data);
+        EXPECT_GT(saved, 0) << "the saved games are gone";
     }
-    EXPECT_GT(saved, 0) << "no run got as far as a saved game: the kills tested nothing";
 }
 
 }  // namespace
