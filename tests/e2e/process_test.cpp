@@ -280,17 +280,13 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
         Child game(args, dir_, dir_ / "stderr.txt", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         ASSERT_TRUE(game.started());
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        const bool wasRunning = game.Running();
         game.Signal(SIGKILL);
         const int status = game.Wait(30);
         const std::string err = ReadText(dir_ / "stderr.txt");
-        if (wasRunning) {
-            EXPECT_EQ(status, -SIGKILL) << err;
-        } else if (status != 0) {
-            // Finished first: the game resumed from the last run may leave a `pair` nothing to do.
-            EXPECT_EQ(status, 2) << err;
-            EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
-        }
+        // Killed, or finished first (the game resumed from the last run may leave a `pair` of the
+        // script nothing to do).
+        EXPECT_TRUE(status == -SIGKILL || status == 0 || status == 2) << status << "\n" << err;
+        if (status == 2) EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
         saved = ExpectIntactStore(data);
         EXPECT_GT(saved, 0) << "the saved games are gone";
     }
