@@ -14,6 +14,7 @@
 #include "app/scenes.hpp"
 #include "app/ui_kit.hpp"
 #include "dialogs/super_image.hpp"
+#include "dialogs/toast.hpp"
 #include "framework/event_type.hpp"
 #include "framework/event_view.hpp"
 #include "game/challenge_mode_manager.hpp"
@@ -136,6 +137,11 @@ void CounterLabel(host::GameObject* parent, const std::string& name, Drosk::Even
     view->text = H(text);
 }
 
+// The control looks disabled while `canAct` is false; it still takes presses, to say why.
+void LooksDisabledUnless(host::Button* button, std::function<bool()> canAct) {
+    button->gameObject()->AddComponent<dialogs::DisabledLook>()->canAct = std::move(canAct);
+}
+
 // The buy tray of the Survival screen slides in from the left and back out.
 void AddSlideClips(host::GameObject* tray, float shownX, float hiddenX) {
     auto* animation = tray->AddComponent<Animation>();
@@ -170,14 +176,16 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         const char* captions[2];
         host::Handle<host::GameObject> SurvivalModeScene::*field;
         void (SurvivalModeScene::*buy)(int);
+        SurvivalModeScene::Item item;
     };
     const Offer offers[] = {
         {"BuyHintDialog", "BuyHintButton", "Buy hints", "Hints", {1, 5}, {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
-         &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint},
+         &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint, SurvivalModeScene::Item::Hint},
         {"BuyTimeDialog", "BuyTimeButton", "Buy time", "Time", {30, 5}, {"30 s: 3500", "5 s: 3500 (score 5000)"},
-         &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime},
+         &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime, SurvivalModeScene::Item::Time},
         {"BuyShuffleDialog", "BuyShuffleButton", "Buy shuffles", "Shuffles", {1, 3}, {"1 shuffle: 2500", "3 shuffles: 6000"},
-         &SurvivalModeScene::buyShuffleDialog, &SurvivalModeScene::OnClickBuyShuffle},
+         &SurvivalModeScene::buyShuffleDialog, &SurvivalModeScene::OnClickBuyShuffle,
+         SurvivalModeScene::Item::Shuffle},
     };
     float x = -150.0f;
     for (const Offer& offer : offers) {
@@ -188,8 +196,10 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         float y = 60.0f;
         for (int i = 0; i < 2; ++i) {
             const int amount = offer.amounts[i];
-            MakeButton(panel, base + std::to_string(amount) + "Button", offer.captions[i], kCentre, {0, y}, {520, 90},
-                       [scene, buy = offer.buy, amount] { (scene->*buy)(amount); }, colors::kButton, 28);
+            host::Button* buy =
+                MakeButton(panel, base + std::to_string(amount) + "Button", offer.captions[i], kCentre, {0, y},
+                           {520, 90}, [scene, buy = offer.buy, amount] { (scene->*buy)(amount); }, colors::kButton, 28);
+            LooksDisabledUnless(buy, [scene, item = offer.item, amount] { return scene->CanBuy(item, amount); });
             y -= 110.0f;
         }
         MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
@@ -316,9 +326,11 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
                                     [view] { view->SearchPair(); }, colors::kButton, 28);
     CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-10, -8});
+    LooksDisabledUnless(hint, [view] { return view->gameManager && view->gameManager->searchNum > 0; });
     host::Button* shuffle = MakeButton(bottom->gameObject(), "ShuffleButton", "Shuffle", kCentre, {-140, y}, {124, 110},
                                        [view] { view->Shuffe(); }, colors::kButton, 26);
     CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-10, -8});
+    LooksDisabledUnless(shuffle, [view] { return view->gameManager && view->gameManager->ShuffeNum() > 0; });
     MakeButton(bottom->gameObject(), "ThemeButton", "Theme", kCentre, {0, y}, {124, 110},
                [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton, 26);
     MakeButton(bottom->gameObject(), "PauseButton", "Pause", kCentre, {140, y}, {124, 110},

@@ -6,5 +6,6 @@ target_sources(twinlink_dialogs PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mono_frame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/persistent_canvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/super_image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/toast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_kit.cpp
 )

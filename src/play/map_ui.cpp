@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/base_util.hpp"
+#include "dialogs/toast.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_state.hpp"
@@ -687,8 +688,13 @@ void MapUI::SearchPair() {
     GameManager* manager = gameManager.get();
     if (!manager) return;
     if (manager->searchNum <= 0) {
-        if (TimeModeManager* time = TimeModeManager::instance())
-            if (host::GameObject* offer = time->SearchPopups.get()) offer->SetActive(true);
+        // The Time mode offers a way to get one; elsewhere a toast says why nothing happens.
+        host::GameObject* offer = nullptr;
+        if (TimeModeManager* time = TimeModeManager::instance()) offer = time->SearchPopups.get();
+        if (offer)
+            offer->SetActive(true);
+        else
+            dialogs::Toast::Show(kNoHintsToast);
         return;
     }
     Search();
@@ -735,7 +741,11 @@ void MapUI::PlaceHintMarkers() {
 
 void MapUI::Shuffe() {
     GameManager* manager = gameManager.get();
-    if (!manager || manager->ShuffeNum() <= 0) return;
+    if (!manager) return;
+    if (manager->ShuffeNum() <= 0) {
+        dialogs::Toast::Show(kNoShufflesToast);
+        return;
+    }
     manager->SetShuffeNum(manager->ShuffeNum() - 1);
     manager->ResetMap();
 }

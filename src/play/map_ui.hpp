@@ -65,6 +65,9 @@ public:
     // parent element that fills the screen.
     host::Handle<host::Text> scorePopup;
 
+    // What a toast says when the hint or shuffle control cannot act.
+    static constexpr const char* kNoHintsToast = "No hints left";
+    static constexpr const char* kNoShufflesToast = "No shuffles left";
     // What the banner says while a stuck board waits for its reshuffle.
     static constexpr const char* kReshuffleNotice = "No more moves — shuffling";
     // A cell's width to its height lies between these (the proportions of a real tile).

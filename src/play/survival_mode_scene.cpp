@@ -1,5 +1,8 @@
 #include "play/survival_mode_scene.hpp"
 
+#include <string>
+
+#include "dialogs/toast.hpp"
 #include "game/game_manager.hpp"
 #include "game/board_view.hpp"
 #include "host/game_object.hpp"
@@ -13,9 +16,30 @@ struct Offer {
     int cost;
 };
 
-const Offer* FindOffer(std::initializer_list<Offer> offers, int num) {
-    for (const Offer& offer : offers)
-        if (offer.num == num) return &offer;
+constexpr Offer kHintOffers[] = {{1, 1500, 1500}, {5, 5000, 1500}};
+constexpr Offer kTimeOffers[] = {{30, 3500, 3500}, {5, 5000, 3500}};
+constexpr Offer kShuffleOffers[] = {{1, 2500, 2500}, {3, 6000, 6000}};
+
+const Offer* FindOffer(SurvivalModeScene::Item item, int num) {
+    auto find = [num](const auto& offers) -> const Offer* {
+        for (const Offer& offer : offers)
+            if (offer.num == num) return &offer;
+        return nullptr;
+    };
+    switch (item) {
+        case SurvivalModeScene::Item::Hint: return find(kHintOffers);
+        case SurvivalModeScene::Item::Time: return find(kTimeOffers);
+        case SurvivalModeScene::Item::Shuffle: return find(kShuffleOffers);
+    }
+    return nullptr;
+}
+
+// The offer when the score allows it; otherwise nullptr, and a toast says what is missing.
+const Offer* Affordable(const GameManager* manager, SurvivalModeScene::Item item, int num) {
+    const Offer* offer = FindOffer(item, num);
+    if (!manager || !offer) return nullptr;
+    if (manager->score >= offer->needed) return offer;
+    dialogs::Toast::Show("Not enough points: " + std::to_string(offer->needed) + " needed");
     return nullptr;
 }
 
@@ -30,11 +54,21 @@ void SurvivalModeScene::OnClickBuyDialog(host::GameObject* dialog) {
     if (animation) animation->Play(wasOpen ? kCloseClip : kOpenClip);
 }
 
+int SurvivalModeScene::PointsNeeded(Item item, int num) {
+    const Offer* offer = FindOffer(item, num);
+    return offer ? offer->needed : 0;
+}
+
+bool SurvivalModeScene::CanBuy(Item item, int num) const {
+    const GameManager* manager = gameManager.get();
+    const Offer* offer = FindOffer(item, num);
+    return manager && offer && manager->score >= offer->needed;
+}
+
 void SurvivalModeScene::OnClickBuyHint(int num) {
-    static const std::initializer_list<Offer> kOffers = {{1, 1500, 1500}, {5, 5000, 1500}};
     GameManager* manager = gameManager.get();
-    const Offer* offer = FindOffer(kOffers, num);
-    if (!manager || !offer || manager->score < offer->needed) return;
+    const Offer* offer = Affordable(manager, Item::Hint, num);
+    if (!offer) return;
     manager->score -= offer->cost;
     if (IBoardView* view = manager->mapUI.get()) view->UpdateScoreTxt();
     manager->SetSearchNum(manager->SearchNum() + offer->num);
@@ -42,10 +76,9 @@ void SurvivalModeScene::OnClickBuyHint(int num) {
 }
 
 void SurvivalModeScene::OnClickBuyTime(int num) {
-    static const std::initializer_list<Offer> kOffers = {{30, 3500, 3500}, {5, 5000, 3500}};
     GameManager* manager = gameManager.get();
-    const Offer* offer = FindOffer(kOffers, num);
-    if (!manager || !offer || manager->score < offer->needed) return;
+    const Offer* offer = Affordable(manager, Item::Time, num);
+    if (!offer) return;
     manager->score -= offer->cost;
     manager->remainTime += static_cast<float>(offer->num);
     if (IBoardView* view = manager->mapUI.get()) {
@@ -56,10 +89,9 @@ void SurvivalModeScene::OnClickBuyTime(int num) {
 }
 
 void SurvivalModeScene::OnClickBuyShuffle(int num) {
-    static const std::initializer_list<Offer> kOffers = {{1, 2500, 2500}, {3, 6000, 6000}};
     GameManager* manager = gameManager.get();
-    const Offer* offer = FindOffer(kOffers, num);
-    if (!manager || !offer || manager->score < offer->needed) return;
+    const Offer* offer = Affordable(manager, Item::Shuffle, num);
+    if (!offer) return;
     // The counter first, then the score (and its label).
     manager->SetShuffeNum(manager->ShuffeNum() + offer->num);
     manager->score -= offer->cost;

@@ -23,4 +23,11 @@ public:
     void OnClickBuyTime(int num);
     // Amount 1: 2500 points buy one shuffle; amount 3: 6000 points buy three.
     void OnClickBuyShuffle(int num);
+    // A buy the score does not allow says so in a toast ("Not enough points: 1500 needed").
+
+    enum class Item { Hint, Time, Shuffle };
+    // The score a buy needs (0 for an offer that does not exist).
+    static int PointsNeeded(Item item, int num);
+    // Whether the current score allows the buy.
+    bool CanBuy(Item item, int num) const;
 };

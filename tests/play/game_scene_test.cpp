@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/toast.hpp"
 #include "framework/event_dispatcher.hpp"
 #include "framework/scene_manager.hpp"
 #include "game/challenge_mode_manager.hpp"
@@ -189,6 +190,15 @@ TEST_P(SurvivalBuyTest, SpendsScoreOnItemsAndClosesTheDialog) {
         case BuyCase::What::Shuffle: scene->OnClickBuyShuffle(c.num); index = 2; break;
     }
     EXPECT_EQ(manager_->score, c.bought ? c.scoreAfter : c.score);
+    // A buy the score does not allow says what it needs.
+    const int needed = SurvivalModeScene::PointsNeeded(static_cast<SurvivalModeScene::Item>(c.what), c.num);
+    host::Text* toast = dialogs::Toast::Showing();
+    if (!c.bought && needed > 0) {
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->text(), "Not enough points: " + std::to_string(needed) + " needed");
+    } else {
+        EXPECT_EQ(toast, nullptr);
+    }
     if (c.bought) {
         EXPECT_EQ(view_->ScoreText->text(), std::to_string(manager_->score)) << "score label";
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "dialogs/toast.hpp"
 #include "game/time_mode_manager.hpp"
 #include "host/tween.hpp"
 #include "host/ui/canvas.hpp"
@@ -276,6 +277,17 @@ TEST_F(MapUITest, AHintShowsTheAvailablePairOnceUntilTheNextRemoval) {
     EXPECT_FALSE(view_->secondTarget->activeSelf());
 }
 
+TEST_F(MapUITest, AHintWithoutHintItemsSaysWhyOutsideTheTimeMode) {
+    PlaceSmallBoard();
+    manager_->SetSearchNum(0);
+    view_->SearchPair();
+    EXPECT_FALSE(view_->hasHint);
+    ASSERT_NE(dialogs::Toast::Showing(), nullptr);
+    EXPECT_EQ(dialogs::Toast::Showing()->text(), MapUI::kNoHintsToast);
+    engine_.StepSeconds(dialogs::Toast::kSeconds + 0.1);
+    EXPECT_EQ(dialogs::Toast::Showing(), nullptr);
+}
+
 TEST_F(MapUITest, AHintWithNoKnownPairSpendsNothing) {
     PlaceSmallBoard();
     manager_->currentPairCellIds.clear();
@@ -292,6 +304,8 @@ TEST_F(MapUITest, AShuffleSpendsAnItemAndKeepsTheTilesInStepWithTheBoard) {
     view_->Shuffe();
     EXPECT_EQ(*manager_->matrix, before);
     EXPECT_EQ(manager_->ShuffeNum(), 0);
+    ASSERT_NE(dialogs::Toast::Showing(), nullptr);  // says why
+    EXPECT_EQ(dialogs::Toast::Showing()->text(), MapUI::kNoShufflesToast);
 
     manager_->SetShuffeNum(1);
     view_->Shuffe();
@@ -352,6 +366,7 @@ TEST_F(MapUIHintOfferTest, NoHintItemsOpenTheOffer) {
     time->SetSearchNum(0);
     view_->SearchPair();
     EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(dialogs::Toast::Showing(), nullptr);  // the offer says it
     EXPECT_EQ(time->searchNum, 0);
     EXPECT_FALSE(view_->hasHint);
 }
