@@ -18,6 +18,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/play_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/services.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_runner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/state_dump.cpp

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -15,14 +16,17 @@
 #include "app/scenes.hpp"
 #include "app/script.hpp"
 #include "app/script_runner.hpp"
+#include "app/services.hpp"
 #include "host/data_dir.hpp"
 #include "host/engine.hpp"
 #include "host/install_paths.hpp"
 #include "host/log.hpp"
+#include "host/platform.hpp"
 #include "host/prefs.hpp"
 #include "host/quit_signals.hpp"
 #include "host/resources.hpp"
 #include "host/random.hpp"
+#include "host/wall_clock.hpp"
 
 namespace program {
 namespace {
@@ -70,6 +74,8 @@ const char* Usage() {
            "  --script FILE     play the commands of FILE (see README.md)\n"
            "  --seed N          seed the random generator: a seeded run is reproducible\n"
            "  --data-dir DIR    keep the saved games and settings in DIR\n"
+           "  --clock-offset HOURS  shift the wall clock the game reads (gifts, reminders) by HOURS\n"
+           "  --offline         report the network as unreachable\n"
            "  --help            show this text\n";
 }
 
@@ -104,6 +110,16 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return "--data-dir needs a directory";
             options.dataDir = v;
+        } else if (arg == "--clock-offset") {
+            double hours = 0;
+            if (!value(v)) return "--clock-offset needs a number of hours";
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), hours);
+            if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !std::isfinite(hours) ||
+                std::fabs(hours) > host::WallClock::kMaxOffsetHours)
+                return "--clock-offset needs a number of hours from -87600 to 87600, not \"" + v + "\"";
+            options.clockOffsetHours = hours;
+        } else if (arg == "--offline" && !inlineValue) {
+            options.offline = true;
         } else if (arg == "--seed") {
             if (!value(v)) return "--seed needs a number";
             std::uint64_t seed = 0;
@@ -159,6 +175,12 @@ int Run(const Options& options, std::ostream& err) {
     }
     host::Prefs::OpenStore(dataDir.path);
     if (options.seed) host::Random::Seed(*options.seed);
+    if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
+    host::SetNetworkForcedOffline(options.offline);
+    app_services::Start(dataDir.path, err);
+    struct ServicesStop {
+        ~ServicesStop() { app_services::Stop(); }
+    } servicesStop;
 
     std::string backendError;
     std::unique_ptr<host::Backend> backend = app_backend::Create(options.headless, backendError);

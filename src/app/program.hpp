@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir;
+    std::optional<double> clockOffsetHours;  // --clock-offset: shift of the wall clock the game reads
+    bool offline = false;                    // --offline: report the network as unreachable
     bool help = false;
 };
 

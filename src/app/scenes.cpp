@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/boot_loader.hpp"
+#include "app/services.hpp"
 #include "app/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
 #include "host/engine.hpp"
@@ -18,6 +19,7 @@ void BuildBootScene() {
     cameraObject->AddComponent<host::Camera>()->SetBackgroundColor(ui_kit::colors::kBackground);
     // The scene manager survives every later load; it must exist before the first load through it.
     host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
+    app_services::BuildStartupObjects();
     host::GameObject* canvas = ui_kit::Canvas("Canvas");
     ui_kit::Label(canvas, "LoadingText", "Loading...", 40, {0.5f, 0.5f}, {0, 0}, {600, 80});
     host::Image* spinner = ui_kit::Panel(canvas, "LoadingSpinner", {0.5f, 0.5f}, {0, -110}, {56, 56},

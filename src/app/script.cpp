@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "host/wall_clock.hpp"
+
 namespace script {
 namespace {
 
@@ -139,13 +141,21 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             c.text = std::string(rest);
             if (c.text.empty()) return fail(word + " needs a file name, e.g. \"" + word + " out." +
                                             (word == "dump" ? "json" : "png") + "\"");
+        } else if (word == "clock-offset") {
+            c.kind = Command::Kind::ClockOffset;
+            if (!ParseDouble(NextWord(rest), c.seconds) || !noMore() || std::fabs(c.seconds) > host::WallClock::kMaxOffsetHours)
+                return fail("clock-offset needs one number of hours from -87600 to 87600, e.g. \"clock-offset 25\"");
+        } else if (word == "network") {
+            c.kind = Command::Kind::Network;
+            c.text = std::string(NextWord(rest));
+            if ((c.text != "on" && c.text != "off") || !noMore()) return fail("network needs on or off, e.g. \"network off\"");
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
             if (!noMore()) return fail("quit takes nothing after it");
             quitLine = lineNo;
         } else {
             return fail("unknown command \"" + word +
-                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, quit)");
+                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, clock-offset, network, quit)");
         }
         commands.push_back(std::move(c));
     }

@@ -11,6 +11,8 @@
 //   focus out|in        the window loses or regains the focus (the app pauses or resumes)
 //   screenshot FILE     write the current frame as PNG
 //   dump FILE           write the current state as JSON
+//   clock-offset HOURS  shift the wall clock the game reads by HOURS (-87600 to 87600) from now on
+//   network on|off      report the network as reachable (as the machine says) or unreachable
 //   quit                quit as the app does (saving); only comments and blank lines may follow
 // NAME and FILE are the rest of the line, trimmed.
 
@@ -25,12 +27,12 @@
 namespace script {
 
 struct Command {
-    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Quit };
+    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Quit, ClockOffset, Network };
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the script
-    double seconds = 0.0;     // wait
+    double seconds = 0.0;     // wait; clock-offset: hours
     std::int64_t frames = 0;  // frames
-    std::string text;         // click: NAME; screenshot, dump: FILE
+    std::string text;         // click: NAME; screenshot, dump: FILE; network: "on" or "off"
     float x = 0.0f;           // tap
     float y = 0.0f;
     int row = 0;              // tap-cell

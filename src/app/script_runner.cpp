@@ -11,12 +11,14 @@
 #include "host/game_object.hpp"
 #include "host/handle.hpp"
 #include "host/input.hpp"
+#include "host/platform.hpp"
 #include "host/prefs.hpp"
 #include "host/quit_signals.hpp"
 #include "host/render/camera.hpp"
 #include "host/scene.hpp"
 #include "host/ui/event_system.hpp"
 #include "host/ui/rect_transform.hpp"
+#include "host/wall_clock.hpp"
 #include "play/map_ui.hpp"
 
 namespace {
@@ -129,6 +131,12 @@ std::optional<std::string> ScriptRunner::Execute(const Command& c) {
             return std::nullopt;
         case Command::Kind::Dump:
             return Dump(c.text);
+        case Command::Kind::ClockOffset:
+            host::WallClock::SetOffsetHours(c.seconds);
+            return std::nullopt;
+        case Command::Kind::Network:
+            host::SetNetworkForcedOffline(c.text == "off");
+            return std::nullopt;
         case Command::Kind::Quit:
             engine_.Quit();
             host::Prefs::Save();

@@ -9,6 +9,7 @@
 #include "board/core_game.hpp"
 #include "framework/event_dispatcher.hpp"
 #include "game/ad_orchestrator.hpp"
+#include "game/game_event_log.hpp"
 #include "game/game_sounds.hpp"
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
@@ -317,6 +318,7 @@ void GameManager::StateMachineEnter_StartGame(GameState, GeneralOptionsPtr) {
 
 void GameManager::StateMachineExit_StartGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::levelComplete);
+    if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, false);
 }
 
 void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) {
@@ -356,6 +358,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
     }
     SetTimeNum(std::max(0, Settings::TimeNum()));
     SetMatrix(std::move(board->matrix));
+    if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, true);
     if (pairNum == 0) {
         // Left at the level-complete panel: the level was won, so the game goes on as the
         // panel's Next button would take it, with the next level's board (and its free hint).
@@ -374,6 +377,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
 
 void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::levelComplete);
+    if (IGameEventLog* log = IGameEventLog::instance()) log->LevelCompleted(gameMode, difficultLevel, level, score);
     if (TimeModeManager* time = TimeModeManager::instance()) {
         if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
     }
@@ -394,6 +398,7 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr
 
 void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::lose);
+    if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
     const std::string key = Settings::BestScoreKey(gameMode, difficultLevel);
     if (host::Prefs::GetInt(key, 0) < score) host::Prefs::SetInt(key, score);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();

@@ -3,6 +3,7 @@
 target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio_clip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/component.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/crash_report.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine_hooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_object.cpp
@@ -15,5 +16,6 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/routine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/time.cpp
     ${CMAKE_CURRENT_LIST_DIR}/transform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wall_clock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tween.cpp
 )

@@ -1,4 +1,5 @@
 #include "host/engine.hpp"
+#include "host/crash_report.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,9 @@ void Guarded(Component* c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(std::string(hook) + " of " + (c && c->gameObject() ? c->gameObject()->name() : std::string("?")) +
-                   " failed: " + e.what());
+        CrashReports::ReportUnhandled(std::string(hook) + " of " +
+                                      (c && c->gameObject() ? c->gameObject()->name() : std::string("?")) +
+                                      " failed: " + e.what());
     }
 }
 
@@ -557,7 +559,7 @@ void Engine::CompleteLoad(PendingLoad& load) {
         try {
             load.scene.builder();
         } catch (const std::exception& e) {
-            Log::Error("Building scene '" + load.scene.name + "' failed: " + e.what());
+            CrashReports::ReportUnhandled("Building scene '" + load.scene.name + "' failed: " + e.what());
         }
     }
     load.op->progress = 1.0f;

@@ -1,4 +1,5 @@
 #include "host/invoke_system.hpp"
+#include "host/crash_report.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -84,7 +85,7 @@ void InvokeSystem::RunDue() {
             try {
                 (*fn)();
             } catch (const std::exception& ex) {
-                Log::Error("Invoke of '" + method + "' on '" + target->name() + "' failed: " + ex.what());
+                CrashReports::ReportUnhandled("Invoke of '" + method + "' on '" + target->name() + "' failed: " + ex.what());
             }
         } else {
             Log::Warning("Invoke: '" + target->name() + "' has no method '" + method + "' taking no arguments");

@@ -1,16 +1,37 @@
 #include "host/log.hpp"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 
 namespace host {
 namespace {
 
+// Fixed-size ring of the latest lines, so that a crash report can list them without allocating.
+struct RecentRing {
+    char lines[Log::kRecentLines][Log::kRecentLineLength + 1] = {};
+    std::atomic<int> next{0};  // slot of the next line; also the count while below kRecentLines
+    std::atomic<int> count{0};
+
+    void Put(LogLevel level, std::string_view message) {
+        const int slot = next.load(std::memory_order_relaxed);
+        char* line = lines[slot];
+        std::snprintf(line, Log::kRecentLineLength + 1, "[%s] %.*s", LogLevelName(level),
+                                          static_cast<int>(message.size()), message.data());
+        next.store((slot + 1) % Log::kRecentLines, std::memory_order_release);
+        if (count.load(std::memory_order_relaxed) < Log::kRecentLines) count.fetch_add(1, std::memory_order_release);
+    }
+};
+
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
     bool enabled = true;
+    RecentRing recent;
 };
 
 LogState& State() {
@@ -32,6 +53,7 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    s.recent.Put(level, message);
     if (!s.enabled) return;
     if (s.sink) {
         s.sink(level, message);
@@ -60,6 +82,28 @@ void Log::SetSink(Sink sink) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.sink = std::move(sink);
+}
+
+std::vector<std::string> Log::RecentLines() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    const int count = s.recent.count.load();
+    const int next = s.recent.next.load();
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) out.emplace_back(s.recent.lines[(next - count + i + kRecentLines) % kRecentLines]);
+    return out;
+}
+
+void Log::WriteRecentLines(int fd) {
+    RecentRing& r = State().recent;
+    const int count = r.count.load(std::memory_order_acquire);
+    const int next = r.next.load(std::memory_order_acquire);
+    for (int i = 0; i < count; ++i) {
+        const char* line = r.lines[(next - count + i + kRecentLines) % kRecentLines];
+        const std::size_t length = ::strnlen(line, kRecentLineLength);
+        if (::write(fd, line, length) < 0 || ::write(fd, "\n", 1) < 0) return;
+    }
 }
 
 LogCapture::LogCapture() : wasEnabled_(Log::enabled()) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <thread>
@@ -82,7 +83,15 @@ void DesktopPlatform::Quit() {
     if (Engine* e = Engine::Current()) e->RequestQuit();
 }
 
+namespace {
+std::atomic<bool> g_forcedOffline{false};
+}  // namespace
+
+void SetNetworkForcedOffline(bool offline) { g_forcedOffline.store(offline); }
+bool NetworkForcedOffline() { return g_forcedOffline.load(); }
+
 bool DesktopPlatform::InternetReachable() const {
+    if (NetworkForcedOffline()) return false;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool reachable = false;

@@ -35,6 +35,11 @@ IPlatform& Platform();
 // Installs `platform` (an empty pointer restores the default desktop platform).
 void SetPlatform(std::unique_ptr<IPlatform> platform);
 
+// Testers can take the network away (`--offline`, the script's `network off`): while set, the
+// desktop platform reports the internet as unreachable whatever its interfaces say.
+void SetNetworkForcedOffline(bool offline);
+bool NetworkForcedOffline();
+
 // True for addresses OpenURL may open: http://, https:// or market:// followed by at least one
 // character, with no control characters.
 bool IsOpenableUrl(const std::string& url);

@@ -1,4 +1,5 @@
 #include "host/routine.hpp"
+#include "host/crash_report.hpp"
 
 #include <string>
 #include <vector>
@@ -67,9 +68,9 @@ std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(RoutineCorou
         try {
             std::rethrow_exception(p.error);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Routine ended with an error: ") + e.what());
+            CrashReports::ReportUnhandled(std::string("Routine ended with an error: ") + e.what());
         } catch (...) {
-            Log::Error("Routine ended with an error");
+            CrashReports::ReportUnhandled("Routine ended with an error");
         }
     }
     return std::noop_coroutine();
@@ -267,7 +268,7 @@ void RoutineRunner::ResumeDue() {
         try {
             due = Impl::Due(*t, frame, now, nowReal);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Routine wait condition failed: ") + e.what());
+            CrashReports::ReportUnhandled(std::string("Routine wait condition failed: ") + e.what());
             s.Stop(*t);
             continue;
         }

@@ -1,4 +1,5 @@
 #include "host/tween.hpp"
+#include "host/crash_report.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -294,7 +295,7 @@ void TweenSystem::Advance() {
         try {
             Step(*t);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Tween callback failed: ") + e.what());
+            CrashReports::ReportUnhandled(std::string("Tween callback failed: ") + e.what());
             t->done = true;
         }
     }

@@ -31,8 +31,10 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
         "key back\n"
         "screenshot shots/one.png\n"
         "dump out#1.json\n"
+        "clock-offset -2.5\n"
+        "network off\n"
         "quit");
-    ASSERT_EQ(commands.size(), 10u);
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[0].kind, Command::Kind::Wait);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 0.5);
     EXPECT_EQ(commands[0].line, 2);
@@ -47,8 +49,12 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(commands[6].key, host::Key::Back);
     EXPECT_EQ(commands[7].text, "shots/one.png");
     EXPECT_EQ(commands[8].text, "out#1.json");  // '#' inside a word is not a comment
-    EXPECT_EQ(commands[9].kind, Command::Kind::Quit);
-    EXPECT_EQ(commands[9].line, 12);
+    EXPECT_EQ(commands[9].kind, Command::Kind::ClockOffset);
+    EXPECT_DOUBLE_EQ(commands[9].seconds, -2.5);
+    EXPECT_EQ(commands[10].kind, Command::Kind::Network);
+    EXPECT_EQ(commands[10].text, "off");
+    EXPECT_EQ(commands[11].kind, Command::Kind::Quit);
+    EXPECT_EQ(commands[11].line, 14);
     // Every key of keyboard play by its name, and the window's focus.
     const char* names[] = {"up", "down", "left", "right", "enter", "space", "tab", "h", "s", "p"};
     std::string source;
@@ -93,6 +99,10 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         {"dump", 1, "dump needs a file"},
         {"screenshot   ", 1, "screenshot needs a file"},
         {"quit now", 1, "quit takes nothing"},
+        {"clock-offset", 1, "clock-offset needs"},
+        {"clock-offset 90000", 1, "clock-offset needs"},
+        {"network maybe", 1, "network needs on or off"},
+        {"network on off", 1, "network needs on or off"},
         {"wait 1\n\n# fine\njump 3\nwait x", 4, "unknown command \"jump\""},
         {"wait 1\nclick a\0b"sv, 2, "NUL"},
         {"quit\nwait 1", 2, "nothing may follow quit (line 1)"},
@@ -108,13 +118,16 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
 }
 
 TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
-    auto ok = program::ParseArguments({"--headless", "--script", "s.txt", "--seed=42", "--data-dir", "/tmp/d"});
+    auto ok = program::ParseArguments({"--headless", "--script", "s.txt", "--seed=42", "--data-dir", "/tmp/d",
+                                       "--clock-offset", "-3.5", "--offline"});
     ASSERT_TRUE(std::holds_alternative<program::Options>(ok));
     const auto& options = std::get<program::Options>(ok);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.script, "s.txt");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.clockOffsetHours, -3.5);
+    EXPECT_TRUE(options.offline);
     EXPECT_TRUE(std::holds_alternative<program::Options>(program::ParseArguments({})));
     EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--help"})).help);
 
@@ -130,6 +143,10 @@ TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
         {{"--headless", "--script", "s", "--seed"}, "needs a number"},
         {{"--headless", "--script", "s", "--data-dir="}, "needs a directory"},
         {{"--fast"}, "unknown option"},
+        {{"--clock-offset", "soon"}, "number of hours"},
+        {{"--clock-offset=1e6"}, "number of hours"},
+        {{"--clock-offset"}, "needs a number of hours"},
+        {{"--offline=yes"}, "unknown option"},
         {{"--headless=1", "--script", "s"}, "unknown option"},
     };
     for (const auto& c : bad) {

@@ -1,0 +1,96 @@
+#include "app/services.hpp"
+
+#include <ostream>
+#include <string>
+
+#include "game/game_event_log.hpp"
+#include "host/crash_report.hpp"
+#include "host/game_object.hpp"
+#include "host/log.hpp"
+#include "host/prefs.hpp"
+#include "monetisation/retention/analytics_controller.hpp"
+#include "monetisation/retention/analytics_service.hpp"
+#include "monetisation/retention/date_controller.hpp"
+#include "monetisation/retention/full_screen_controller.hpp"
+#include "monetisation/retention/notification_handler.hpp"
+#include "monetisation/retention/notification_service.hpp"
+
+namespace app_services {
+namespace {
+
+// The name of the newest crash report already announced to the player.
+constexpr const char* kAnnouncedCrashKey = "LastCrashReport";
+
+// Reminder texts, in schedule order (every 72 hours after the latest start).
+const char* const kReminderTexts[] = {
+    "Your board is waiting: one more pair?",
+    "Fresh boards to clear today.",
+    "Can you beat your best score?",
+    "Your saved game is right where you left it.",
+};
+
+// "Time/Normal".
+std::string ModeName(GameMode mode, DifficultLevel difficulty) {
+    return std::string(GameModeName(mode)) + "/" + std::string(DifficultLevelName(difficulty));
+}
+
+// The game's own events, logged through the analytics controller while it exists.
+class GameAnalytics final : public IGameEventLog {
+public:
+    void GameStarted(GameMode mode, DifficultLevel difficulty, bool resumed) override {
+        Log(AnalyticsController::kGameStart, "mode", ModeName(mode, difficulty) + (resumed ? " resumed" : ""));
+    }
+    void LevelCompleted(GameMode, DifficultLevel, int level, int) override {
+        Log(AnalyticsController::kLevelComplete, "level", std::to_string(level));
+    }
+    void GameOver(GameMode, DifficultLevel, int, int score) override {
+        Log(AnalyticsController::kGameOver, "score", std::to_string(score));
+    }
+
+private:
+    static void Log(const char* event, const char* parameter, const std::string& value) {
+        if (AnalyticsController* analytics = AnalyticsController::Instance())
+            analytics->LogAnalyticsEvent(event, parameter, value);
+    }
+};
+
+GameAnalytics g_gameAnalytics;
+
+void AnnounceEarlierCrash(const std::filesystem::path& dataDir, std::ostream& err) {
+    const auto report = host::CrashReports::NewestAfter(dataDir, host::Prefs::GetString(kAnnouncedCrashKey));
+    if (!report) return;
+    err << "twinlink: the game stopped unexpectedly last time; a crash report was saved to " << report->string()
+        << "\n";
+    host::Prefs::SetString(kAnnouncedCrashKey, report->filename().string());
+    host::Prefs::Save();
+}
+
+}  // namespace
+
+void Start(const std::filesystem::path& dataDir, std::ostream& err) {
+    AnnounceEarlierCrash(dataDir, err);
+    host::CrashReports::Install(dataDir);
+    SetAnalyticsService(std::make_unique<LocalAnalyticsService>(dataDir / LocalAnalyticsService::kFileName));
+    SetNotificationService(
+        std::make_unique<ScheduleFileNotificationService>(dataDir / ScheduleFileNotificationService::kFileName));
+    IGameEventLog::Register(&g_gameAnalytics);
+}
+
+void Stop() {
+    IGameEventLog::Unregister(&g_gameAnalytics);
+    SetNotificationService(nullptr);
+    SetAnalyticsService(nullptr);
+    host::CrashReports::Uninstall();
+}
+
+void BuildStartupObjects() {
+    host::GameObject* services = host::GameObject::Create("StartupServices");
+    host::DontDestroyOnLoad(services);
+    host::GameObject::Create("AnalyticsController", services)->AddComponent<AnalyticsController>();
+    auto* reminders = host::GameObject::Create("NotificationHandler", services)->AddComponent<NotificationHandler>();
+    reminders->Allnotificaiontexts.assign(std::begin(kReminderTexts), std::end(kReminderTexts));
+    host::GameObject::Create("FullScreenController", services)->AddComponent<FullScreenController>();
+    host::GameObject::Create("DateController", services)->AddComponent<DateController>();
+}
+
+}  // namespace app_services

@@ -1,0 +1,25 @@
+#pragma once
+// The process-wide services that keep files in the data folder, and the first scene's start-up
+// objects that use them:
+//   crash-<UTC stamp>.txt   crash reports (an earlier run's report is announced once at start)
+//   analytics.jsonl         one JSON line per analytics event
+//   notifications.json      the reminder schedule, replaced at every start
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace app_services {
+
+// Installs crash reports and the analytics and notification services for `dataDir`. Needs the
+// preference store open (it remembers which crash report was announced); the announcement of a
+// report left by an earlier run goes to `err`, once.
+void Start(const std::filesystem::path& dataDir, std::ostream& err);
+// Removes them again (the engine and its objects are gone by then).
+void Stop();
+
+// The first scene's start-up objects (they survive every scene load): the analytics controller,
+// which also logs the game's own events, the reminder schedule, the first-launch full screen and
+// the gift clocks.
+void BuildStartupObjects();
+
+}  // namespace app_services

@@ -1,0 +1,25 @@
+#pragma once
+// What the game reports about its course to whoever keeps a record of play (analytics). The layer
+// above implements it and registers one; the game calls the registered one, when there is one.
+// Every call comes on the main thread.
+
+#include "game/difficult_level.hpp"
+#include "game/game_mode.hpp"
+
+class IGameEventLog {
+public:
+    virtual ~IGameEventLog();
+
+    // A game began: a new one, or a saved one resumed.
+    virtual void GameStarted(GameMode mode, DifficultLevel difficulty, bool resumed) = 0;
+    // The board of `level` was cleared.
+    virtual void LevelCompleted(GameMode mode, DifficultLevel difficulty, int level, int score) = 0;
+    // The game ended (a stuck board without shuffles, the clock at zero).
+    virtual void GameOver(GameMode mode, DifficultLevel difficulty, int level, int score) = 0;
+
+    // The registered log, or null.
+    static IGameEventLog* instance();
+    static void Register(IGameEventLog* log);
+    // Unregisters `log` if it is the registered one.
+    static void Unregister(IGameEventLog* log);
+};

@@ -1,0 +1,276 @@
+#include "host/crash_report.hpp"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "host/log.hpp"
+
+namespace host {
+namespace {
+
+constexpr std::array<int, 5> kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Everything a fatal-signal handler reads is prepared here beforehand: it may not allocate.
+struct CrashState {
+    std::atomic<bool> installed{false};
+    std::atomic<bool> fatalReportWritten{false};
+    char folder[4096] = {};
+    struct sigaction previous[kFatalSignals.size()] = {};
+    std::terminate_handler previousTerminate = nullptr;
+    std::mutex mutex;  // the unhandled-error bookkeeping below (main thread in practice)
+    std::set<std::string> reportedMessages;
+    int unhandledReports = 0;
+};
+
+CrashState& State() {
+    static CrashState state;
+    return state;
+}
+
+// Civil date from days since 1970-01-01 (proleptic Gregorian), without the C library's locale or
+// time-zone machinery, so that it is safe in a signal handler.
+void CivilFromDays(long long z, int& y, unsigned& m, unsigned& d) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long yy = static_cast<long long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+// Writes "YYYYMMDDTHHMMSSZ" into out (17 bytes with the terminator).
+void FormatStamp(long long unixSeconds, char* out) {
+    long long days = unixSeconds / 86400;
+    long long secs = unixSeconds % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    int y;
+    unsigned m, d;
+    CivilFromDays(days, y, m, d);
+    const unsigned hh = static_cast<unsigned>(secs / 3600), mm = static_cast<unsigned>(secs % 3600 / 60),
+                   ss = static_cast<unsigned>(secs % 60);
+    const unsigned values[] = {static_cast<unsigned>(y) / 1000 % 10, static_cast<unsigned>(y) / 100 % 10,
+                               static_cast<unsigned>(y) / 10 % 10,  static_cast<unsigned>(y) % 10,
+                               m / 10, m % 10, d / 10, d % 10};
+    int i = 0;
+    for (unsigned v : values) out[i++] = static_cast<char>('0' + v);
+    out[i++] = 'T';
+    for (unsigned v : {hh / 10, hh % 10, mm / 10, mm % 10, ss / 10, ss % 10}) out[i++] = static_cast<char>('0' + v);
+    out[i++] = 'Z';
+    out[i] = '\0';
+}
+
+void WriteAll(int fd, const char* text) {
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        text += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Opens a new report file in the prepared folder: crash-<stamp>.txt, or crash-<stamp>_NN.txt (which
+// sorts after it) when
+// that name is taken. Uses only async-signal-safe calls. Writes the chosen path into `path`.
+int OpenReportFile(char* path, std::size_t pathSize) {
+    const CrashState& s = State();
+    char stamp[24];
+    FormatStamp(static_cast<long long>(::time(nullptr)), stamp);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[8] = "";
+        if (attempt > 0) {
+            suffix[0] = '_';
+            suffix[1] = static_cast<char>('0' + (attempt + 1) / 10 % 10);
+            suffix[2] = static_cast<char>('0' + (attempt + 1) % 10);
+            suffix[3] = '\0';
+        }
+        const int n = std::snprintf(path, pathSize, "%s/crash-%s%s.txt", s.folder, stamp, suffix);
+        if (n < 0 || static_cast<std::size_t>(n) >= pathSize) return -1;
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The body every report shares: header, what, stack, recent log lines.
+void WriteReport(int fd, const char* what) {
+    WriteAll(fd, "Twinlink crash report\n\nWhat happened:\n");
+    WriteAll(fd, what);
+    WriteAll(fd, "\n\nStack trace:\n");
+    void* frames[64];
+    const int depth = ::backtrace(frames, 64);
+    ::backtrace_symbols_fd(frames, depth, fd);
+    WriteAll(fd, "\nLast log lines:\n");
+    Log::WriteRecentLines(fd);
+}
+
+const char* SignalName(int sig) {
+    switch (sig) {
+        case SIGSEGV: return "fatal signal SIGSEGV (invalid memory access)";
+        case SIGBUS: return "fatal signal SIGBUS (bus error)";
+        case SIGFPE: return "fatal signal SIGFPE (arithmetic error)";
+        case SIGILL: return "fatal signal SIGILL (illegal instruction)";
+        case SIGABRT: return "fatal signal SIGABRT (abort)";
+    }
+    return "fatal signal";
+}
+
+void RestorePrevious(int sig) {
+    CrashState& s = State();
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        if (kFatalSignals[i] == sig) ::sigaction(sig, &s.previous[i], nullptr);
+}
+
+void OnFatalSignal(int sig) {
+    CrashState& s = State();
+    const int savedErrno = errno;
+    // std::terminate writes its own report and then aborts: one report is enough.
+    if (!s.fatalReportWritten.exchange(true)) {
+        char path[4200];
+        const int fd = OpenReportFile(path, sizeof path);
+        if (fd >= 0) {
+            WriteReport(fd, SignalName(sig));
+            ::close(fd);
+            WriteAll(STDERR_FILENO, "twinlink: crashed; a crash report was saved to ");
+            WriteAll(STDERR_FILENO, path);
+            WriteAll(STDERR_FILENO, "\n");
+        }
+    }
+    RestorePrevious(sig);
+    errno = savedErrno;
+    ::raise(sig);
+}
+
+void OnTerminate() {
+    CrashState& s = State();
+    std::string what = "unhandled error";
+    if (std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            what = std::string("unhandled error: ") + e.what();
+        } catch (...) {
+            what = "unhandled error of an unknown type";
+        }
+    }
+    if (!s.fatalReportWritten.exchange(true)) {
+        char path[4200];
+        const int fd = OpenReportFile(path, sizeof path);
+        if (fd >= 0) {
+            WriteReport(fd, what.c_str());
+            ::close(fd);
+            std::fprintf(stderr, "twinlink: crashed (%s); a crash report was saved to %s\n", what.c_str(), path);
+        }
+    }
+    std::abort();
+}
+
+}  // namespace
+
+void CrashReports::Install(const std::filesystem::path& dataDir) {
+    CrashState& s = State();
+    if (s.installed.load()) Uninstall();
+    const std::string folder = dataDir.string();
+    if (folder.empty() || folder.size() >= sizeof s.folder) {
+        Log::Warning("Crash reports are off: the data folder's path is unusable");
+        return;
+    }
+    std::memcpy(s.folder, folder.c_str(), folder.size() + 1);
+    s.fatalReportWritten.store(false);
+    {
+        std::lock_guard lock(s.mutex);
+        s.reportedMessages.clear();
+        s.unhandledReports = 0;
+    }
+    // A stack overflow leaves no stack for the handler: give it one of its own unless one is set.
+    static char alternateStack[64 * 1024];
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+        stack_t alternate{};
+        alternate.ss_sp = alternateStack;
+        alternate.ss_size = sizeof alternateStack;
+        ::sigaltstack(&alternate, nullptr);
+    }
+    struct sigaction action {};
+    action.sa_handler = &OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_ONSTACK;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) ::sigaction(kFatalSignals[i], &action, &s.previous[i]);
+    s.previousTerminate = std::set_terminate(&OnTerminate);
+    s.installed.store(true);
+}
+
+void CrashReports::Uninstall() {
+    CrashState& s = State();
+    if (!s.installed.exchange(false)) return;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) ::sigaction(kFatalSignals[i], &s.previous[i], nullptr);
+    std::set_terminate(s.previousTerminate);
+}
+
+bool CrashReports::installed() { return State().installed.load(); }
+
+void CrashReports::ReportUnhandled(std::string_view message) {
+    Log::Error(message);
+    CrashState& s = State();
+    if (!s.installed.load()) return;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.unhandledReports >= kMaxUnhandledReports) return;
+        if (!s.reportedMessages.emplace(message).second) return;
+        ++s.unhandledReports;
+    }
+    char path[4200];
+    const int fd = OpenReportFile(path, sizeof path);
+    if (fd < 0) {
+        Log::Warning(std::string("Could not write a crash report into ") + s.folder + ": " + std::strerror(errno));
+        return;
+    }
+    WriteReport(fd, std::string(message).c_str());
+    ::close(fd);
+    Log::Warning(std::string("A crash report was saved to ") + path);
+}
+
+std::optional<std::filesystem::path> CrashReports::NewestAfter(const std::filesystem::path& dataDir,
+                                                               std::string_view lastAnnounced) {
+    std::optional<std::filesystem::path> newest;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("crash-", 0) != 0 || name.size() < 10 || name.substr(name.size() - 4) != ".txt") continue;
+        if (name <= lastAnnounced) continue;
+        if (!newest || name > newest->filename().string()) newest = it->path();
+    }
+    return newest;
+}
+
+std::string CrashReports::FileNameFor(long long unixSeconds) {
+    char stamp[24];
+    FormatStamp(unixSeconds, stamp);
+    return std::string("crash-") + stamp + ".txt";
+}
+
+}  // namespace host

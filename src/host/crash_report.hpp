@@ -1,0 +1,40 @@
+#pragma once
+// Crash reports: a text file "crash-<UTC stamp>.txt" in the data folder for each error that ended
+// the process or that no code of the game handled. A report holds what went wrong, a stack trace
+// and the last lines of the log, so that a player can send it and a developer can read it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+class CrashReports {
+public:
+    // Starts writing reports into `dataDir` for: errors that reached the host unhandled
+    // (ReportUnhandled), std::terminate, and the fatal signals SIGSEGV, SIGBUS, SIGFPE, SIGILL and
+    // SIGABRT. After a fatal report the signal's previous disposition is restored and the signal
+    // raised again, so the process ends as it would have (and a sanitizer still reports it).
+    static void Install(const std::filesystem::path& dataDir);
+    // Stops writing reports and restores the previous signal and terminate handlers.
+    static void Uninstall();
+    static bool installed();
+
+    // An error reached the host without game code handling it (a component hook, a routine, a
+    // delayed call, a tween callback, a scene builder): logs `message` as an error and, when
+    // installed, writes a report. The game goes on. At most kMaxUnhandledReports reports a run, and
+    // one per distinct message, so an error that repeats every frame does not fill the disk.
+    static void ReportUnhandled(std::string_view message);
+    static constexpr int kMaxUnhandledReports = 5;
+
+    // The newest report in `dataDir` whose file name sorts after `lastAnnounced` (the stamp makes
+    // names sort by time), or nothing. The caller announces it and remembers its name.
+    static std::optional<std::filesystem::path> NewestAfter(const std::filesystem::path& dataDir,
+                                                            std::string_view lastAnnounced);
+
+    // "crash-20261224T201502Z.txt" for that moment (seconds since 1970, UTC).
+    static std::string FileNameFor(long long unixSeconds);
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+// The wall clock the game reads for moments that outlive a run: when a gift was last opened, when
+// a reminder is due, the stamp of a crash report. It is the system clock shifted by an offset that
+// testers set (`--clock-offset HOURS`, the script command `clock-offset HOURS`), so that "a day
+// later" can be tried without waiting. Game time (host::Time) is a separate clock and never shifted.
+// Safe to read from any thread.
+
+#include <chrono>
+
+namespace host {
+
+class WallClock {
+public:
+    using clock = std::chrono::system_clock;
+
+    // The system clock plus the offset.
+    static clock::time_point Now();
+    // The largest offset either way that the game's options accept: ten years.
+    static constexpr double kMaxOffsetHours = 87600.0;
+    // Replaces the offset (hours, may be negative or fractional).
+    static void SetOffsetHours(double hours);
+    static double OffsetHours();
+};
+
+}  // namespace host

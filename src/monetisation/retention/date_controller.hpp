@@ -1,0 +1,66 @@
+#pragma once
+// When the daily gift and the offline earnings were last opened, kept in the preference store, and
+// how long ago that was.
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "host/component.hpp"
+#include "host/wall_clock.hpp"
+
+// The stored form of a moment: the decimal text of a signed 64-bit number holding the moment in
+// universal time as ticks of 100 ns since 0001-01-01 00:00:00, with bit 63 set to mark a value
+// written from local time (so the text is negative). Because the ticks are universal, a change of
+// time zone between writing and reading does not change the elapsed time.
+namespace stored_moment {
+
+using TimePoint = host::WallClock::clock::time_point;
+
+// A stored text that is not such a number.
+class BadMoment : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string Encode(TimePoint moment);
+// Throws BadMoment for text that is not a decimal 64-bit integer or whose ticks lie outside the
+// years 1 to 9999.
+TimePoint Decode(std::string_view text);
+// "2026-12-24 20:15:02 UTC", for log lines.
+std::string Describe(TimePoint moment);
+
+}  // namespace stored_moment
+
+class DateController : public host::Component {
+public:
+    using DateTime = stored_moment::TimePoint;
+    using TimeSpan = std::chrono::duration<double>;  // seconds
+
+    static constexpr const char* kDailyGiftKey = "DailyGiftLastTime";
+    static constexpr const char* kOfflineEarningsKey = "OfflineEarningsLastTime";
+
+    // The controller of this process, or null.
+    static DateController* Instance();
+
+    // The current moment at the latest query of each clock.
+    DateTime currentDate_OfflineEarnings{};
+    DateTime currentDate_DailyGift{};
+
+    // Store the current moment under the clock's key.
+    void SetDailyGiftLastTime();
+    void SetOfflineEarningLastTime();
+    // Time from the stored moment to now (about zero when nothing is stored). Throws
+    // stored_moment::BadMoment when the stored text cannot be read: the caller decides.
+    TimeSpan GetTimeSpanDifference_DailyGift();
+    TimeSpan GetTimeSpanDifference_OfflineEarnings();
+
+    void Awake() override;
+    // On the very first start both clocks begin at the same moment; later starts leave them.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    TimeSpan Difference(const char* key, DateTime& current);
+};

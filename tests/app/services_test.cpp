@@ -1,0 +1,55 @@
+// The data-folder services of the program: the crash report left by an earlier run is announced
+// once, and the game's own events reach the analytics file.
+
+#include "app/services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "game/game_event_log.hpp"
+#include "host/engine.hpp"
+#include "host/memory_prefs_store.hpp"
+#include "host/null_backend.hpp"
+#include "host/prefs.hpp"
+#include "monetisation/retention/analytics_service.hpp"
+#include "../host/prefs_test_support.hpp"
+
+namespace {
+
+TEST(AppServices, AnEarlierCrashReportIsAnnouncedOnceAndTheGamesEventsAreLogged) {
+    host::testing::TempDir dir;
+    host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
+    std::ofstream(dir.path() / "crash-20261224T100000Z.txt") << "report";
+
+    std::ostringstream first;
+    app_services::Start(dir.path(), first);
+    EXPECT_NE(first.str().find("crash report was saved to " + (dir.path() / "crash-20261224T100000Z.txt").string()),
+              std::string::npos)
+        << first.str();
+    {
+        host::Engine engine{std::make_unique<host::NullBackend>()};
+        app_services::BuildStartupObjects();
+        engine.Step();
+        AnalyticsService()->WaitForCheck();
+        ASSERT_NE(IGameEventLog::instance(), nullptr);
+        IGameEventLog::instance()->LevelCompleted(GameMode::Time, DifficultLevel::Hard, 3, 120);
+    }
+    app_services::Stop();
+    EXPECT_EQ(IGameEventLog::instance(), nullptr);
+
+    std::ostringstream second;
+    app_services::Start(dir.path(), second);
+    app_services::Stop();
+    EXPECT_EQ(second.str(), "");
+
+    std::ifstream in(dir.path() / LocalAnalyticsService::kFileName);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_NE(line.find(R"("name":"level_complete","parameters":{"level":"3"})"), std::string::npos) << line;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "notifications.json"));
+}
+
+}  // namespace

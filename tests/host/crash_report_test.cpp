@@ -1,0 +1,121 @@
+#include "host/crash_report.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/log.hpp"
+#include "host/null_backend.hpp"
+#include "prefs_test_support.hpp"
+
+namespace {
+
+std::vector<std::filesystem::path> Reports(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("crash-", 0) == 0) out.push_back(entry.path());
+    return out;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Thrower : public host::Component {
+public:
+    void Update() override { throw std::runtime_error("board exploded"); }
+};
+
+TEST(CrashReports, AnErrorNoGameCodeHandledWritesOneReportWithStackAndRecentLogLines) {
+    host::testing::TempDir dir;
+    host::LogCapture log;
+    host::CrashReports::Install(dir.path());
+    {
+        host::Engine engine{std::make_unique<host::NullBackend>()};
+        host::Log::Info("the line before the error");
+        host::GameObject::Create("Board")->AddComponent<Thrower>();
+        engine.StepFrames(3);  // the same error three frames running: one report
+    }
+    host::CrashReports::Uninstall();
+
+    const auto reports = Reports(dir.path());
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string text = Read(reports[0]);
+    EXPECT_NE(text.find("Update of Board failed: board exploded"), std::string::npos) << text;
+    EXPECT_NE(text.find("Stack trace:"), std::string::npos);
+    EXPECT_NE(text.find("the line before the error"), std::string::npos);
+    EXPECT_TRUE(log.Contains(host::LogLevel::Warning, "A crash report was saved to " + reports[0].string()));
+}
+
+TEST(CrashReports, WithoutInstallAnUnhandledErrorIsOnlyLogged) {
+    host::testing::TempDir dir;
+    host::LogCapture log;
+    host::CrashReports::ReportUnhandled("nobody caught this");
+    EXPECT_TRUE(log.Contains(host::LogLevel::Error, "nobody caught this"));
+    EXPECT_TRUE(Reports(dir.path()).empty());
+}
+
+// Runs `crash` in a child process with reports going to `dir`; returns the child's reports.
+template <class F>
+std::vector<std::filesystem::path> CrashInChild(const std::filesystem::path& dir, F crash) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        host::Log::SetEnabled(false);
+        host::CrashReports::Install(dir);
+        crash();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child was meant to crash";
+    return Reports(dir);
+}
+
+TEST(CrashReports, AnUncaughtErrorAndAFatalSignalEachLeaveAReport) {
+    {
+        host::testing::TempDir dir;
+        const auto reports = CrashInChild(dir.path(), [] {
+            host::Log::Info("about to throw");
+            std::thread([] { throw std::logic_error("Uncaught exception created from UI."); }).join();
+        });
+        ASSERT_EQ(reports.size(), 1u);
+        const std::string text = Read(reports[0]);
+        EXPECT_NE(text.find("unhandled error: Uncaught exception created from UI."), std::string::npos) << text;
+        EXPECT_NE(text.find("about to throw"), std::string::npos);
+    }
+    {
+        host::testing::TempDir dir;
+        const auto reports = CrashInChild(dir.path(), [] { std::raise(SIGSEGV); });
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(Read(reports[0]).find("SIGSEGV"), std::string::npos);
+    }
+}
+
+TEST(CrashReports, FileNamesCarryTheUtcStampAndTheNewestUnannouncedIsFound) {
+    EXPECT_EQ(host::CrashReports::FileNameFor(0), "crash-19700101T000000Z.txt");
+    EXPECT_EQ(host::CrashReports::FileNameFor(1798142102), "crash-20261224T195502Z.txt");
+
+    host::testing::TempDir dir;
+    for (const char* name : {"crash-20261224T100000Z.txt", "crash-20261224T100000Z_02.txt", "crash-20261223T090000Z.txt",
+                             "prefs.sqlite3", "crash-notes.md"})
+        std::ofstream(dir.path() / name) << "x";
+    auto newest = host::CrashReports::NewestAfter(dir.path(), "");
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->filename(), "crash-20261224T100000Z_02.txt");
+    EXPECT_FALSE(host::CrashReports::NewestAfter(dir.path(), "crash-20261224T100000Z_02.txt"));
+}
+
+}  // namespace

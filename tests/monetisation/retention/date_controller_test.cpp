@@ -1,0 +1,79 @@
+#include "monetisation/retention/date_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/memory_prefs_store.hpp"
+#include "host/null_backend.hpp"
+#include "host/prefs.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+TEST(StoredMoment, EncodesTicksSinceYearOneWithTheLocalBitAndReadsThemBack) {
+    // 1970-01-01 00:00:00 UTC is 621355968000000000 ticks after 0001-01-01; bit 63 makes it negative.
+    const stored_moment::TimePoint epoch{};
+    EXPECT_EQ(stored_moment::Encode(epoch), std::to_string(static_cast<std::int64_t>(
+                                                621355968000000000ULL | (1ULL << 63))));
+    EXPECT_EQ(stored_moment::Encode(epoch).front(), '-');
+
+    const auto moment = stored_moment::TimePoint(seconds(1798142102) + microseconds(123456));
+    EXPECT_EQ(stored_moment::Decode(stored_moment::Encode(moment)), moment);
+    // A value written without the local bit (universal time) reads the same.
+    EXPECT_EQ(stored_moment::Decode("621355968000000000"), epoch);
+}
+
+TEST(StoredMoment, TextThatIsNotANumberIsAnErrorForTheCaller) {
+    for (const char* bad : {"", "yesterday", "12 34", "0x10", "99999999999999999999", "1.5"})
+        EXPECT_THROW(stored_moment::Decode(bad), stored_moment::BadMoment) << bad;
+}
+
+class DateControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>()); }
+    void TearDown() override { host::WallClock::SetOffsetHours(0); }
+
+    DateController* Start() {
+        auto* c = host::GameObject::Create("DateController")->AddComponent<DateController>();
+        engine.Step();
+        return c;
+    }
+    host::Engine engine{std::make_unique<host::NullBackend>()};
+};
+
+TEST_F(DateControllerTest, FirstStartWritesBothMomentsOnceAndLaterStartsLeaveThem) {
+    Start();
+    const std::string daily = host::Prefs::GetString(DateController::kDailyGiftKey);
+    ASSERT_FALSE(daily.empty());
+    EXPECT_EQ(host::Prefs::GetString(DateController::kOfflineEarningsKey), daily);
+
+    host::WallClock::SetOffsetHours(5);
+    Start();
+    EXPECT_EQ(host::Prefs::GetString(DateController::kDailyGiftKey), daily);
+    EXPECT_EQ(host::Prefs::GetString(DateController::kOfflineEarningsKey), daily);
+}
+
+TEST_F(DateControllerTest, ElapsedTimeFollowsTheShiftedWallClockAndEachClockOnItsOwn) {
+    DateController* c = Start();
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count(), 0.0, 5.0);
+
+    host::WallClock::SetOffsetHours(25);
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / 3600.0, 25.0, 0.01);
+    c->SetDailyGiftLastTime();
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count(), 0.0, 5.0);
+    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings().count() / 3600.0, 25.0, 0.01);
+    EXPECT_NEAR(duration<double>(c->currentDate_OfflineEarnings - host::WallClock::Now()).count(), 0.0, 5.0);
+}
+
+TEST_F(DateControllerTest, NothingStoredCountsAsNowAndADamagedValueIsReportedNotACrash) {
+    auto* c = host::GameObject::Create("DateController")->AddComponent<DateController>();  // not started
+    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings().count(), 0.0, 5.0);
+    host::Prefs::SetString(DateController::kDailyGiftKey, "not a moment");
+    EXPECT_THROW(c->GetTimeSpanDifference_DailyGift(), stored_moment::BadMoment);
+}
+
+}  // namespace
