@@ -4,25 +4,16 @@
 
 #include <memory>
 
-namespace {
+#include "support/recording_orchestrator.hpp"
 
-class FakeOrchestrator : public AdOrchestrator {
-public:
-    FakeOrchestrator() { Register(); }
-    void RunActions(PageType, int, int) override {}
-    void RunActions(Actiontype, int, int) override {}
-    void ShowRewardVideoWithCallback(RewardVideoCallback cb) override { RewardSuccessEvent = std::move(cb); }
-    void CheckNShowBannerAd() override {}
-    void RequestRewardVideo() override {}
-    void ShowToast(const std::string&) override {}
-};
+namespace {
 
 TEST(AdOrchestratorTest, InstanceIsEmptyUntilAnOrchestratorRegistersAndAfterItIsGone) {
     EXPECT_EQ(AdOrchestrator::instance(), nullptr);
     {
-        auto first = std::make_unique<FakeOrchestrator>();
+        auto first = std::make_unique<test_support::RecordingOrchestrator>();
         EXPECT_EQ(AdOrchestrator::instance(), first.get());
-        FakeOrchestrator second;
+        test_support::RecordingOrchestrator second;
         EXPECT_EQ(AdOrchestrator::instance(), &second) << "a later orchestrator replaces the earlier";
         first.reset();
         EXPECT_EQ(AdOrchestrator::instance(), &second) << "destroying another one leaves it";

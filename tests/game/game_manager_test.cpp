@@ -8,7 +8,7 @@
 #include "game/time_mode_manager.hpp"
 #include "game/stored_int_array.hpp"
 #include "game_test_support.hpp"
-#include "game/ad_orchestrator.hpp"
+#include "support/recording_orchestrator.hpp"
 
 namespace {
 
@@ -101,20 +101,6 @@ TEST_F(GameManagerTest, LevelsCycleOneToFiveWithAFreeHintFromLevelTwo) {
 }
 
 TEST_F(GameManagerTest, ClearedLevelShowsPanelAndRunsLevelEndAdsAfterThreeQuarterSeconds) {
-    struct RecordingAds : AdOrchestrator {
-        RecordingAds() { Register(); }
-        std::vector<std::string> calls;
-        void RunActions(PageType p, int lvl, int) override {
-            calls.push_back(std::string(PageTypeName(p)) + ":" + std::to_string(lvl));
-        }
-        void RunActions(Actiontype a, int lvl, int) override {
-            calls.push_back(std::string(ActiontypeName(a)) + ":" + std::to_string(lvl));
-        }
-        void ShowRewardVideoWithCallback(RewardVideoCallback) override {}
-        void CheckNShowBannerAd() override {}
-        void RequestRewardVideo() override {}
-        void ShowToast(const std::string&) override {}
-    };
     auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
     auto* panel = host::GameObject::Create("LevelComplete");
     panel->SetActive(false);
@@ -127,7 +113,7 @@ TEST_F(GameManagerTest, ClearedLevelShowsPanelAndRunsLevelEndAdsAfterThreeQuarte
     EXPECT_TRUE(panel->activeSelf());
     engine_.StepSeconds(1.0);
 
-    RecordingAds ads;
+    test_support::RecordingOrchestrator ads;
     m->TimeModeManager::ClickOnNext();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(m->CurrentState(), GameState::EnterLevel);
@@ -138,7 +124,7 @@ TEST_F(GameManagerTest, ClearedLevelShowsPanelAndRunsLevelEndAdsAfterThreeQuarte
     engine_.StepSeconds(0.7);
     EXPECT_TRUE(ads.calls.empty());
     engine_.StepSeconds(0.1);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"Lvl_Win:1", "LCPage:1"}));
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Lvl_Win 1", "page LCPage 1"}));
 }
 
 TEST_F(GameManagerTest, CounterPropertiesStoreThenAnnounceEverySet) {

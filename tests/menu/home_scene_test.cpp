@@ -12,7 +12,6 @@
 #include "dialogs/hud.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
-#include "game/ad_orchestrator.hpp"
 #include "game/settings.hpp"
 #include "host/audio.hpp"
 #include "host/engine.hpp"
@@ -27,24 +26,13 @@
 #include "menu/home_scene.hpp"
 #include "menu/music_base.hpp"
 #include "menu/sound_base.hpp"
+#include "support/recording_orchestrator.hpp"
 
 namespace {
 
 using Kelvra::Core::GeneralOptionsPtr;
 
-class FakeOrchestrator : public AdOrchestrator {
-public:
-    FakeOrchestrator() { Register(); }
-    std::vector<std::string> calls;
-    void RunActions(PageType page, int lvl, int) override { calls.push_back("page " + std::to_string(int(page)) + " " + std::to_string(lvl)); }
-    void RunActions(Actiontype action, int lvl, int) override {
-        calls.push_back("action " + std::to_string(int(action)) + " " + std::to_string(lvl));
-    }
-    void ShowRewardVideoWithCallback(RewardVideoCallback) override {}
-    void CheckNShowBannerAd() override {}
-    void RequestRewardVideo() override {}
-    void ShowToast(const std::string&) override {}
-};
+using test_support::RecordingOrchestrator;
 
 // The root of a play scene that records what it was started with.
 struct Started {
@@ -129,13 +117,13 @@ protected:
 };
 
 TEST_F(HomeSceneTest, TheFirstStartCreatesTheBestScoreAndTheHolders) {
-    FakeOrchestrator ads;
+    RecordingOrchestrator ads;
     engine_.Step();
     EXPECT_TRUE(host::Prefs::HasKey("bestscore"));
     EXPECT_EQ(label_->text(), "Best Score : 0");
     EXPECT_EQ(soundClones_, 1);
     EXPECT_EQ(musicClones_, 1);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"page 0 1"}));
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"page Menu 1"}));
     host::Prefs::SetInt("bestscore", 320);
     GoHome();
     EXPECT_EQ(label_->text(), "Best Score : 320");
@@ -154,7 +142,7 @@ TEST_F(HomeSceneTest, DynamicStartsANormalTimeGameAndResumesItNextTime) {
     EXPECT_FALSE(s.saved);
 
     GoHome();
-    FakeOrchestrator ads;
+    RecordingOrchestrator ads;
     home_->OnDynamic();
     s = WaitForStart();
     EXPECT_TRUE(s.saved);
@@ -166,13 +154,13 @@ TEST_F(HomeSceneTest, ClassicResumesOnTheHardBoardWithTheMenuPlayAction) {
     Settings::SetSaveMode(1);
     Settings::SetHasSave(1);
     Settings::SetSaveMode(0);
-    FakeOrchestrator ads;
+    RecordingOrchestrator ads;
     home_->OnClassic();
     EXPECT_EQ(Settings::SaveMode(), 1);
     Started s = WaitForStart();
     EXPECT_EQ(s.level, DifficultLevel::Hard);
     EXPECT_TRUE(s.saved);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action 1 1"}));
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Menu_Play 1"}));
 }
 
 TEST_F(HomeSceneTest, TheDifficultyButtonsAloneUseTheModeHeld) {
