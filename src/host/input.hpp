@@ -102,7 +102,10 @@ private:
     bool keyHeld_[kKeyCount] = {};
 };
 
-// The current engine's input. Button 0 is the primary pointer; other buttons read false. Without a current engine everything reads false / zero.
+// What components ask about this frame's input: static queries of the current engine's
+// InputState, so a component's per-frame hook needs no reference to the engine. Button 0 is the
+// primary pointer; other buttons read false. Without a current engine everything reads false /
+// zero.
 class Input {
 public:
     static bool GetMouseButtonDown(int button);

@@ -23,7 +23,7 @@ namespace host {
 
 class GameObject;
 
-// The classic numbering.
+// The values are fixed (designer values name an ease by its number), easeInQuad 0 to punch 32.
 enum class Ease : int {
     easeInQuad = 0,
     easeOutQuad = 1,

@@ -45,7 +45,7 @@ TEST(EaseCurves, StandardValuesAtTheMiddle) {
     EXPECT_EQ(host::EaseFraction(Ease::linear, 2.0f), 1.0f);  // clamped
 }
 
-TEST(EaseCurves, NumberingIsTheClassicOne) {
+TEST(EaseCurves, TheNumberingIsFixed) {
     EXPECT_EQ(static_cast<int>(Ease::easeOutExpo), 16);
     EXPECT_EQ(static_cast<int>(Ease::linear), 21);
     EXPECT_EQ(static_cast<int>(Ease::spring), 22);
