@@ -26,15 +26,7 @@ struct Voice {
     bool started = false;
     double delay = 0.0;
     double elapsed = 0.0;
-    double fadeIn = 0.0;  // seconds from silence to full gain; 0 = none
-
-    // The fade's share of the gain: smoothstep over the fade, 1 after it.
-    float FadeLevel() const {
-        if (fadeIn <= 0.0 || elapsed >= fadeIn) return 1.0f;
-        const double x = elapsed / fadeIn;
-        return static_cast<float>(x * x * (3.0 - 2.0 * x));
-    }
-    bool Fading() const { return fadeIn > 0.0 && started && elapsed < fadeIn; }
+    float fadeIn = 0.0f;  // seconds from silence to full gain, done by the device; 0 = none
 };
 
 struct AudioSystem {
@@ -60,12 +52,12 @@ struct AudioSystem {
     float Gain(const Voice& v) const {
         const AudioSource* s = v.alive.get();
         if (!s || s->mute()) return 0.0f;
-        return s->volume() * v.scale * listenerVolume * v.FadeLevel();
+        return s->volume() * v.scale * listenerVolume;
     }
 
     void StartOnDevice(Voice& v) {
         v.started = true;
-        if (IAudioDevice* d = Device()) d->Play(v.id, v.clip, Gain(v), v.loop);
+        if (IAudioDevice* d = Device()) d->Play(v.id, v.clip, Gain(v), v.loop, v.fadeIn);
     }
 
     void StopOnDevice(const Voice& v) {
@@ -82,7 +74,7 @@ struct AudioSystem {
     }
 
     void Start(const AudioSource& source, AudioClipPtr clip, float scale, bool loop, bool main, double delay,
-               double fadeIn = 0.0) {
+               float fadeIn = 0.0f) {
         if (main) StopWhere([&](const Voice& v) { return v.source == &source && v.main; });
         Voice v;
         v.id = nextId++;
@@ -132,10 +124,7 @@ struct AudioSystem {
                 v.elapsed = std::max(0.0, -v.delay);  // the part of this frame after the delay ran out
                 StartOnDevice(v);
             } else {
-                const bool fading = v.Fading();
                 v.elapsed += dt;
-                if (fading)
-                    if (IAudioDevice* d = Device()) d->SetVolume(v.id, Gain(v));
             }
             if (!v.loop && v.elapsed >= static_cast<double>(v.clip->length()) - kEndTolerance) ended.push_back(v.id);
         }

@@ -33,8 +33,9 @@ public:
     // Applies to the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
     // Seconds over which the source's own clip rises from silence to the source's volume each
-    // time it starts (Play, PlayDelayed, play on awake), on an S-shaped curve, so that a clip
-    // that begins loud does not begin with a step. 0 (the default): full volume at once.
+    // time it starts (Play, PlayDelayed, play on awake), so that a clip that begins loud does
+    // not begin with a step. The device does the fade on the samples it puts out (volume()
+    // and the volumes it is given do not change). 0 (the default): full volume at once.
     // One-shots are never faded. Applies to the next Play.
     float fadeInSeconds() const { return fadeInSeconds_; }
     void SetFadeInSeconds(float seconds) { fadeInSeconds_ = seconds > 0.0f ? seconds : 0.0f; }

@@ -17,7 +17,10 @@ public:
     virtual ~IAudioDevice() = default;
     // Starts `clip` from its beginning on a new voice. `volume` (0..1) is the effective gain:
     // the source's volume and mute, a one-shot's scale and the listener volume multiplied.
-    virtual void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop) = 0;
+    // With `fadeInSeconds` > 0 the voice rises from silence over that much of its own playing
+    // time, counted in the samples it puts out (so a late start of the output does not skip
+    // part of the fade), on top of `volume`.
+    virtual void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f) = 0;
     // Silences a voice. Also called for voices that already ended by themselves; unknown ids
     // are ignored.
     virtual void Stop(VoiceId voice) = 0;

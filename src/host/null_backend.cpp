@@ -22,9 +22,9 @@ const NullRenderDevice::Texture* NullRenderDevice::Find(int textureId) const {
     return it == textures_.end() ? nullptr : &it->second;
 }
 
-void NullAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop) {
+void NullAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds) {
     std::string name = clip ? clip->name : std::string();
-    calls_.push_back({Call::Kind::Play, voice, name, volume, loop});
+    calls_.push_back({Call::Kind::Play, voice, name, volume, loop, fadeInSeconds});
     voices_[voice] = {name, volume, loop};
 }
 

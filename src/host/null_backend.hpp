@@ -43,8 +43,9 @@ public:
         std::string clip;  // Play only
         float volume = 0.0f;
         bool loop = false;
+        float fadeIn = 0.0f;  // Play only
     };
-    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop) override;
+    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;

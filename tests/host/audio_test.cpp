@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "host/audio.hpp"
 #include "host/log.hpp"
 #include "models_test_support.hpp"
@@ -131,44 +128,24 @@ TEST_F(AudioTest, MuteVolumeAndListenerReachTheDevice) {
     EXPECT_EQ(device().PlayCount("late"), 1);
 }
 
-TEST_F(AudioTest, AFadedClipRisesFromSilenceEachTimeItStarts) {
+TEST_F(AudioTest, TheSourcesFadeInGoesToTheDeviceWithEachStartOfItsClipOnly) {
     source->SetClip(Clip("music", 600));
     source->SetLoop(true);
     source->SetVolume(0.8f);
-    source->SetFadeInSeconds(0.5f);  // 30 frames
+    source->SetFadeInSeconds(0.5f);
     source->PlayDelayed(0.1f);
     engine->StepFrames(6);
     ASSERT_EQ(device().PlayCount("music"), 1);
-    const auto voice = device().calls().back().voice;
-    auto vol = [&] { return device().voices().at(voice).volume; };
-    EXPECT_LT(vol(), 0.001f) << "starts from silence, also after a delay";
-    std::vector<float> rise;
-    for (int f = 0; f < 32; ++f) {
-        engine->Step();
-        rise.push_back(vol());
-    }
-    EXPECT_TRUE(std::is_sorted(rise.begin(), rise.end()));
-    EXPECT_LT(rise[0], 0.01f);
-    EXPECT_NEAR(rise[14], 0.4f, 0.03f);  // half-way through, half the volume
-    EXPECT_FLOAT_EQ(rise.back(), 0.8f);
-    for (std::size_t f = 1; f < rise.size(); ++f) EXPECT_LT(rise[f] - rise[f - 1], 0.05f) << "a step at frame " << f;
-
-    // Mute and volume changes during the fade follow the fade; one-shots are not faded.
-    source->Play();
-    engine->StepFrames(15);
-    const auto again = device().calls().back().voice;
-    EXPECT_NE(again, voice);
-    source->SetVolume(0.4f);
-    EXPECT_NEAR(device().voices().at(again).volume, 0.2f, 0.02f);
+    EXPECT_FLOAT_EQ(device().calls().back().fadeIn, 0.5f) << "also after a delay";
+    EXPECT_FLOAT_EQ(device().calls().back().volume, 0.8f) << "the device fades; the volume stays the source's";
     source->PlayOneShot(Clip("click", 6));
-    EXPECT_FLOAT_EQ(device().calls().back().volume, 0.4f);
-    engine->StepFrames(20);
-    EXPECT_FLOAT_EQ(device().voices().at(again).volume, 0.4f);
-
-    // Without a fade the clip starts at its volume.
-    source->SetFadeInSeconds(0.0f);
+    EXPECT_FLOAT_EQ(device().calls().back().fadeIn, 0.0f);
     source->Play();
-    EXPECT_FLOAT_EQ(device().calls().back().volume, 0.4f);
+    EXPECT_FLOAT_EQ(device().calls().back().fadeIn, 0.5f) << "every start fades in";
+    source->SetFadeInSeconds(-1.0f);
+    EXPECT_FLOAT_EQ(source->fadeInSeconds(), 0.0f);
+    source->Play();
+    EXPECT_FLOAT_EQ(device().calls().back().fadeIn, 0.0f);
 }
 
 TEST(AudioWithoutDeviceTest, RunsSilentlyAndSaysSoOnce) {

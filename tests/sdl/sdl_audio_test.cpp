@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "host/audio.hpp"
 #include "host/audio_clip.hpp"
@@ -72,6 +78,57 @@ TEST_F(SdlAudioTest, StoppingAnEndedVoiceLeavesTheChannelsNextSoundAlone) {
     device.Stop(1);
     EXPECT_EQ(device.ChannelOf(2), channel);
     EXPECT_TRUE(Mix_Playing(channel));
+}
+
+// The fade-in and the output limiter, heard in what SDL's disk driver writes: a tone that fades
+// in from silence, and two loud tones together that never reach full scale.
+TEST_F(SdlAudioTest, AFadeRisesFromTheFirstSampleAndTheOutputNeverReachesFullScale) {
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("twinlink_sdl_fade_" + std::to_string(getpid()) + ".raw")).string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    int rate = 0, channels = 0;
+    {
+        host::sdl::SdlAudioDevice device;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(device.open()) << SDL_GetError();
+        rate = device.frequency();
+        channels = device.channels();
+        auto steady = [](float level, float seconds) {
+            std::vector<float> s(static_cast<std::size_t>(seconds * 44100.0f));
+            for (std::size_t i = 0; i < s.size(); ++i) s[i] = level * std::sin(static_cast<float>(i) * 0.0627f);
+            return host::MakeAudioClip("steady", std::move(s));
+        };
+        device.Play(1, steady(0.5f, 1.5f), 1.0f, false, 0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        const host::AudioClipPtr loud = steady(0.9f, 0.5f);
+        device.Play(2, loud, 1.0f, false);
+        device.Play(3, loud, 1.0f, false);  // 0.5 + 0.9 + 0.9 in phase
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> out;
+    float v;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) out.push_back(v);
+    std::filesystem::remove(file);
+    ASSERT_GT(out.size(), static_cast<std::size_t>(rate * channels));
+    auto peak = [&](std::size_t from, double seconds) {
+        float p = 0.0f;
+        const std::size_t to = std::min(out.size(), from + static_cast<std::size_t>(seconds * rate) * channels);
+        for (std::size_t i = from; i < to; ++i) p = std::max(p, std::fabs(out[i]));
+        return p;
+    };
+    std::size_t onset = 0;
+    while (onset < out.size() && std::fabs(out[onset]) < 1e-5f) ++onset;
+    ASSERT_LT(onset, out.size());
+    const std::size_t second = static_cast<std::size_t>(rate) * channels;
+    EXPECT_LT(peak(onset, 0.01), 0.002f) << "the fade starts from silence";
+    EXPECT_NEAR(peak(onset + second / 4 - second / 200, 0.01), 0.25f, 0.04f) << "half-way, half the level";
+    EXPECT_NEAR(peak(onset + second * 6 / 10, 0.1), 0.5f, 0.02f) << "then the tone's own level";
+    float all = 0.0f;
+    for (float s : out) all = std::max(all, std::fabs(s));
+    EXPECT_GT(all, 0.8f) << "the loud tones were not heard";
+    EXPECT_LT(all, 0.99f);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {

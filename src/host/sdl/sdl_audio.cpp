@@ -129,7 +129,21 @@ bool SdlAudioDevice::Owns(int channel, VoiceId voice) const {
     return channel >= 0 && static_cast<std::size_t>(channel) < ownerOf_.size() && ownerOf_[channel] == voice;
 }
 
-void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop) {
+void SdlAudioDevice::FadeStep(int, void* stream, int length, void* state) {
+    auto* fade = static_cast<Fade*>(state);
+    if (fade->done >= fade->frames) return;
+    auto* samples = static_cast<float*>(stream);
+    const long frames = static_cast<long>(static_cast<std::size_t>(length) / sizeof(float)) / fade->channels;
+    for (long f = 0; f < frames && fade->done < fade->frames; ++f, ++fade->done) {
+        const float x = static_cast<float>(fade->done) / static_cast<float>(fade->frames);
+        const float gain = x * x * (3.0f - 2.0f * x);
+        for (int c = 0; c < fade->channels; ++c) samples[f * fade->channels + c] *= gain;
+    }
+}
+
+void SdlAudioDevice::FadeDone(int, void* state) { delete static_cast<Fade*>(state); }
+
+void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds) {
     if (!open_ || !clip) return;
     Stop(voice);
     Mix_Chunk* chunk = ChunkFor(clip);
@@ -146,8 +160,19 @@ void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume,
     // thread could play the first block at the volume of the channel's previous sound (a muted
     // sound heard at full volume for a moment). A sound started while paused waits in silence.
     Mix_Volume(channel, paused_ ? 0 : MixerVolume(volume));
+    // The fade, like the volume, is in place before the channel's first block. Only a float
+    // mixer can take it; any other leaves the sound unfaded.
+    if (fadeInSeconds > 0.0f && format_ == AUDIO_F32SYS) {
+        auto* fade = new Fade{std::max(1L, static_cast<long>(std::lround(fadeInSeconds * frequency_))), 0,
+                              std::max(1, outputChannels_)};
+        if (Mix_RegisterEffect(channel, &SdlAudioDevice::FadeStep, &SdlAudioDevice::FadeDone, fade) == 0) delete fade;
+    }
+    const int free = channel;
     channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    if (channel < 0) return;
+    if (channel < 0) {
+        Mix_UnregisterAllEffects(free);  // a fade must not wait there for the next sound
+        return;
+    }
     if (paused_) {
         Mix_Pause(channel);
         Mix_Volume(channel, MixerVolume(volume));

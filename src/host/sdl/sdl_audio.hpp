@@ -35,7 +35,9 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop) override;
+    // A fade-in is a gain ramp (smoothstep) on the channel's own samples, from the first one
+    // the mixer takes.
+    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;
@@ -61,6 +63,15 @@ private:
     };
     // The mixer's post-mix step: makes up the headroom and limits (on the audio thread).
     static void OutputStage(void* self, Uint8* stream, int length);
+    // A channel's fade-in (on the audio thread): registered as the channel's effect before it
+    // starts, freed by the mixer's done call when the channel ends or is halted.
+    struct Fade {
+        long frames = 0;  // frames of the ramp
+        long done = 0;    // frames already put out
+        int channels = 1;
+    };
+    static void FadeStep(int channel, void* stream, int length, void* fade);
+    static void FadeDone(int channel, void* fade);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     void ReleaseExpiredClips();
     bool Owns(int channel, VoiceId voice) const;
