@@ -84,7 +84,7 @@ nlohmann::json Capture() {
     out["popups"] = std::move(popups);
     out["saveMode"] = Settings::SaveMode();
     out["hasSave"] = Settings::HasSave() != 0;
-    out["bestscore"] = host::Prefs::GetInt(Settings::kBestScoreKey, 0);
+    out["bestscore"] = Settings::BestScore(Settings::kBestScoreKey);
     out["faces"] = Faces();
     out["cursor"] = Cursor();
     const ThemeResource* themes = ThemeResource::Instance();

@@ -1,5 +1,6 @@
 #include "game/challenge_mode_manager.hpp"
 
+#include "game/counter_limits.hpp"
 #include "host/time.hpp"
 
 void ChallengeModeManager::Initialize(Kelvra::Core::GeneralOptionsPtr options, host::Component* scene) {
@@ -23,7 +24,7 @@ void ChallengeModeManager::NewGame() {
 
 void ChallengeModeManager::DoPair(Cell cell1, Cell cell2) {
     GameManager::DoPair(cell1, cell2);
-    score += increaseScore;
+    score = counters::AddScore(score, increaseScore);
 }
 
 void ChallengeModeManager::CheckGameState() { CommonCheckGameState(); }

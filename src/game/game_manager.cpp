@@ -10,6 +10,7 @@
 #include "framework/event_dispatcher.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "game/game_event_log.hpp"
+#include "game/counter_limits.hpp"
 #include "game/game_sounds.hpp"
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
@@ -274,18 +275,18 @@ void GameManager::TickClock(float seconds) {
 // Counters
 
 void GameManager::SetShuffeNum(int value) {
-    shuffeNum = value;
-    Announce(Drosk::EventType::SHUFFE_CHANGE, value);
+    shuffeNum = counters::ClampItems(value);
+    Announce(Drosk::EventType::SHUFFE_CHANGE, shuffeNum);
 }
 
 void GameManager::SetSearchNum(int value) {
-    searchNum = value;
-    Announce(Drosk::EventType::SEARCH_CHANGE, value);
+    searchNum = counters::ClampItems(value);
+    Announce(Drosk::EventType::SEARCH_CHANGE, searchNum);
 }
 
 void GameManager::SetTimeNum(int value) {
-    timeNum = value;
-    Announce(Drosk::EventType::TIME_CHANGE, value);
+    timeNum = counters::ClampItems(value);
+    Announce(Drosk::EventType::TIME_CHANGE, timeNum);
 }
 
 void GameManager::decreaseSearchNum() {
@@ -345,18 +346,19 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
 
     level = storedLevel;
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
-    score = Settings::Score();
-    remainTime = static_cast<float>(Settings::RemainTime());
-    // Item counts below 0 exist only in a damaged store; they would never run out.
-    SetSearchNum(std::max(0, Settings::SearchNum()));
-    SetShuffeNum(std::max(0, Settings::ShuffeNum()));
+    // Counters out of their ranges (counter_limits.hpp) exist only in a damaged or edited store: item
+    // counts below 0 would never run out, and values near the 32-bit limit would overflow in play.
+    score = counters::ClampScore(Settings::Score());
+    remainTime = counters::ClampRemainTime(static_cast<float>(Settings::RemainTime()));
+    SetSearchNum(Settings::SearchNum());
+    SetShuffeNum(Settings::ShuffeNum());
     const std::int32_t storedPairs = Settings::PairNum();
     pairNum = board->pairNum;
     if (storedPairs != pairNum) {
         host::Log::Warning("Saved pair count " + std::to_string(storedPairs) + " disagrees with the board's " +
                            std::to_string(pairNum) + "; using the board's");
     }
-    SetTimeNum(std::max(0, Settings::TimeNum()));
+    SetTimeNum(Settings::TimeNum());
     SetMatrix(std::move(board->matrix));
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, true);
     if (pairNum == 0) {
@@ -385,11 +387,12 @@ void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
 }
 
 void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr) {
-    if (level == kLastLevel) {
+    // Levels cycle 1 to 5; a level outside 0 to 4 (never set by play) starts the cycle again.
+    if (level >= kLastLevel || level < 0) {
         level = kFirstLevel;
     } else {
         level = level + 1;
-        if (level >= 2) SetSearchNum(SearchNum() + 1);
+        if (level >= 2) SetSearchNum(counters::AddItems(SearchNum(), 1));
     }
     IGameSounds::Play(GameSound::levelComplete);
     NewGame();
@@ -399,8 +402,7 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr
 void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::lose);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
-    const std::string key = Settings::BestScoreKey(gameMode, difficultLevel);
-    if (host::Prefs::GetInt(key, 0) < score) host::Prefs::SetInt(key, score);
+    Settings::RaiseBestScore(Settings::BestScoreKey(gameMode, difficultLevel), score);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
 }
 
@@ -419,7 +421,7 @@ void GameManager::SaveGame() {
     Settings::SetSearchNum(searchNum);
     // During the reshuffle notice the item is already spent but the board is still the stuck
     // one; the save keeps the item with that board, so a resume can still shuffle it.
-    Settings::SetShuffeNum(CurrentState() == GameState::ResetMap ? shuffeNum + 1 : shuffeNum);
+    Settings::SetShuffeNum(CurrentState() == GameState::ResetMap ? counters::AddItems(shuffeNum, 1) : shuffeNum);
     Settings::SetPairNum(pairNum);
     Settings::SetTimeNum(timeNum);
     row = matrix->rows();

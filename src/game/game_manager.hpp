@@ -95,6 +95,8 @@ public:
     host::Routine ResetMapWithNotice();
     void UpdateGuide();
     void decreaseSearchNum();
+    // Item counters: a set stores the value brought into 0 to counters::kMaxItems (counter_limits.hpp)
+    // and announces what it stored. The score and the clock are kept in their ranges where they change.
     int ShuffeNum() const { return shuffeNum; }
     void SetShuffeNum(int value);
     int SearchNum() const { return searchNum; }

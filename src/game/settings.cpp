@@ -1,5 +1,6 @@
 #include "game/settings.hpp"
 
+#include "game/counter_limits.hpp"
 #include "game/stored_int_array.hpp"
 #include "host/prefs.hpp"
 
@@ -66,4 +67,11 @@ std::string Settings::BestScoreKey(::GameMode mode, ::DifficultLevel level) {
     std::string key(GameModeName(mode));
     key += DifficultLevelName(level);
     return key;
+}
+
+std::int32_t Settings::BestScore(std::string_view key) { return counters::ClampScore(host::Prefs::GetInt(key, 0)); }
+
+void Settings::RaiseBestScore(std::string_view key, std::int32_t score) {
+    const std::int32_t clamped = counters::ClampScore(score);
+    if (BestScore(key) < clamped) host::Prefs::SetInt(key, clamped);
 }

@@ -74,6 +74,11 @@ public:
     // Best score per mode and board size: the mode's name followed by the board's name, e.g.
     // "TimeNormal". The same in both save areas.
     static std::string BestScoreKey(::GameMode mode, ::DifficultLevel level);
+    // A best score ("bestscore" or a BestScoreKey), clamped into the score's range (counter_limits.hpp);
+    // 0 when absent.
+    static std::int32_t BestScore(std::string_view key);
+    // Stores `score` (clamped into the score's range) under the best-score `key` when it beats it.
+    static void RaiseBestScore(std::string_view key, std::int32_t score);
 
 private:
     static std::int32_t ReadInt(std::string_view baseKey);

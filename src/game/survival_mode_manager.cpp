@@ -1,5 +1,6 @@
 #include "game/survival_mode_manager.hpp"
 
+#include "game/counter_limits.hpp"
 #include "host/time.hpp"
 
 void SurvivalModeManager::Initialize(Kelvra::Core::GeneralOptionsPtr options, host::Component* scene) {
@@ -20,7 +21,7 @@ void SurvivalModeManager::NewGame() { BuildLevelBoard(); }
 
 void SurvivalModeManager::DoPair(Cell cell1, Cell cell2) {
     GameManager::DoPair(cell1, cell2);
-    score += increaseScore;
+    score = counters::AddScore(score, increaseScore);
 }
 
 void SurvivalModeManager::CheckGameState() { CommonCheckGameState(); }

@@ -1,6 +1,7 @@
 #include "game/time_mode_manager.hpp"
 
 #include "board/core_game.hpp"
+#include "game/counter_limits.hpp"
 #include "game/game_sounds.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
@@ -29,8 +30,8 @@ void TimeModeManager::NewGame() { BuildLevelBoard(); }
 
 void TimeModeManager::DoPair(Cell cell1, Cell cell2) {
     GameManager::DoPair(cell1, cell2);
-    score += increaseScore;
-    if (host::Prefs::GetInt(Settings::kBestScoreKey, 0) < score) host::Prefs::SetInt(Settings::kBestScoreKey, score);
+    score = counters::AddScore(score, increaseScore);
+    Settings::RaiseBestScore(Settings::kBestScoreKey, score);
 }
 
 // The common rule; a stuck board without a shuffle item ends through EndStuckGame's wait.

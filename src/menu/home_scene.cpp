@@ -33,7 +33,7 @@ void HomeScene::Start() {
     if (!SoundBase::Instance()) soundBaseTemplate.Instantiate();
     if (!host::Prefs::HasKey(Settings::kBestScoreKey)) host::Prefs::SetInt(Settings::kBestScoreKey, 0);
     if (host::Text* label = bestScore.get())
-        label->SetText("Best Score : " + std::to_string(host::Prefs::GetInt(Settings::kBestScoreKey, 0)));
+        label->SetText("Best Score : " + std::to_string(Settings::BestScore(Settings::kBestScoreKey)));
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::Menu, 1, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/toast.hpp"
 #include "game/game_manager.hpp"
 #include "game/board_view.hpp"
+#include "game/counter_limits.hpp"
 #include "host/game_object.hpp"
 #include "play/animation.hpp"
 
@@ -69,9 +70,9 @@ void SurvivalModeScene::OnClickBuyHint(int num) {
     GameManager* manager = gameManager.get();
     const Offer* offer = Affordable(manager, Item::Hint, num);
     if (!offer) return;
-    manager->score -= offer->cost;
+    manager->score = counters::AddScore(manager->score, -offer->cost);
     if (IBoardView* view = manager->mapUI.get()) view->UpdateScoreTxt();
-    manager->SetSearchNum(manager->SearchNum() + offer->num);
+    manager->SetSearchNum(counters::AddItems(manager->SearchNum(), offer->num));
     if (host::GameObject* dialog = buyHintDialog.get()) OnDialogClose(dialog);
 }
 
@@ -79,8 +80,8 @@ void SurvivalModeScene::OnClickBuyTime(int num) {
     GameManager* manager = gameManager.get();
     const Offer* offer = Affordable(manager, Item::Time, num);
     if (!offer) return;
-    manager->score -= offer->cost;
-    manager->remainTime += static_cast<float>(offer->num);
+    manager->score = counters::AddScore(manager->score, -offer->cost);
+    manager->remainTime = counters::ClampRemainTime(manager->remainTime + static_cast<float>(offer->num));
     if (IBoardView* view = manager->mapUI.get()) {
         view->UpdateScoreTxt();
         view->UpdateCountDownBar(manager->matchTime > 0.0f ? manager->remainTime / manager->matchTime : 0.0f);
@@ -93,8 +94,8 @@ void SurvivalModeScene::OnClickBuyShuffle(int num) {
     const Offer* offer = Affordable(manager, Item::Shuffle, num);
     if (!offer) return;
     // The counter first, then the score (and its label).
-    manager->SetShuffeNum(manager->ShuffeNum() + offer->num);
-    manager->score -= offer->cost;
+    manager->SetShuffeNum(counters::AddItems(manager->ShuffeNum(), offer->num));
+    manager->score = counters::AddScore(manager->score, -offer->cost);
     if (IBoardView* view = manager->mapUI.get()) view->UpdateScoreTxt();
     if (host::GameObject* dialog = buyShuffleDialog.get()) OnDialogClose(dialog);
 }

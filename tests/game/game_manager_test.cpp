@@ -2,7 +2,10 @@
 // on the null backend with a recording board view.
 #include "game/game_manager.hpp"
 
+#include <limits>
+
 #include "game/challenge_mode_manager.hpp"
+#include "game/counter_limits.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
 #include "game/time_mode_manager.hpp"
@@ -401,6 +404,68 @@ TEST_F(GameManagerTest, UnplayableSavesStartANewGameInTheSameAreaWithAWarning) {
         EXPECT_EQ(Settings::Matrix().size(), 84u) << c.name;
         EXPECT_EQ(Settings::PairNum(), 25) << c.name;
     }
+}
+
+// A store anyone may have edited: every counter read back on resume is brought into its range
+// (game/counter_limits.hpp), and play saturates at the top instead of overflowing.
+TEST_F(GameManagerTest, StoredCountersAreClampedOnResumeAndPlaySaturates) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t stored;
+        std::int32_t score, items;
+        float remainTime;
+    } const cases[] = {
+        {kMax, counters::kMaxScore, counters::kMaxItems, static_cast<float>(counters::kMaxRemainSeconds)},
+        {kMin, 0, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        host::Prefs::DeleteAll();
+        WriteGoodSave();  // level 3, two pairs left
+        Settings::SetScore(c.stored);
+        Settings::SetSearchNum(c.stored);
+        Settings::SetShuffeNum(c.stored);
+        Settings::SetTimeNum(c.stored);
+        Settings::SetRemainTime(c.stored);
+        host::Prefs::SetInt(Settings::kBestScoreKey, c.stored);
+        auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal, /*saved=*/true);
+        ASSERT_EQ(m->CurrentState(), GameState::EnterLevel);
+        EXPECT_EQ(m->score, c.score);
+        EXPECT_EQ(m->SearchNum(), c.items);
+        EXPECT_EQ(m->ShuffeNum(), c.items);
+        EXPECT_EQ(m->TimeNum(), c.items);
+        EXPECT_FLOAT_EQ(m->remainTime, c.remainTime);
+
+        // Two pairs (2 points each, "bestscore" raised past its stored value) and the next level's hint.
+        ASSERT_TRUE(PlayPair(*m));
+        ASSERT_TRUE(PlayPair(*m));
+        ASSERT_EQ(m->CurrentState(), GameState::EndLevel);
+        m->ClickonNext();
+        EXPECT_EQ(m->level, 4);
+        EXPECT_EQ(m->score, c.score == 0 ? 4 : counters::kMaxScore);
+        EXPECT_EQ(m->SearchNum(), c.items == 0 ? 1 : counters::kMaxItems);
+        EXPECT_EQ(Settings::BestScore(Settings::kBestScoreKey), m->score);
+        host::DestroyImmediate(m->gameObject());
+        EXPECT_EQ(Settings::Score(), c.score == 0 ? 4 : counters::kMaxScore);
+    }
+}
+
+// Counters set in code saturate too: items at the setters, the score and the level as they grow.
+TEST_F(GameManagerTest, CounterUpdatesSaturateInsteadOfOverflowing) {
+    auto* m = Start<LeisureModeManager>(GameMode::Leisure, DifficultLevel::Normal);
+    m->SetShuffeNum(std::numeric_limits<int>::max());
+    m->SetSearchNum(-5);
+    EXPECT_EQ(m->ShuffeNum(), counters::kMaxItems);
+    EXPECT_EQ(m->SearchNum(), 0);
+    m->score = std::numeric_limits<int>::max();
+    m->balancePoint = std::numeric_limits<int>::max();
+    ASSERT_TRUE(PlayPair(*m));
+    EXPECT_EQ(m->score, counters::kMaxScore);
+    EXPECT_EQ(m->ShuffeNum(), counters::kMaxItems);  // the free shuffle of 8000 points finds it full
+    m->level = std::numeric_limits<int>::max();
+    m->RequestState(GameState::CreateNextLevel);
+    EXPECT_EQ(m->level, 1);
 }
 
 TEST_F(GameManagerTest, ResumeTakesPairCountFromTheBoardAndDropsNegativeItems) {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dialogs/toast.hpp"
 #include "framework/event_dispatcher.hpp"
 #include "framework/scene_manager.hpp"
 #include "game/challenge_mode_manager.hpp"
+#include "game/counter_limits.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
 #include "host/ui/image.hpp"
@@ -150,6 +153,25 @@ TEST_F(GameSceneTest, TheHomeControlSavesTheGameThenLoadsHome) {
     EXPECT_EQ(Settings::HasSave(), 0);  // untouched
     engine_.StepFrames(12);
     EXPECT_TRUE(homeBuilt);
+}
+
+// Buys saturate at the counters' tops (game/counter_limits.hpp) instead of overflowing.
+TEST_F(GameSceneTest, SurvivalBuysSaturateAtTheCounterLimits) {
+    auto* scene = BuildScene<SurvivalModeScene, SurvivalModeManager>();
+    Start(scene, GameMode::Survival);
+    engine_.Step();
+    manager_->isPause = true;  // hold the clock still
+    manager_->score = 100000;
+    manager_->SetSearchNum(std::numeric_limits<int>::max());
+    manager_->SetShuffeNum(std::numeric_limits<int>::max());
+    manager_->remainTime = static_cast<float>(counters::kMaxRemainSeconds) - 10.0f;
+    scene->OnClickBuyHint(5);
+    scene->OnClickBuyShuffle(3);
+    scene->OnClickBuyTime(30);
+    EXPECT_EQ(manager_->SearchNum(), counters::kMaxItems);
+    EXPECT_EQ(manager_->ShuffeNum(), counters::kMaxItems);
+    EXPECT_FLOAT_EQ(manager_->remainTime, static_cast<float>(counters::kMaxRemainSeconds));
+    EXPECT_EQ(manager_->score, 100000 - 1500 - 6000 - 3500);
 }
 
 // Survival's buys: each amount has its price and its threshold; anything else does nothing.
