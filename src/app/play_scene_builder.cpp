@@ -295,26 +295,46 @@ GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
     return scene;
 }
 
-// Top bar: level, score, the countdown (or progress) bar, extra-time items.
+// Top bar: the level, the score and (Challenge, Survival) the clock, each under its caption;
+// below them the bar: the clock, the Leisure mode's progress to its next free shuffle, or the
+// Time mode's pairs cleared on this level. Survival's buy tray slides into the strip under the
+// bar, which holds no label. No mode spends extra-time items, so none is counted here.
 void BuildTopBar(host::GameObject* canvas, MapUI* view, GameMode mode) {
     host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
     Skin(top, "ui/hud_bar");
-    view->LevelText = H(Label(top->gameObject(), "LevelText", "Lv.1", 40, kCentre, {-240, 50}, {200, 60},
+    host::GameObject* bar0 = top->gameObject();
+    const host::Color caption = host::Color::FromBytes(170, 185, 210);
+    Label(bar0, "LevelCaption", "LEVEL", 22, kCentre, {-230, 82}, {230, 30}, caption, host::TextAnchor::MiddleLeft, true);
+    view->LevelText = H(Label(bar0, "LevelText", MapUI::LevelCaption(1), 34, kCentre, {-230, 46}, {230, 48},
                               colors::kLight, host::TextAnchor::MiddleLeft, true));
-    view->ScoreText = H(Label(top->gameObject(), "ScoreText", "0", 44, kCentre, {0, 50}, {260, 60}, colors::kAccent,
+    Label(bar0, "ScoreCaption", "SCORE", 22, kCentre, {10, 82}, {200, 30}, caption, host::TextAnchor::MiddleCenter, true);
+    view->ScoreText = H(Label(bar0, "ScoreText", "0", 44, kCentre, {10, 44}, {220, 54}, colors::kAccent,
                               host::TextAnchor::MiddleCenter, true));
-    Skin(Panel(top->gameObject(), "CountdownBarBack", kCentre, {0, -30}, {640, 30}, host::Color::FromBytes(60, 70, 90),
-               false),
+    const bool clock = mode == GameMode::Challenge || mode == GameMode::Survival;
+    if (clock) {
+        Label(bar0, "CountdownCaption", "TIME", 22, kCentre, {250, 82}, {180, 30}, caption, host::TextAnchor::MiddleRight,
+              true);
+        view->countdownText = H(Label(bar0, "CountdownText", "00:00", 40, kCentre, {250, 44}, {180, 54}, colors::kLight,
+                                      host::TextAnchor::MiddleRight, true));
+    }
+    Skin(Panel(bar0, "CountdownBarBack", kCentre, {0, -20}, {640, 30}, host::Color::FromBytes(60, 70, 90), false),
          "ui/bar_back");
-    host::Image* bar = Panel(top->gameObject(), "CountdownBar", kCentre, {0, -30}, {640, 30}, colors::kAccent, false);
+    host::Image* bar = Panel(bar0, "CountdownBar", kCentre, {0, -20}, {640, 30}, colors::kAccent, false);
     Skin(bar, "ui/bar_fill");
     bar->SetFillMethod(host::FillMethod::Horizontal);
     view->countDownBar = H(bar);
-    if (mode == GameMode::Challenge || mode == GameMode::Survival)
-        view->countdownText = H(Label(top->gameObject(), "CountdownText", "00:00", 36, kCentre, {250, 50}, {180, 60},
-                                      colors::kLight, host::TextAnchor::MiddleRight, true));
-    Label(top->gameObject(), "TimeCaption", "Extra time", 24, kCentre, {-200, -80}, {200, 40});
-    CounterLabel(top->gameObject(), "TimeCount", Drosk::EventType::TIME_CHANGE, kCentre, {-70, -80});
+    if (mode == GameMode::Time) {
+        view->pairsProgress = true;
+        bar->SetFillAmount(0.0f);
+        Label(bar0, "BarCaption", "Pairs cleared", 24, kCentre, {-170, -58}, {300, 34}, caption,
+              host::TextAnchor::MiddleLeft);
+        view->progressText = H(Label(bar0, "ProgressText", "0 / 0", 24, kCentre, {170, -58}, {300, 34}, colors::kLight,
+                                     host::TextAnchor::MiddleRight, true));
+    } else if (mode == GameMode::Leisure) {
+        bar->SetFillAmount(0.0f);  // until the first pair
+        Label(bar0, "BarCaption", "Next free shuffle", 24, kCentre, {-170, -58}, {300, 34}, caption,
+              host::TextAnchor::MiddleLeft);
+    }
 }
 
 // Bottom bar: the play controls and the hint and shuffle counts. The theme and pause controls

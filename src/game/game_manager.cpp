@@ -28,7 +28,7 @@ namespace {
 host::Handle<GameManager> g_instance;
 
 constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 5;
+constexpr int kLastLevel = GameManager::kLevelCount;
 constexpr float kResetNoticeSeconds = 2.0f;
 constexpr float kLevelCompleteAdDelay = 0.75f;
 

@@ -38,6 +38,9 @@ public:
     using StateChange = Kelvra::Core::StateMachineChangeDelegate<GameState>;
     using Fsm = CustomFSMManager<GameState>;
 
+    // A game's levels: 1 to kLevelCount, then round to 1 again.
+    static constexpr int kLevelCount = 5;
+
     GameManager();
     ~GameManager() override;
 

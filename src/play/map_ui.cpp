@@ -72,7 +72,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     row = rowNum = matrix->rows();
     col = colNum = matrix->cols();
     if (manager) {
-        if (host::Text* text = LevelText.get()) text->SetText("Lv." + std::to_string(manager->level));
+        if (host::Text* text = LevelText.get()) text->SetText(LevelCaption(manager->level));
         if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
     }
 
@@ -111,6 +111,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     }
     CreateCardBoard();
     DealIn();
+    UpdatePairsProgress();
     // A new board keeps the cursor where it was, on its inner cells.
     if (cursor_) {
         cursor_->row = std::clamp(cursor_->row, 1, rowNum - 2);
@@ -464,6 +465,7 @@ void MapUI::OnCellPressed(Cell cell) {
             manager->DoPair(*firstSelectCell, *secondSelectCell);
             const host::Vec3 a = PositionOf(*firstSelectCell), b = PositionOf(*secondSelectCell);
             ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
+            UpdatePairsProgress();
             DoPair();
             hasHint = false;
         }
@@ -767,8 +769,42 @@ void MapUI::UpdateCountDownBar(float fillAmount) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
         text->SetText(buffer);
+        SetClockUrgent(remain <= kUrgentSeconds);
     }
+    if (pairsProgress) return;  // the bar shows the pairs cleared
     if (host::Image* bar = countDownBar.get()) bar->SetFillAmount(fillAmount);
+}
+
+std::string MapUI::LevelCaption(int level) {
+    return "Level " + std::to_string(level) + " of " + std::to_string(GameManager::kLevelCount);
+}
+
+void MapUI::SetClockUrgent(bool urgent) {
+    host::Text* text = countdownText.get();
+    if (!text || urgent == clockUrgent_) return;
+    clockUrgent_ = urgent;
+    host::GameObject* object = text->gameObject();
+    host::Tween::Cancel(object);
+    object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (urgent) {
+        clockColor_ = text->color();
+        text->SetColor(kUrgentColor);
+        host::Tween::Scale(object, {1.18f, 1.18f, 1.0f}, 0.25f)
+            .SetEase(host::Ease::easeInOutSine)
+            .SetLoop(host::LoopType::pingPong, -1);
+    } else {
+        text->SetColor(clockColor_);
+    }
+}
+
+void MapUI::UpdatePairsProgress() {
+    GameManager* manager = gameManager.get();
+    if (!pairsProgress || !manager || rowNum < 3 || colNum < 3) return;
+    const int total = (rowNum - 2) * (colNum - 2) / 2;
+    const int cleared = std::clamp(total - manager->pairNum, 0, total);
+    if (host::Image* bar = countDownBar.get())
+        bar->SetFillAmount(total > 0 ? static_cast<float>(cleared) / static_cast<float>(total) : 0.0f);
+    if (host::Text* text = progressText.get()) text->SetText(std::to_string(cleared) + " / " + std::to_string(total));
 }
 
 void MapUI::ShowLoseDialog() {

@@ -57,7 +57,11 @@ public:
     host::Handle<host::Text> LevelText;
     host::Handle<host::Text> ScoreText;
     host::Color colorPress{1.0f, 0.85f, 0.35f, 1.0f};
-    host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss
+    host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss; red and pulsing in the last kUrgentSeconds
+    // The bar shows the pairs cleared on this level instead of what the manager reports (the
+    // Time mode, which has no clock); progressText, when set, says "cleared / all".
+    bool pairsProgress = false;
+    host::Handle<host::Text> progressText;
     host::Handle<host::GameObject> notice;       // optional: the banner of the automatic reshuffle
     host::Handle<host::Text> noticeText;         // optional: its text
     host::Handle<host::GameObject> cursorMarker; // optional: shows the keyboard cursor's cell
@@ -65,6 +69,11 @@ public:
     // parent element that fills the screen.
     host::Handle<host::Text> scorePopup;
 
+    // The clock turns red and pulses when no more than this is left.
+    static constexpr float kUrgentSeconds = 10.0f;
+    static constexpr host::Color kUrgentColor{0.95f, 0.26f, 0.21f, 1.0f};
+    // What the level label says: "Level 2 of 5".
+    static std::string LevelCaption(int level);
     // What a toast says when the hint or shuffle control cannot act.
     static constexpr const char* kNoHintsToast = "No hints left";
     static constexpr const char* kNoShufflesToast = "No shuffles left";
@@ -196,11 +205,17 @@ private:
     bool RedrawLineSliding(int index, bool row);
     // The new board comes in tile by tile, and the banner says which way tiles slide here.
     void DealIn();
+    // The bar and its label for the pairs cleared on this level (pairsProgress).
+    void UpdatePairsProgress();
+    // The clock's look for `remain` seconds left.
+    void SetClockUrgent(bool urgent);
 
     const Theme* shownTheme_ = nullptr;  // the theme the tiles were last drawn in
     // Exchanges of the reshuffle under way: cell id -> (the cell, where its face came from).
     std::map<std::int32_t, std::pair<Cell, Cell>> exchanges_;
     bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
     std::optional<Cell> cursor_;
+    bool clockUrgent_ = false;
+    host::Color clockColor_ = host::Color::White();  // the clock label's own colour
     host::RoutineHandle removal_;
 };

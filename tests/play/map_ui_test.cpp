@@ -320,6 +320,18 @@ TEST_F(MapUITest, TheCountdownShowsMinutesAndSecondsAndFillsTheBar) {
     view_->UpdateCountDownBar(0.25f);
     EXPECT_EQ(view_->countdownText->text(), "02:05");
     EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 0.25f);
+    // The last ten seconds: red and pulsing; time put back: as before.
+    const host::Color normal = view_->countdownText->color();
+    EXPECT_FALSE(host::Tween::IsTweening(view_->countdownText->gameObject()));
+    manager_->remainTime = 9.5f;
+    view_->UpdateCountDownBar(0.1f);
+    EXPECT_EQ(view_->countdownText->text(), "00:09");
+    EXPECT_EQ(view_->countdownText->color(), MapUI::kUrgentColor);
+    EXPECT_TRUE(host::Tween::IsTweening(view_->countdownText->gameObject()));
+    manager_->remainTime = 39.0f;
+    view_->UpdateCountDownBar(0.4f);
+    EXPECT_EQ(view_->countdownText->color(), normal);
+    EXPECT_FALSE(host::Tween::IsTweening(view_->countdownText->gameObject()));
     view_->countdownText = nullptr;
     view_->UpdateCountDownBar(0.5f);
     EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 0.5f);
@@ -341,12 +353,26 @@ TEST_F(MapUITest, PressesOnTheScreenUIDoNotReachTheBoard) {
     EXPECT_EQ(view_->firstSelectCell, Cell(3, 3));
 }
 
+TEST_F(MapUITest, WithoutAClockTheBarShowsThePairsClearedOnTheLevel) {
+    auto* progress = host::GameObject::Create("Progress")->AddComponent<host::Text>();
+    view_->progressText = host::Handle<host::Text>(progress);
+    view_->pairsProgress = true;
+    PlaceSmallBoard();
+    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 22.0f / 25.0f);  // 3 pairs left of 25
+    EXPECT_EQ(progress->text(), "22 / 25");
+    TapCell(1, 1);
+    TapCell(1, 2);
+    EXPECT_EQ(progress->text(), "23 / 25");
+    view_->UpdateCountDownBar(1.0f);  // what a clock would report is not shown
+    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 23.0f / 25.0f);
+}
+
 TEST_F(MapUITest, ShowsLevelAndScoreForEveryNewBoard) {
-    EXPECT_EQ(view_->LevelText->text(), "Lv.1");
+    EXPECT_EQ(view_->LevelText->text(), "Level 1 of 5");
     manager_->level = 3;
     manager_->score = 42;
     PlaceSmallBoard();
-    EXPECT_EQ(view_->LevelText->text(), "Lv.3");
+    EXPECT_EQ(view_->LevelText->text(), "Level 3 of 5");
     EXPECT_EQ(view_->ScoreText->text(), "42");
 }
 
