@@ -221,6 +221,13 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
     sqlite3* db = a.db.get();
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The file is outside input: nothing in it may change what this store's statements do. Triggers and
+    // views it holds do not run, functions it names run only if harmless, and no statement may corrupt
+    // the file on purpose.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Until the file is known to be sound, closing must not checkpoint: that would fold a -wal into a
     // damaged file or delete it before it is moved aside with the file.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -542,6 +542,24 @@ TEST_F(UnusableFileTest, FileOfMode444Or000IsUsedReadOnlyOrNotAtAllAndLeftInPlac
     }
 }
 
+// A trigger in the file would change what a save does (here: wipe every value); it never runs.
+TEST_F(SqlitePrefsStoreTest, TriggersInTheFileDoNotRunOnSave) {
+    MakeDatabase(file(), "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                         "INSERT INTO prefs VALUES('bestscore', 'int', 24);"
+                         "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"
+                         "CREATE TRIGGER wipe2 AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("SCORE0", 6);
+        store->SetInt("bestscore", 30);
+        ASSERT_TRUE(store->Save());
+    }
+    RawSqlite raw(file());
+    const std::vector<std::vector<std::string>> expected = {{"SCORE0", "6"}, {"bestscore", "30"}};
+    EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), expected);
+}
+
 TEST_F(SqlitePrefsStoreTest, MovingAsideTwiceInOneSecondKeepsBothFiles) {
     WriteFile(file(), "first damaged file");
     ASSERT_NE(OpenStore(), nullptr);
