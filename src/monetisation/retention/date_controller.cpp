@@ -38,7 +38,13 @@ TimePoint Decode(std::string_view text) {
         throw BadMoment("stored moment \"" + std::string(text.substr(0, 40)) + "\" is not a decimal number");
     const std::int64_t ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & kTicksMask);
     if (ticks > kMaxTicks) throw BadMoment("stored moment " + std::string(text) + " lies beyond the year 9999");
-    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Ticks(ticks - kUnixEpochTicks)));
+    // The clock counts finer than ticks in 64 bits, so it spans fewer years (some 292 each side of 1970
+    // in nanoseconds): a moment outside them would overflow in the conversion.
+    const Ticks sinceEpoch(ticks - kUnixEpochTicks);
+    if (sinceEpoch < std::chrono::duration_cast<Ticks>(TimePoint::duration::min()) ||
+        sinceEpoch > std::chrono::duration_cast<Ticks>(TimePoint::duration::max()))
+        throw BadMoment("stored moment " + std::string(text) + " lies outside the years this clock can hold");
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(sinceEpoch));
 }
 
 std::string Describe(TimePoint moment) {
@@ -95,7 +101,8 @@ DateController::TimeSpan DateController::Difference(const char* key, DateTime& c
     current = host::WallClock::Now();
     const std::string stored = host::Prefs::GetString(key, stored_moment::Encode(current));
     const DateTime old = stored_moment::Decode(stored);
-    const TimeSpan span = current - old;
+    // In seconds as doubles: two moments far apart overflow a difference in the clock's own units.
+    const TimeSpan span = TimeSpan(current.time_since_epoch()) - TimeSpan(old.time_since_epoch());
     host::Log::Info("oldDate: " + stored_moment::Describe(old) + " now: " + stored_moment::Describe(current));
     char line[160];
     std::snprintf(line, sizeof line, "Difference: %.0f s (%.1f seconds, %.2f minutes, %.3f hours)", span.count(),

@@ -25,8 +25,8 @@ public:
 };
 
 std::string Encode(TimePoint moment);
-// Throws BadMoment for text that is not a decimal 64-bit integer or whose ticks lie outside the
-// years 1 to 9999.
+// Throws BadMoment for text that is not a decimal 64-bit integer, whose ticks lie outside the
+// years 1 to 9999, or that the clock cannot hold (TimePoint spans about 1678 to 2262).
 TimePoint Decode(std::string_view text);
 // "2026-12-24 20:15:02 UTC", for log lines.
 std::string Describe(TimePoint moment);

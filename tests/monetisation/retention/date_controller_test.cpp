@@ -32,6 +32,19 @@ TEST(StoredMoment, TextThatIsNotANumberIsAnErrorForTheCaller) {
         EXPECT_THROW(stored_moment::Decode(bad), stored_moment::BadMoment) << bad;
 }
 
+constexpr std::int64_t kTicksPerYear = 315'569'520'000'000;  // 365.2425 days of 100 ns ticks
+constexpr std::int64_t kEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00 UTC
+
+// Ticks of moments the stored form allows but the clock cannot hold would overflow the clock's 64-bit
+// count when converted: they are errors like text that is not a number.
+TEST(StoredMoment, AMomentBeyondTheClocksYearsIsAnErrorForTheCaller) {
+    for (const std::int64_t ticks : {kEpochTicks + 300 * kTicksPerYear, kEpochTicks - 300 * kTicksPerYear, std::int64_t{0}}) {
+        EXPECT_THROW(stored_moment::Decode(std::to_string(ticks)), stored_moment::BadMoment) << ticks;
+    }
+    const auto late = stored_moment::Decode(std::to_string(kEpochTicks + 290 * kTicksPerYear));
+    EXPECT_NEAR(duration<double>(late.time_since_epoch()).count() / (kTicksPerYear / 1e7), 290.0, 1e-6);
+}
+
 class DateControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>()); }
@@ -74,6 +87,15 @@ TEST_F(DateControllerTest, NothingStoredCountsAsNowAndADamagedValueIsReportedNot
     EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings().count(), 0.0, 5.0);
     host::Prefs::SetString(DateController::kDailyGiftKey, "not a moment");
     EXPECT_THROW(c->GetTimeSpanDifference_DailyGift(), stored_moment::BadMoment);
+}
+
+// Two moments centuries apart: the elapsed time is still right (the clock's own units would overflow).
+TEST_F(DateControllerTest, AMomentCenturiesAgoGivesItsElapsedTimeWithoutOverflow) {
+    auto* c = host::GameObject::Create("DateController")->AddComponent<DateController>();  // not started
+    host::Prefs::SetString(DateController::kDailyGiftKey, std::to_string(kEpochTicks - 270 * kTicksPerYear));
+    const double secondsPerYear = kTicksPerYear / 1e7;
+    const double expected = 270.0 + duration<double>(host::WallClock::Now().time_since_epoch()).count() / secondsPerYear;
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / secondsPerYear, expected, 0.01);
 }
 
 }  // namespace
