@@ -1,6 +1,7 @@
 #include "app/state_dump.hpp"
 
 #include "dialogs/hud.hpp"
+#include "dialogs/open_dialogs.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
@@ -82,6 +83,8 @@ nlohmann::json Capture() {
         for (IFrame* frame : hud->Frames())
             if (auto* component = dynamic_cast<host::Component*>(frame)) popups.push_back(component->gameObject()->name());
     out["popups"] = std::move(popups);
+    // The open pop-ups of the retention layer (on the surviving canvas), top last.
+    out["dialogs"] = dialogs::OpenDialogs::Names();
     out["saveMode"] = Settings::SaveMode();
     out["hasSave"] = Settings::HasSave() != 0;
     out["bestscore"] = Settings::BestScore(Settings::kBestScoreKey);

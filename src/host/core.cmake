@@ -7,6 +7,7 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/engine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine_hooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_object.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hinge_joint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/invoke_system.cpp
     ${CMAKE_CURRENT_LIST_DIR}/log.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
