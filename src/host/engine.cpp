@@ -108,7 +108,7 @@ void Engine::Step() {
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = dt;
     clock_.unscaledTime += dt;
-    clock_.deltaTime = dt * clock_.timeScale;
+    clock_.deltaTime = holding_ ? 0.0 : dt * clock_.timeScale;
     clock_.time += clock_.deltaTime;
     // hook for the render/UI model: input of this frame
     hooks::ReadInput(*this);
@@ -373,6 +373,7 @@ void Engine::RunStarts() {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || c->started_ || !c->enableCalled_) continue;
+        if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
         c->started_ = true;
         Guarded(c, "Start", [c] { c->Start(); });
     }
@@ -383,6 +384,7 @@ void Engine::RunUpdates() {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enableCalled_) continue;
+        if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
         Guarded(c, "Update", [c] { c->Update(); });
     }
 }
@@ -392,6 +394,7 @@ void Engine::RunLateUpdates() {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enableCalled_) continue;
+        if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
         Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
@@ -406,6 +409,24 @@ void Engine::Quit() {
         if (!c || !c->awoken_ || c->destroyed_ || !c->gameObject_->activeInHierarchy_) continue;
         Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
+}
+
+void Engine::HoldScenes(GameObject* keepRunning) {
+    holding_ = true;
+    holdKeeper_ = Handle<GameObject>(keepRunning);
+}
+
+void Engine::ReleaseHold() {
+    holding_ = false;
+    holdKeeper_.reset();
+}
+
+bool Engine::RunsDuringHold(const GameObject* object) const {
+    if (!holding_) return true;
+    const GameObject* keeper = holdKeeper_.get();
+    for (const GameObject* o = object; o && keeper; o = o->parent())
+        if (o == keeper) return true;
+    return false;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -86,6 +86,18 @@ public:
     // Calls OnApplicationPause(paused) on the components of active objects when it changes.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // Holds the scenes, as the platform does while something outside the app covers it (a
+    // full-screen ad): no game time passes (the clock's scaled time stands still), and only the
+    // object `keepRunning` and its children are started, updated, resume their routines, run
+    // their delayed calls and advance their tweens. Everything else waits where it is and
+    // continues after ReleaseHold as if no time had passed. Holding again moves the hold to the
+    // new object.
+    void HoldScenes(GameObject* keepRunning);
+    void ReleaseHold();
+    bool holding() const { return holding_; }
+    // Whether `object` runs in this frame: always without a hold; during one only the kept
+    // object and its children (never an object-less routine or free tween).
+    bool RunsDuringHold(const GameObject* object) const;
 
     Backend& backend() { return *backend_; }
     InputState& input() { return *input_; }
@@ -213,6 +225,8 @@ private:
     bool hasQuit_ = false;
     bool paused_ = false;
     bool inFrame_ = false;
+    bool holding_ = false;
+    Handle<GameObject> holdKeeper_;
 };
 
 // Opens a build for its lifetime on the current engine (see Engine::BeginBuild).

@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "host/component.hpp"
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/time.hpp"
 
@@ -53,10 +55,15 @@ void InvokeSystem::RunDue() {
     if (entries_.empty()) return;
     const double now = Time::timeAsDouble();
     const int frame = Time::frameCount();
+    const Engine* engine = Engine::Current();
+    const bool holding = engine && engine->holding();
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (!e.cancelled && e.scheduledFrame < frame && now >= e.due - kDueEpsilon) due.push_back(i);
+        if (e.cancelled || e.scheduledFrame >= frame || now < e.due - kDueEpsilon) continue;
+        // During a hold of the scenes only the kept object's calls fall due.
+        if (holding && !engine->RunsDuringHold(e.target ? e.target->gameObject() : nullptr)) continue;
+        due.push_back(i);
     }
     if (due.empty()) return;
     std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {

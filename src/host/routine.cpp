@@ -6,6 +6,7 @@
 
 #include "host/component.hpp"
 #include "host/engine.hpp"
+#include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/time.hpp"
 #include "host/tween.hpp"
@@ -206,6 +207,15 @@ struct RoutineRunner::Impl {
     }
 };
 
+namespace {
+// During a hold of the scenes only the kept object's routines go on.
+bool RunsNow(const RoutineTask& t) {
+    const Engine* engine = Engine::Current();
+    if (!engine || !engine->holding()) return true;
+    return engine->RunsDuringHold(t.owner ? t.owner->gameObject() : nullptr);
+}
+}  // namespace
+
 RoutineRunner::RoutineRunner() : impl_(std::make_unique<Impl>()) {}
 
 RoutineRunner::~RoutineRunner() { StopAll(); }
@@ -264,6 +274,7 @@ void RoutineRunner::ResumeDue() {
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineTask> t = s.tasks[i];
         if (t->done() || t->running) continue;
+        if (!RunsNow(*t)) continue;
         bool due = false;
         try {
             due = Impl::Due(*t, frame, now, nowReal);
@@ -286,6 +297,7 @@ void RoutineRunner::ResumeEndOfFrame() {
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<RoutineTask> t = s.tasks[i];
         if (t->done() || t->running || t->wait != WaitKind::EndOfFrame) continue;
+        if (!RunsNow(*t)) continue;
         if (t->waitFrame <= frame) s.Resume(t);
     }
     --s.iterating;

@@ -8,6 +8,7 @@
 
 #include "host/colorable.hpp"
 #include "host/engine.hpp"
+#include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/time.hpp"
 #include "host/tween_system.hpp"
@@ -288,10 +289,13 @@ void TweenSystem::Step(TweenState& t) {
 
 void TweenSystem::Advance() {
     if (tweens_.empty()) return;
+    const Engine* engine = Engine::Current();
+    const bool holding = engine && engine->holding();
     ++advancing_;
     const std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<TweenState> t = tweens_[i];
+        if (holding && !engine->RunsDuringHold(t->target.get())) continue;
         try {
             Step(*t);
         } catch (const std::exception& e) {

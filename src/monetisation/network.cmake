@@ -1,0 +1,7 @@
+# The ad network's interface and the simulated desktop network.
+target_sources(twinlink_monetisation PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/network/simulated_ad_network.cpp
+)
+target_sources(twinlink_monetisation PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/network/simulated_ad_host.cpp
+)

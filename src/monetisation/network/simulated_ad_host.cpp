@@ -1,0 +1,49 @@
+#include "monetisation/network/simulated_ad_host.hpp"
+
+#include "host/engine.hpp"
+#include "host/game_object.hpp"
+#include "host/time.hpp"
+
+namespace ad_network {
+namespace {
+host::Handle<SimulatedAdHost> g_host;
+}
+
+SimulatedAdHost* SimulatedAdHost::Instance() { return g_host.get(); }
+
+void SimulatedAdHost::Awake() { g_host = host::Handle<SimulatedAdHost>(this); }
+
+void SimulatedAdHost::SetNetwork(std::shared_ptr<SimulatedAdNetwork> network) {
+    if (network_) network_->SetFullScreenListener(nullptr);
+    network_ = std::move(network);
+    if (!network_) return;
+    host::Handle<SimulatedAdHost> self(this);
+    network_->SetFullScreenListener([self](bool open) {
+        if (SimulatedAdHost* h = self.get()) h->FullScreen(open);
+    });
+}
+
+void SimulatedAdHost::Update() {
+    if (network_) network_->Pump(host::Time::unscaledTimeAsDouble());
+}
+
+void SimulatedAdHost::FullScreen(bool open) {
+    host::Engine* engine = host::Engine::Current();
+    if (!engine || open == holding_) return;
+    holding_ = open;
+    if (open) {
+        engine->SetPaused(true);
+        engine->HoldScenes(gameObject());
+    } else {
+        engine->ReleaseHold();
+        engine->SetPaused(false);
+    }
+}
+
+void SimulatedAdHost::OnDestroy() {
+    if (holding_) FullScreen(false);
+    if (network_) network_->SetFullScreenListener(nullptr);
+    if (g_host.get() == this) g_host.reset();
+}
+
+}  // namespace ad_network
