@@ -5,11 +5,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWINLINK_THEME_
 file(READ ${TWINLINK_THEME_ASSET} TWINLINK_THEME_JSON)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/theme_resource_json.cpp.in
                ${CMAKE_BINARY_DIR}/generated/app/theme_resource_json.cpp @ONLY)
+set(TWINLINK_AD_CONFIGS_ASSET ${CMAKE_CURRENT_LIST_DIR}/../../assets/ad_configs.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TWINLINK_AD_CONFIGS_ASSET})
+file(READ ${TWINLINK_AD_CONFIGS_ASSET} TWINLINK_AD_CONFIGS_JSON)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ad_configs_json.cpp.in
+               ${CMAKE_BINARY_DIR}/generated/app/ad_configs_json.cpp @ONLY)
 
 target_sources(twinlink_app PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ads_setup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/backend_factory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_dressing.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/boot_loader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_assets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/holders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/home_scene_builder.cpp
@@ -24,6 +29,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/state_dump.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_kit.cpp
     ${CMAKE_BINARY_DIR}/generated/app/theme_resource_json.cpp
+    ${CMAKE_BINARY_DIR}/generated/app/ad_configs_json.cpp
 )
 
 if(TWINLINK_BUILD_APPS)

@@ -2,6 +2,7 @@
 // board choice of the other modes, and the settings dialog with the audio switches. The three
 // dialogs are frames of the screen's pop-up stack, drawn above the buttons.
 
+#include "app/ads_setup.hpp"
 #include "app/holders.hpp"
 #include "app/scenes.hpp"
 #include "app/ui_kit.hpp"
@@ -81,8 +82,10 @@ void BuildHomeScene() {
     });
     BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); },
               colors::kAccent);
-    MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); },
-               colors::kButton, 30);
+    host::Button* rate = MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80},
+                                    [home] { home->rate(); }, colors::kButton, 30);
+    // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
+    app_ads::KeepClearOfBanner(rate->gameObject(), 140.0f);
 
     // Mode choice, then board choice.
     host::Text* boardMode =

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/ads_setup.hpp"
 #include "app/board_dressing.hpp"
 #include "app/named_theme_item.hpp"
 #include "app/scenes.hpp"
@@ -342,6 +343,8 @@ void BuildTopBar(host::GameObject* canvas, MapUI* view, GameMode mode) {
 void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
     Skin(bottom, "ui/hud_bar");
+    // The buttons' lowest edge is 85 units above the screen's bottom (centre 140, height 110).
+    app_ads::KeepClearOfBanner(bottom->gameObject(), 85.0f);
     const float y = 30.0f;
     host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
                                     [view] { view->SearchPair(); }, colors::kButton, 28);

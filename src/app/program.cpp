@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <random>
 
+#include "app/ads_setup.hpp"
 #include "app/backend_factory.hpp"
 #include "app/game_assets.hpp"
 #include "app/scenes.hpp"
@@ -76,6 +78,9 @@ const char* Usage() {
            "  --data-dir DIR    keep the saved games and settings in DIR\n"
            "  --clock-offset HOURS  shift the wall clock the game reads (gifts, reminders) by HOURS\n"
            "  --offline         report the network as unreachable\n"
+           "  --ads MODE        the test ad network: realistic (default), fill, nofill or off\n"
+           "  --ad-config FILE  use this ad configuration record instead of the shipped one\n"
+           "  --from-loading    start the script on the loading screen, not the home screen\n"
            "  --help            show this text\n";
 }
 
@@ -127,6 +132,16 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
             if (v.empty() || ec != std::errc() || p != v.data() + v.size())
                 return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
             options.seed = seed;
+        } else if (arg == "--ads") {
+            if (!value(v)) return "--ads needs a mode: realistic, fill, nofill or off";
+            if (!ad_network::ParseSimulationMode(v))
+                return "--ads needs a mode: realistic, fill, nofill or off, not \"" + v + "\"";
+            options.ads = v;
+        } else if (arg == "--ad-config") {
+            if (!value(v) || v.empty()) return "--ad-config needs a file name";
+            options.adConfig = v;
+        } else if (arg == "--from-loading" && !inlineValue) {
+            options.fromLoading = true;
         } else {
             return "unknown option \"" + args[i] + "\"";
         }
@@ -134,6 +149,7 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
     if (!options.help) {
         if (options.headless && !options.script) return "--headless needs --script FILE (nothing would happen)";
         if (options.script && !options.headless) return "--script runs headless: add --headless";
+        if (options.fromLoading && !options.script) return "--from-loading is for a script: add --script FILE";
     }
     return options;
 }
@@ -158,6 +174,19 @@ int Run(const Options& options, std::ostream& err) {
         }
         commands = std::get<std::vector<script::Command>>(std::move(parsed));
     }
+    // The ads: the network's mode and seed, and the configuration record (a bad one stops here).
+    app_ads::AdSetup ads;
+    ads.mode = ad_network::ParseSimulationMode(options.ads).value_or(ad_network::SimulationMode::Realistic);
+    ads.seed = options.seed ? *options.seed : std::random_device{}();
+    if (options.adConfig) {
+        std::string configError;
+        ads.configs = app_ads::ReadConfigFile(*options.adConfig, configError);
+        if (!ads.configs) {
+            err << "twinlink: " << configError << "\n";
+            return kExitUsage;
+        }
+    }
+    app_ads::Configure(std::move(ads));
 
     std::optional<std::filesystem::path> given;
     if (options.dataDir) given = std::filesystem::path(*options.dataDir);
@@ -213,7 +242,14 @@ int Run(const Options& options, std::ostream& err) {
 
         if (options.headless) {
             ScriptRunner runner(engine);
-            if (!runner.WaitForScene(app_scenes::kHomeScene, kStartupSeconds)) {
+            // The script starts on the home screen, or with --from-loading on the loading screen's
+            // first frame.
+            bool started = true;
+            if (options.fromLoading)
+                engine.Step();
+            else
+                started = runner.WaitForScene(app_scenes::kHomeScene, kStartupSeconds);
+            if (!started) {
                 if (const int sig = host::quit_signals::Received()) {
                     err << "twinlink: quit on " << host::quit_signals::Name(sig) << " during the start-up\n";
                 } else {

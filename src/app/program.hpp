@@ -1,7 +1,8 @@
 #pragma once
 // The `twinlink` program: options, start-up, the headless script run and the windowed loop.
 //
-//   twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]
+//   twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]
+//            [--ads MODE] [--ad-config FILE]
 //
 // Exit status: 0 when the game ran (and a script ran to its end, to `quit` or to a quit signal);
 // 2 for bad options or a script command that could not be carried out (the message names the
@@ -26,6 +27,12 @@ struct Options {
     std::optional<double> clockOffsetHours;  // --clock-offset: shift of the wall clock the game reads
     bool offline = false;                    // --offline: report the network as unreachable
     bool help = false;
+    // The simulated ad network: "realistic" (the default), "fill", "nofill" or "off".
+    std::string ads = "realistic";
+    // Another ad configuration record instead of the shipped one.
+    std::optional<std::string> adConfig;
+    // The script starts on the loading screen's first frame instead of the home screen.
+    bool fromLoading = false;
 };
 
 inline constexpr int kExitOk = 0;

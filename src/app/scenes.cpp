@@ -1,15 +1,13 @@
 #include "app/scenes.hpp"
 
-#include "app/boot_loader.hpp"
+#include "app/ads_setup.hpp"
 #include "app/services.hpp"
 #include "app/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/render/camera.hpp"
-#include "host/ui/image.hpp"
 #include "menu/scene_loads.hpp"
-#include "play/rotate_object.hpp"
 
 namespace app_scenes {
 
@@ -20,12 +18,8 @@ void BuildBootScene() {
     // The scene manager survives every later load; it must exist before the first load through it.
     host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
     app_services::BuildStartupObjects();
-    host::GameObject* canvas = ui_kit::Canvas("Canvas");
-    ui_kit::Label(canvas, "LoadingText", "Loading...", 40, {0.5f, 0.5f}, {0, 0}, {600, 80});
-    host::Image* spinner = ui_kit::Panel(canvas, "LoadingSpinner", {0.5f, 0.5f}, {0, -110}, {56, 56},
-                                         ui_kit::colors::kAccent, false);
-    spinner->gameObject()->AddComponent<Rotateobject>()->speed = 180.0f;
-    host::GameObject::Create("Boot")->AddComponent<BootLoader>();
+    // The orchestrator with its loading panel: it loads the home scene itself.
+    app_ads::BuildAdObjects();
 }
 
 void RegisterScenes(host::Engine& engine) {

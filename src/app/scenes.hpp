@@ -1,7 +1,8 @@
 #pragma once
 // The game's scenes, built in code the way a designer would lay them out. Scene list:
-//   0 "Boot"                the first scene: the scene manager (it survives every load) and the
-//                           boot step that loads the home scene
+//   0 "Boot"                the first scene: the scene manager and the ad orchestrator (both
+//                           survive every load); the orchestrator shows the loading panel and
+//                           loads the home scene
 //   1 "Home"                the start screen
 //   2 "LeisureModeScene", 3 "TimeModeScene", 4 "ChallengeModeScene", 5 "SurvivalModeScene"
 // Every scene but "Boot" holds an active root object named like the scene with its root

@@ -1,5 +1,6 @@
 #include "app/state_dump.hpp"
 
+#include "app/ads_setup.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/open_dialogs.hpp"
 #include "game/game_manager.hpp"
@@ -8,6 +9,9 @@
 #include "host/prefs.hpp"
 #include "host/render/sprite_renderer.hpp"
 #include "host/scene.hpp"
+#include "host/time.hpp"
+#include "monetisation/ads/ad_controller.hpp"
+#include "monetisation/ads/ad_manager.hpp"
 #include "play/map_ui.hpp"
 #include "play/theme_resource.hpp"
 
@@ -93,6 +97,21 @@ nlohmann::json Capture() {
     const ThemeResource* themes = ThemeResource::Instance();
     const Theme* current = themes ? themes->CurrentTheme() : nullptr;
     out["theme"] = current ? nlohmann::json(current->name) : nlohmann::json(nullptr);
+    // The ads: what the player sees of each format, the pending rewarded callback, the toast.
+    nlohmann::json ads;
+    const AdController* controller = AdController::Instance();
+    for (auto [key, format] : {std::pair{"interstitial", ad_network::AdFormat::Interstitial},
+                               std::pair{"rewarded", ad_network::AdFormat::Rewarded},
+                               std::pair{"banner", ad_network::AdFormat::Banner}})
+        ads[key] = controller ? std::string(controller->FormatState(format)) : std::string("none");
+    out["ads"] = std::move(ads);
+    const AdOrchestrator* orchestrator = AdOrchestrator::instance();
+    out["pendingReward"] = orchestrator && static_cast<bool>(orchestrator->RewardSuccessEvent);
+    const std::optional<std::string> toast = app_ads::ToastOnScreen();
+    out["toast"] = toast ? nlohmann::json(*toast) : nlohmann::json(nullptr);
+    const AdManager* adManager = AdManager::instance();
+    out["sessionCount"] = adManager ? nlohmann::json(adManager->SessionCount) : nlohmann::json(nullptr);
+    out["gameTime"] = host::Time::timeAsDouble();
     return out;
 }
 

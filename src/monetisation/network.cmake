@@ -5,3 +5,6 @@ target_sources(twinlink_monetisation PRIVATE
 target_sources(twinlink_monetisation PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/network/simulated_ad_host.cpp
 )
+target_sources(twinlink_monetisation PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/network/simulated_ad_view.cpp
+)

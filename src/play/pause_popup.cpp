@@ -5,6 +5,7 @@
 #include "host/handle.hpp"
 #include "menu/scene_loads.hpp"
 #include "play/hud1.hpp"
+#include "monetisation/ad_orchestrator.hpp"
 
 namespace {
 DifficultLevel CurrentDifficulty() {
@@ -18,6 +19,14 @@ void PausePopup::Show(const std::any& data, bool animated) {
     if (GameManager* manager = GameManager::Instance()) manager->isPause = true;
     MonoFrame::Show(data, animated);
     lose = lost;
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::Pause, 1, 0);
+}
+
+void PausePopup::Dismiss(bool animated) {
+    const bool wasOpen = gameObject()->activeSelf();
+    MonoFrame::Dismiss(animated);
+    // Back on the board: the play page's banner rule applies again.
+    if (AdOrchestrator* ads = AdOrchestrator::instance(); ads && wasOpen) ads->RunActions(PageType::InGame, 1, 0);
 }
 
 void PausePopup::Resume(bool animated) {

@@ -9,7 +9,10 @@ public:
     bool lose = false;
 
     // `data` must be a boxed bool (std::bad_any_cast otherwise, before anything changes).
+    // Reports the pause page to the ad orchestrator (its banner rule).
     void Show(const std::any& data, bool animated) override;
+    // Back to the board: reports the play page again.
+    void Dismiss(bool animated) override;
     // Shown again after a frame above it was closed: the game is paused again.
     void Resume(bool animated) override;
     void Continue();

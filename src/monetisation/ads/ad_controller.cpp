@@ -47,6 +47,7 @@ void AdController::Start() {
 }
 
 void AdController::OnDestroy() {
+    interstitialShowing_ = rewardedShowing_ = false;
     Log::Info("AdController destroyed: releasing its ads");
     DestroyAdmobBannerAd();
     // The other two ads hold handlers that point at this controller: release them too.
@@ -69,6 +70,24 @@ bool AdController::RewardedReady() const {
 }
 
 bool AdController::IsInterstitialLoaded() const { return InterstitialReady(); }
+
+std::string_view AdController::FormatState(AdFormat format) const {
+    switch (format) {
+        case AdFormat::Interstitial:
+            if (interstitialShowing_) return "showing";
+            if (InterstitialReady()) return "loaded";
+            return IsInterstitialAdRequested ? "loading" : "none";
+        case AdFormat::Rewarded:
+            if (rewardedShowing_) return "showing";
+            if (RewardedReady()) return "loaded";
+            return IsRewardAdRequested ? "loading" : "none";
+        case AdFormat::Banner:
+            if (IsShowingAdmobBannerAd) return "showing";
+            if (IsAdmobBannerAdLoaded) return "loaded";
+            return IsBannerAdRequested ? "loading" : "none";
+    }
+    return "none";
+}
 bool AdController::IsRewardedLoaded() const { return RewardedReady(); }
 
 bool AdController::NextIsAdmob(const std::vector<AdType>& order, AdType current) {
@@ -127,10 +146,14 @@ void AdController::OnInterstitialFailed(const AdError& error) {
     Request_NextPossible_InterstitialAd();
 }
 
-void AdController::OnInterstitialOpening() { Log::Info("IIIIIIIIIIIIII HandleOnAdOpened event received"); }
+void AdController::OnInterstitialOpening() {
+    Log::Info("IIIIIIIIIIIIII HandleOnAdOpened event received");
+    interstitialShowing_ = true;
+}
 
 void AdController::OnInterstitialClosed() {
     Log::Info("IIIIIIIIIIIIII HandleOnAdClosed event received");
+    interstitialShowing_ = false;
     if (!IsInterstitialAdRequested && AdmobInterstitialAd != kNoAd) ReleaseAd(AdmobInterstitialAd);
 }
 
@@ -185,7 +208,10 @@ void AdController::OnRewardedFailed(const AdError& error) {
     Request_NextPossible_RewardedAd();
 }
 
-void AdController::OnRewardedOpening() { Log::Info("RRRRRRRR HandleRewardedAdOpening event received"); }
+void AdController::OnRewardedOpening() {
+    Log::Info("RRRRRRRR HandleRewardedAdOpening event received");
+    rewardedShowing_ = true;
+}
 
 void AdController::OnRewardedFailedToShow(const AdError& error) {
     Log::Info("RRRRRRRR HandleRewardedAdFailedToShow event received with message: " + error.message);
@@ -212,6 +238,7 @@ void AdController::OnRewardedEarned() {
 
 void AdController::OnRewardedClosed() {
     Log::Info("RRRRRRRR HandleRewardedAdClosed event received");
+    rewardedShowing_ = false;
     IsRewardAdRequested = false;
     ReleaseAd(AdmobRewardedAd);
     ++RewardCheckCount;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/enum_traits.hpp"
@@ -93,6 +94,9 @@ public:
     // Whether the first network's interstitial / rewarded ad has loaded.
     bool IsInterstitialLoaded() const;
     bool IsRewardedLoaded() const;
+    // What the player sees of a format: "none", "loading", "loaded" or "showing" (a full-screen
+    // ad from its opening to its closed event; the banner while on screen).
+    std::string_view FormatState(ad_network::AdFormat format) const;
 
     void Awake() override;
     void Start() override;
@@ -109,6 +113,8 @@ private:
     // so an error inside it can never lead to a second invocation.
     void ReportReward(bool rewarded, const char* errorPrefix);
     void ReleaseAd(ad_network::AdHandle& ad);
+    bool interstitialShowing_ = false;
+    bool rewardedShowing_ = false;
 
     void OnInterstitialLoaded();
     void OnInterstitialFailed(const ad_network::AdError& error);

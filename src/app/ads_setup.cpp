@@ -1,0 +1,194 @@
+#include "app/ads_setup.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "dialogs/persistent_canvas.hpp"
+#include "dialogs/ui_kit.hpp"
+#include "framework/dont_destroy.hpp"
+#include "host/game_object.hpp"
+#include "host/time.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
+#include "menu/toast_handler.hpp"
+#include "monetisation/ads/ad_controller.hpp"
+#include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/network/simulated_ad_host.hpp"
+#include "monetisation/network/simulated_ad_view.hpp"
+
+namespace app_ads {
+namespace {
+
+using namespace ui_kit;
+
+AdSetup& Setup() {
+    static AdSetup setup;
+    return setup;
+}
+
+// Hides the toast a few seconds (of real time) after it appeared.
+class ToastTimer : public host::Component {
+public:
+    static constexpr float kSeconds = 2.5f;
+    void OnEnable() override { shownAt_ = host::Time::unscaledTime(); }
+    void Update() override {
+        if (host::Time::unscaledTime() - shownAt_ >= kSeconds) gameObject()->SetActive(false);
+    }
+
+private:
+    float shownAt_ = 0.0f;
+};
+
+host::Handle<ToastHandler> g_toast;
+
+// Raises its element while the banner is on screen (see KeepClearOfBanner).
+class BannerClearance : public host::Component {
+public:
+    float controlsBottom = 0.0f;
+    static constexpr float kGap = 8.0f;
+
+    void Start() override {
+        if (auto* rect = GetComponent<host::RectTransform>()) base_ = rect->anchoredPosition();
+    }
+    void LateUpdate() override {
+        auto* rect = GetComponent<host::RectTransform>();
+        if (!rect) return;
+        float lift = 0.0f;
+        if (const float strip = VisibleBannerHeight(); strip > 0.0f)
+            lift = std::max(0.0f, strip + kGap - controlsBottom);
+        rect->SetAnchoredPosition({base_.x, base_.y + lift});
+    }
+
+private:
+    static float VisibleBannerHeight() {
+        ad_network::SimulatedAdHost* ads = ad_network::SimulatedAdHost::Instance();
+        if (!ads || !ads->network() || ads->network()->VisibleBanner() == ad_network::kNoAd) return 0.0f;
+        auto* view = ads->GetComponent<ad_network::SimulatedAdView>();
+        return view ? view->StripHeight() : 0.0f;
+    }
+    host::Vec2 base_{};
+};
+
+void BuildLoadingPanel(host::GameObject* canvasRoot, AdManager* manager) {
+    host::Image* panel = Panel(canvasRoot, "LoadingPanel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, colors::kBackground, true);
+    Fill(panel->gameObject());
+    host::GameObject* p = panel->gameObject();
+    Label(p, "Title", "Twinlink", 96, {0.5f, 0.5f}, {0, 240}, {680, 140}, colors::kLight, host::TextAnchor::MiddleCenter,
+          true);
+    Label(p, "Subtitle", "join the pairs", 34, {0.5f, 0.5f}, {0, 150}, {680, 60}, colors::kAccent);
+    host::Text* text = Label(p, "LoadingText", AdManager::LoadingText(0.0f), 40, {0.5f, 0.5f}, {0, -60}, {600, 70});
+    Panel(p, "LoadingTrack", {0.5f, 0.5f}, {0, -140}, {520, 28}, colors::kBar, false);
+    host::Image* bar = Panel(p, "LoadingBar", {0.5f, 0.5f}, {0, -140}, {520, 28}, colors::kAccent, false);
+    bar->SetFillMethod(host::FillMethod::Horizontal);
+    bar->SetFillAmount(0.0f);
+    manager->Loading = host::Handle<host::GameObject>(p);
+    manager->LoadingTxt = host::Handle<host::Text>(text);
+    manager->LoadingBar = host::Handle<host::Image>(bar);
+}
+
+void BuildToast(host::GameObject* canvasRoot, AdManager* manager) {
+    host::Image* toast = Panel(canvasRoot, "Toast", {0.5f, 0.0f}, {0, 260}, {620, 84},
+                               host::Color::FromBytes(20, 20, 28, 230), false);
+    host::Text* text = Label(toast->gameObject(), "ToastText", "", 28, {0.5f, 0.5f}, {0, 0}, {600, 80});
+    toast->gameObject()->AddComponent<ToastTimer>();
+    auto* handler = toast->gameObject()->AddComponent<ToastHandler>();
+    handler->ToastTxt = host::Handle<host::Text>(text);
+    g_toast = host::Handle<ToastHandler>(handler);
+    host::Handle<ToastHandler> weak(handler);
+    manager->ToastDisplay = [weak](const std::string& msg) {
+        if (ToastHandler* h = weak.get()) h->ShowToast(msg);
+    };
+}
+
+}  // namespace
+
+void Configure(AdSetup setup) { Setup() = std::move(setup); }
+const AdSetup& Current() { return Setup(); }
+
+const Ad_Configs& ShippedConfigs() {
+    static const Ad_Configs configs = Ad_Configs::FromJson(nlohmann::json::parse(kShippedAdConfigsJson));
+    return configs;
+}
+
+std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the ad configuration " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        error = "the ad configuration " + path + " is not valid JSON";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        error = "the ad configuration " + path + " must be a JSON object";
+        return std::nullopt;
+    }
+    try {
+        Ad_Configs configs = Ad_Configs::FromJson(json);
+        if (configs.M_Ad_ButtonAction.size() != static_cast<std::size_t>(kActiontypeCount)) {
+            error = "the ad configuration " + path + ": M_Ad_ButtonAction needs " + std::to_string(kActiontypeCount) +
+                    " entries, one per action, not " + std::to_string(configs.M_Ad_ButtonAction.size());
+            return std::nullopt;
+        }
+        if (configs.M_Ad_BannerAtPage.size() != static_cast<std::size_t>(kPageTypeCount)) {
+            error = "the ad configuration " + path + ": M_Ad_BannerAtPage needs " + std::to_string(kPageTypeCount) +
+                    " entries, one per page, not " + std::to_string(configs.M_Ad_BannerAtPage.size());
+            return std::nullopt;
+        }
+        return configs;
+    } catch (const std::exception& e) {
+        error = "the ad configuration " + path + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+void BuildAdObjects() {
+    const AdSetup& setup = Setup();
+    const bool off = setup.mode == ad_network::SimulationMode::Off;
+    dialogs::PersistentCanvas* canvas = dialogs::PersistentCanvas::Get();
+
+    std::shared_ptr<ad_network::SimulatedAdNetwork> network;
+    if (!off) {
+        ad_network::SimulatedAdSettings settings;
+        settings.mode = setup.mode;
+        settings.seed = setup.seed;
+        network = std::make_shared<ad_network::SimulatedAdNetwork>(settings);
+        auto* ads = host::GameObject::Create("SimulatedAds", canvas->AdLayer());
+        ads->AddComponent<ad_network::SimulatedAdHost>()->SetNetwork(network);
+        ads->AddComponent<ad_network::SimulatedAdView>();
+    }
+
+    auto* object = host::GameObject::Create("AdManager");
+    object->AddComponent<Kelvra::Core::DontDestroy>();
+    AdController* controller = object->AddComponent<AdController>();
+    controller->network = network;
+    AdManager* manager = object->AddComponent<AdManager>();
+    manager->M_Ad_Configs = setup.configs ? *setup.configs : ShippedConfigs();
+    // Without a network there are no ads at all.
+    if (off) manager->M_Ad_Configs.IsAdsOn = 0;
+    BuildLoadingPanel(canvas->Root(), manager);
+    BuildToast(canvas->Root(), manager);
+}
+
+void KeepClearOfBanner(host::GameObject* element, float controlsBottom) {
+    if (!element) return;
+    element->AddComponent<BannerClearance>()->controlsBottom = controlsBottom;
+}
+
+std::optional<std::string> ToastOnScreen() {
+    ToastHandler* toast = g_toast.get();
+    if (!toast || !toast->gameObject()->activeInHierarchy()) return std::nullopt;
+    host::Text* text = toast->ToastTxt.get();
+    return text ? std::optional<std::string>(text->text()) : std::nullopt;
+}
+
+}  // namespace app_ads
