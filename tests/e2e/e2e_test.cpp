@@ -65,7 +65,7 @@ protected:
         const std::string command = "cd " + Quote(cwd) + " && " + prefix + Quote(TWINLINK_BINARY) +
                                     " --headless --script " + Quote(fs::path(TWINLINK_E2E_SCRIPTS) / script) +
                                     " --seed " + std::to_string(seed) + " --data-dir " + Quote(dir_ / "data") +
-                                    " 2> " + Quote(err);
+                                    " --ads " + adsMode_ + " 2> " + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -86,6 +86,9 @@ protected:
     static void ExpectRan(const RunResult& r) { EXPECT_EQ(r.status, 0) << r.err; }
 
     fs::path dir_;
+    // The game-flow scripts run without ads (an interstitial at a level's end would cover the
+    // controls they press); the ads' own end-to-end tests choose their mode.
+    std::string adsMode_ = "off";
 };
 
 // The matrix holds exactly `tiles` non-empty cells, each face from 1 to 18.
@@ -436,6 +439,127 @@ TEST_F(E2ETest, AScriptThatCannotBeReadWholeIsAnErrorBeforeTheGameStarts) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << ": " << r.err;
     }
     EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3"));  // nothing started
+}
+
+}  // namespace
+
+// ---- ads ---------------------------------------------------------------------------------
+
+namespace {
+
+// The values of a dump that must not change while the game stands still.
+json Frozen(const json& d) {
+    json out;
+    for (const char* key : {"gameTime", "state", "level", "score", "pairNum", "searchNum", "shuffeNum", "timeNum",
+                            "remainTime", "matrix", "bestscore", "hasSave"})
+        out[key] = d[key];
+    return out;
+}
+
+TEST_F(E2ETest, ALevelEndInterstitialHoldsTheGameUntilItIsClosedThenPlayGoesOn) {
+    adsMode_ = "fill";
+    ExpectRan(Run("ads_interstitial.txt"));
+    const json up = Dump("ad_up.json"), later = Dump("ad_later.json"), closed = Dump("closed.json"),
+               next = Dump("next.json");
+    EXPECT_EQ(up["ads"]["interstitial"], "showing");
+    EXPECT_EQ(up["state"], "EndLevel");
+    EXPECT_EQ(Frozen(later), Frozen(up)) << "no game time passes under the ad";
+    EXPECT_EQ(later["ads"]["interstitial"], "showing");
+    EXPECT_EQ(closed["ads"]["interstitial"], "none");
+    EXPECT_GT(closed["gameTime"].get<double>(), up["gameTime"].get<double>());
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["pairNum"], 24);
+    EXPECT_EQ(next["ads"]["rewarded"], "loaded") << "the first action preloaded a video";
+    EXPECT_EQ(next["pendingReward"], false);
+}
+
+TEST_F(E2ETest, ThePausePageShowsTheBannerAndTheBoardDoesNot) {
+    adsMode_ = "fill";
+    ExpectRan(Run("ads_pause_banner.txt"));
+    EXPECT_EQ(Dump("play.json")["ads"]["banner"], "none");
+    const json paused = Dump("paused.json");
+    EXPECT_EQ(paused["ads"]["banner"], "showing");
+    EXPECT_EQ(paused["popups"], json::array({"PausePopup"}));
+    EXPECT_EQ(Dump("continued.json")["ads"]["banner"], "loaded") << "hidden, kept for the next pause";
+}
+
+TEST_F(E2ETest, WithNoFillAWholeLevelPlaysWithoutAnAdOrAnErrorDialog) {
+    adsMode_ = "nofill";
+    ExpectRan(Run("ads_nofill_level.txt"));
+    const json paused = Dump("paused.json"), cleared = Dump("cleared.json"), next = Dump("next.json");
+    for (const json* d : {&paused, &cleared, &next}) {
+        EXPECT_EQ((*d)["ads"], json({{"interstitial", "none"}, {"rewarded", "none"}, {"banner", "none"}}));
+        EXPECT_EQ((*d)["toast"], nullptr);
+    }
+    EXPECT_EQ(cleared["popups"], json::array());
+    EXPECT_EQ(cleared["pairNum"], 0);
+    EXPECT_EQ(next["level"], 2);
+}
+
+TEST_F(E2ETest, AKillWhileAnInterstitialIsUpLosesNothing) {
+    const fs::path err = dir_ / "stderr.txt";
+    const fs::path pidFile = dir_ / "pid";
+    const std::string command = "cd " + Quote(dir_) + " && { " + Quote(TWINLINK_BINARY) + " --headless --script " +
+                                Quote(fs::path(TWINLINK_E2E_SCRIPTS) / "ads_kill_under_ad.txt") +
+                                " --seed 11 --ads fill --data-dir " + Quote(dir_ / "data") + " 2> " + Quote(err) +
+                                " & echo $! > " + Quote(pidFile) + "; }";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string pid;
+    for (int i = 0; i < 3000 && !fs::exists(dir_ / "ad_up.json"); ++i) ::usleep(10000);
+    std::ifstream(pidFile) >> pid;
+    ASSERT_FALSE(pid.empty());
+    ASSERT_TRUE(fs::exists(dir_ / "ad_up.json")) << "the interstitial never came up";
+    ::usleep(100000);  // the dump is complete once the game has moved on to its long wait
+    ASSERT_EQ(std::system(("kill -9 " + pid).c_str()), 0);
+    const json up = Dump("ad_up.json");
+    ASSERT_EQ(up["ads"]["interstitial"], "showing");
+
+    adsMode_ = "off";
+    ExpectRan(Run("ads_after_kill.txt"));
+    const json home = Dump("home.json"), resumed = Dump("resumed.json");
+    EXPECT_EQ(home["bestscore"], up["score"]);
+    EXPECT_EQ(home["hasSave"], true);
+    // The cleared level was saved as the start of the next, with its score and items.
+    EXPECT_EQ(resumed["level"], up["level"].get<int>() + 1);
+    EXPECT_EQ(resumed["score"], up["score"]);
+    EXPECT_EQ(resumed["timeNum"], up["timeNum"]);
+    EXPECT_EQ(resumed["shuffeNum"], up["shuffeNum"]);
+    EXPECT_EQ(resumed["searchNum"], up["searchNum"].get<int>() + 1);  // the new level's free hint
+}
+
+TEST_F(E2ETest, TheLoadingScreenComesFirstAndEachStartCountsOneSession) {
+    adsMode_ = "fill --from-loading";  // further options ride on the mode
+    ExpectRan(Run("ads_loading.txt"));
+    const json loading = Dump("loading.json"), home = Dump("home.json");
+    EXPECT_EQ(loading["scene"], "Boot");
+    EXPECT_EQ(loading["sessionCount"], 0);
+    EXPECT_EQ(home["scene"], "Home");
+    ExpectRan(Run("ads_loading.txt"));
+    EXPECT_EQ(Dump("home.json")["sessionCount"], 1);
+}
+
+TEST_F(E2ETest, AnotherAdConfigurationRecordIsUsedAndABadOneIsRefusedByField) {
+    std::ifstream shipped(fs::path(TWINLINK_E2E_SCRIPTS) / "../../../assets/ad_configs.json");
+    json config = json::parse(shipped);
+    config["M_Ad_BannerAtPage"][3]["IsActive"] = true;  // InGame
+    std::ofstream(dir_ / "config.json") << config.dump();
+    adsMode_ = "fill --ad-config " + Quote(dir_ / "config.json");
+    ExpectRan(Run("ads_custom_config.txt"));
+    EXPECT_EQ(Dump("play.json")["ads"]["banner"], "showing");
+
+    config["AdDelay"] = "soon";
+    std::ofstream(dir_ / "bad.json") << config.dump();
+    adsMode_ = "fill --ad-config " + Quote(dir_ / "bad.json");
+    RunResult bad = Run("ads_custom_config.txt");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("AdDelay"), std::string::npos) << bad.err;
+    config["AdDelay"] = 90;
+    config["M_Ad_BannerAtPage"].erase(9);
+    std::ofstream(dir_ / "short.json") << config.dump();
+    adsMode_ = "fill --ad-config " + Quote(dir_ / "short.json");
+    RunResult shortTable = Run("ads_custom_config.txt");
+    EXPECT_EQ(shortTable.status, 2);
+    EXPECT_NE(shortTable.err.find("M_Ad_BannerAtPage needs 10 entries"), std::string::npos) << shortTable.err;
 }
 
 }  // namespace
