@@ -71,7 +71,8 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& out)
 }  // namespace
 
 const char* Usage() {
-    return "usage: twinlink [--headless --script FILE] [--seed N] [--data-dir DIR]\n"
+    return "usage: twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]\n"
+           "                [--ads MODE] [--ad-config FILE]\n"
            "  --headless        run without a window (needs --script)\n"
            "  --script FILE     play the commands of FILE (see README.md)\n"
            "  --seed N          seed the random generator: a seeded run is reproducible\n"
