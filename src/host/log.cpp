@@ -32,6 +32,7 @@ struct LogState {
     Log::Sink sink;
     bool enabled = true;
     RecentRing recent;
+    bool infoEnabled = true;
 };
 
 LogState& State() {
@@ -54,7 +55,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.recent.Put(level, message);
-    if (!s.enabled) return;
+    if (!s.enabled || (level == LogLevel::Info && !s.infoEnabled)) return;
     if (s.sink) {
         s.sink(level, message);
         return;
@@ -70,6 +71,18 @@ void Log::SetEnabled(bool enabled) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.enabled = enabled;
+}
+
+void Log::SetInfoEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.infoEnabled = enabled;
+}
+
+bool Log::infoEnabled() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.infoEnabled;
 }
 
 bool Log::enabled() {
@@ -106,14 +119,16 @@ void Log::WriteRecentLines(int fd) {
     }
 }
 
-LogCapture::LogCapture() : wasEnabled_(Log::enabled()) {
+LogCapture::LogCapture() : wasEnabled_(Log::enabled()), wasInfoEnabled_(Log::infoEnabled()) {
     Log::SetEnabled(true);
+    Log::SetInfoEnabled(true);
     Log::SetSink([this](LogLevel level, std::string_view message) { lines_.push_back({level, std::string(message)}); });
 }
 
 LogCapture::~LogCapture() {
     Log::SetSink({});
     Log::SetEnabled(wasEnabled_);
+    Log::SetInfoEnabled(wasInfoEnabled_);
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {

@@ -26,6 +26,10 @@ public:
     // When disabled, nothing reaches the sink. Enabled by default.
     static void SetEnabled(bool enabled);
     static bool enabled();
+    // When information lines are off, only warnings and errors reach the sink (a release
+    // build's quiet log). On by default.
+    static void SetInfoEnabled(bool enabled);
+    static bool infoEnabled();
 
     // Replaces where lines go; an empty sink restores the default (standard error,
     // "[level] message"). Tests install a capturing sink.
@@ -43,7 +47,8 @@ public:
 };
 
 // Captures every log line for the lifetime of the object, then restores the default sink.
-// Keeps the log enabled while it lives. For tests.
+// Keeps the log enabled while it lives (information lines included, unless the code under test
+// switches them off). For tests.
 class LogCapture {
 public:
     struct Line {
@@ -63,6 +68,7 @@ public:
 private:
     std::vector<Line> lines_;
     bool wasEnabled_;
+    bool wasInfoEnabled_;
 };
 
 }  // namespace host

@@ -1,11 +1,11 @@
 #include "play/pause_popup.hpp"
 
+#include "game/ad_orchestrator.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
 #include "host/handle.hpp"
 #include "menu/scene_loads.hpp"
 #include "play/hud1.hpp"
-#include "monetisation/ad_orchestrator.hpp"
 
 namespace {
 DifficultLevel CurrentDifficulty() {

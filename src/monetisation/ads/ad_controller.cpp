@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "game/ad_orchestrator.hpp"
 #include "host/log.hpp"
 #include "monetisation/ad_configs.hpp"
-#include "monetisation/ad_orchestrator.hpp"
 
 using ad_network::AdError;
 using ad_network::AdEvents;
@@ -113,7 +113,7 @@ void AdController::RequestAdmobInterstitial() {
         return;
     }
     if (!network) {
-        Log::Warning("IIIIIIIIIIIIII RequestAdmobInterstitial: no ad network");
+        Log::Info("IIIIIIIIIIIIII RequestAdmobInterstitial: no ad network");
         return;
     }
     ReleaseAd(AdmobInterstitialAd);
@@ -171,7 +171,7 @@ void AdController::RequestAdmobRewardedAd() {
         return;
     }
     if (!network) {
-        Log::Warning("RRRRRRRR RequestAdmobRewardedAd: no ad network");
+        Log::Info("RRRRRRRR RequestAdmobRewardedAd: no ad network");
         return;
     }
     ReleaseAd(AdmobRewardedAd);
@@ -274,7 +274,7 @@ void AdController::RequestAdmobBanner() {
     }
     if (!network) {
         IsBannerAdRequested = false;
-        Log::Warning("BBBBBBBB ----- RequestAdmobBanner: no ad network");
+        Log::Info("BBBBBBBB ----- RequestAdmobBanner: no ad network");
         return;
     }
     // A banner view left from an earlier request would stay on screen and alive: release it.

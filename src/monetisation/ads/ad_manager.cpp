@@ -81,7 +81,9 @@ void AdManager::RegisterMethods(host::MethodTable& table) {
 void AdManager::Awake() {
     if (!host::Prefs::HasKey("Version")) M_Ad_Configs.CurrentVersion = "0";
     Register();
-    Log::SetEnabled(M_Ad_Configs.IsDebugOn == 1);
+    // The designer's debug switch: information lines only. Warnings and errors always reach the
+    // log, so that a failure is never silent in a release configuration.
+    Log::SetInfoEnabled(M_Ad_Configs.IsDebugOn == 1);
     M_Ad_Configs.LastAdShownTime = -static_cast<float>(M_Ad_Configs.AdDelay);
     if (std::string url = PromotionListUrl(PromotionListBaseUrl, Game_Category); !url.empty())
         M_Ad_Configs.MenuAdUrl = std::move(url);

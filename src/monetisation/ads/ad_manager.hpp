@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "framework/enum_traits.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "host/component.hpp"
 #include "host/handle.hpp"
 #include "host/sprite.hpp"
 #include "monetisation/ad_configs.hpp"
-#include "monetisation/ad_orchestrator.hpp"
 
 namespace host {
 class GameObject;

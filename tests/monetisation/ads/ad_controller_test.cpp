@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/ad_orchestrator.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
 #include "monetisation/ad_configs.hpp"
-#include "monetisation/ad_orchestrator.hpp"
 #include "monetisation/recording_ad_network.hpp"
 
 using ad_network::AdFormat;

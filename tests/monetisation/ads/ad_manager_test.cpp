@@ -73,6 +73,7 @@ protected:
     ~AdManagerTest() override {
         host::SetPlatform(nullptr);
         host::Log::SetEnabled(true);
+        host::Log::SetInfoEnabled(true);
         CallbacksController::SetListener(nullptr);
     }
 
@@ -356,6 +357,21 @@ TEST_F(AdManagerTest, LevelEndPopUpsFollowTheLevelListsTheStoredFlagsAndTheNetwo
     manager_->RunActions(PageType::LCPage, 1, 0);
     manager_->RunActions(PageType::LFPage, 1, 0);
     EXPECT_EQ(share.opened + gift.opened + unlock.opened, 1 + 2 + 2);
+}
+
+TEST_F(AdManagerTest, TheDebugSwitchSilencesInformationButNeverWarningsOrErrors) {
+    config_.IsDebugOn = 0;
+    StartApp();
+    EXPECT_TRUE(host::Log::enabled());
+    EXPECT_FALSE(host::Log::infoEnabled());
+    std::vector<std::string> seen;
+    host::Log::SetSink([&seen](host::LogLevel, std::string_view m) { seen.emplace_back(m); });
+    manager_->ShowRatePopUp();  // an information line
+    manager_->AdIndexAtRAdsList = 9;
+    manager_->RequestAd();  // an error line
+    host::Log::SetSink(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("Request Ad With Delay exception="), std::string::npos);
 }
 
 TEST_F(AdManagerTest, AMissingPopUpIsLoggedAsNotPresent) {
