@@ -511,6 +511,8 @@ TEST_F(E2ETest, AKillWhileAnInterstitialIsUpLosesNothing) {
     ASSERT_TRUE(fs::exists(dir_ / "ad_up.json")) << "the interstitial never came up";
     ::usleep(100000);  // the dump is complete once the game has moved on to its long wait
     ASSERT_EQ(std::system(("kill -9 " + pid).c_str()), 0);
+    // Gone for good (and reaped) before the next start takes the data folder.
+    for (int i = 0; i < 500 && std::system(("kill -0 " + pid + " 2> /dev/null").c_str()) == 0; ++i) ::usleep(10000);
     const json up = Dump("ad_up.json");
     ASSERT_EQ(up["ads"]["interstitial"], "showing");
 
