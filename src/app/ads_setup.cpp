@@ -8,14 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "dialogs/persistent_canvas.hpp"
+#include "dialogs/toast.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "framework/dont_destroy.hpp"
 #include "host/game_object.hpp"
-#include "host/time.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
-#include "menu/toast_handler.hpp"
 #include "monetisation/ads/ad_controller.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/network/simulated_ad_host.hpp"
@@ -31,20 +30,6 @@ AdSetup& Setup() {
     return setup;
 }
 
-// Hides the toast a few seconds (of real time) after it appeared.
-class ToastTimer : public host::Component {
-public:
-    static constexpr float kSeconds = 2.5f;
-    void OnEnable() override { shownAt_ = host::Time::unscaledTime(); }
-    void Update() override {
-        if (host::Time::unscaledTime() - shownAt_ >= kSeconds) gameObject()->SetActive(false);
-    }
-
-private:
-    float shownAt_ = 0.0f;
-};
-
-host::Handle<ToastHandler> g_toast;
 
 // Raises its element while the banner is on screen (see KeepClearOfBanner).
 class BannerClearance : public host::Component {
@@ -89,20 +74,6 @@ void BuildLoadingPanel(host::GameObject* canvasRoot, AdManager* manager) {
     manager->Loading = host::Handle<host::GameObject>(p);
     manager->LoadingTxt = host::Handle<host::Text>(text);
     manager->LoadingBar = host::Handle<host::Image>(bar);
-}
-
-void BuildToast(host::GameObject* canvasRoot, AdManager* manager) {
-    host::Image* toast = Panel(canvasRoot, "Toast", {0.5f, 0.0f}, {0, 260}, {620, 84},
-                               host::Color::FromBytes(20, 20, 28, 230), false);
-    host::Text* text = Label(toast->gameObject(), "ToastText", "", 28, {0.5f, 0.5f}, {0, 0}, {600, 80});
-    toast->gameObject()->AddComponent<ToastTimer>();
-    auto* handler = toast->gameObject()->AddComponent<ToastHandler>();
-    handler->ToastTxt = host::Handle<host::Text>(text);
-    g_toast = host::Handle<ToastHandler>(handler);
-    host::Handle<ToastHandler> weak(handler);
-    manager->ToastDisplay = [weak](const std::string& msg) {
-        if (ToastHandler* h = weak.get()) h->ShowToast(msg);
-    };
 }
 
 }  // namespace
@@ -176,7 +147,8 @@ void BuildAdObjects() {
     // Without a network there are no ads at all.
     if (off) manager->M_Ad_Configs.IsAdsOn = 0;
     BuildLoadingPanel(canvas->Root(), manager);
-    BuildToast(canvas->Root(), manager);
+    // The one toast of every screen.
+    manager->ToastDisplay = [](const std::string& msg) { dialogs::Toast::Show(msg); };
 }
 
 void KeepClearOfBanner(host::GameObject* element, float controlsBottom) {
@@ -185,9 +157,7 @@ void KeepClearOfBanner(host::GameObject* element, float controlsBottom) {
 }
 
 std::optional<std::string> ToastOnScreen() {
-    ToastHandler* toast = g_toast.get();
-    if (!toast || !toast->gameObject()->activeInHierarchy()) return std::nullopt;
-    host::Text* text = toast->ToastTxt.get();
+    host::Text* text = dialogs::Toast::Showing();
     return text ? std::optional<std::string>(text->text()) : std::nullopt;
 }
 

@@ -41,9 +41,9 @@ const Ad_Configs& ShippedConfigs();
 std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error);
 
 // Builds the ad objects of the first scene: "AdManager" (surviving every load) with the
-// waterfall and the orchestrator; on the surviving canvas the loading panel "LoadingPanel"
-// (text "LoadingText", bar "LoadingBar"), the toast "Toast" and, unless the mode is off, the
-// simulated network's ads.
+// waterfall and the orchestrator, whose toasts go to dialogs::Toast; on the surviving canvas the
+// loading panel "LoadingPanel" (text "LoadingText", bar "LoadingBar") and, unless the mode is
+// off, the simulated network's ads.
 void BuildAdObjects();
 
 // Keeps the controls of a screen element clear of the banner strip: while the banner is on
