@@ -254,7 +254,7 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int /*score*/) {
     const auto page = static_cast<std::size_t>(CurrentPage);
     if (static_cast<int>(CurrentPage) < 0 || page >= M_Ad_Configs.M_Ad_BannerAtPage.size()) {
         Log::Error("RunActions: the configuration has no banner entry for page " +
-                   std::to_string(static_cast<int>(CurrentPage)));
+                   Kelvra::Core::EnumToString(CurrentPage));
         return;
     }
     IsShowBannerAd = M_Ad_Configs.M_Ad_BannerAtPage[page].IsActive;
@@ -307,7 +307,7 @@ void AdManager::RunActions(Actiontype CurrentAction, int /*LvlNo*/, int /*score*
     }
     const auto i = static_cast<std::size_t>(CurrentAction);
     if (static_cast<int>(CurrentAction) < 0 || i >= M_Ad_Configs.M_Ad_ButtonAction.size()) {
-        Log::Error("RunActions: the configuration has no entry for action " + std::to_string(static_cast<int>(CurrentAction)));
+        Log::Error("RunActions: the configuration has no entry for action " + Kelvra::Core::EnumToString(CurrentAction));
         return;
     }
     if (!M_Ad_Configs.M_Ad_ButtonAction[i].IsActive) return;

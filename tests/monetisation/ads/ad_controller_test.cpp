@@ -13,27 +13,13 @@
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
 #include "monetisation/ad_configs.hpp"
-#include "monetisation/recording_ad_network.hpp"
+#include "support/recording_ad_network.hpp"
+#include "support/recording_orchestrator.hpp"
 
 using ad_network::AdFormat;
 using AdType = AdController::AdType;
 
 namespace {
-
-// Counts what the waterfall asks of the orchestrator.
-class CountingOrchestrator : public AdOrchestrator {
-public:
-    CountingOrchestrator() { Register(); }
-    void RunActions(PageType, int, int) override {}
-    void RunActions(Actiontype, int, int) override {}
-    void ShowRewardVideoWithCallback(RewardVideoCallback cb) override { RewardSuccessEvent = std::move(cb); }
-    void CheckNShowBannerAd() override { ++bannerChecks; }
-    void RequestRewardVideo() override { ++rewardRequests; }
-    void ShowToast(const std::string& msg) override { toasts.push_back(msg); }
-    int bannerChecks = 0;
-    int rewardRequests = 0;
-    std::vector<std::string> toasts;
-};
 
 class AdControllerTest : public ::testing::Test {
 protected:
@@ -66,8 +52,21 @@ protected:
         return ad;
     }
 
+    // How often the waterfall made the orchestrator call `call`, and the toasts it asked for.
+    int Calls(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : orchestrator_.calls) n += c == call ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        for (const auto& c : orchestrator_.calls)
+            if (c.rfind("toast ", 0) == 0) out.push_back(c.substr(6));
+        return out;
+    }
+
     host::Engine engine_;
-    CountingOrchestrator orchestrator_;
+    test_support::RecordingOrchestrator orchestrator_;
     Ad_Configs configs_;
     std::shared_ptr<RecordingAdNetwork> network_;
     AdController* controller_ = nullptr;
@@ -178,7 +177,7 @@ TEST_F(AdControllerTest, RewardedCallbackFiresOnceWithTrueWhenEarnedAndClosedArr
         SCOPED_TRACE(earnedFirst ? "earned, closed" : "closed, earned");
         std::vector<bool> results;
         const auto ad = ShowingVideo([&results](bool rewarded) { results.push_back(rewarded); });
-        const int requestsBefore = orchestrator_.rewardRequests;
+        const int requestsBefore = Calls("request reward video");
         if (earnedFirst) {
             network_->Earned(ad);
             network_->Closed(ad);
@@ -188,7 +187,7 @@ TEST_F(AdControllerTest, RewardedCallbackFiresOnceWithTrueWhenEarnedAndClosedArr
         }
         EXPECT_EQ(results, (std::vector<bool>{true}));
         EXPECT_FALSE(orchestrator_.RewardSuccessEvent);
-        EXPECT_EQ(orchestrator_.rewardRequests, requestsBefore + 1) << "the next video is preloaded";
+        EXPECT_EQ(Calls("request reward video"), requestsBefore + 1) << "the next video is preloaded";
         EXPECT_TRUE(network_->ads.at(ad).destroyed);
     }
 }
@@ -199,13 +198,13 @@ TEST_F(AdControllerTest, EarlyCloseFiresNothingKeepsTheCallbackAndStillPreloads)
     network_->Closed(ad);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(orchestrator_.RewardSuccessEvent) << "pending until replaced";
-    EXPECT_EQ(orchestrator_.rewardRequests, 1);
+    EXPECT_EQ(Calls("request reward video"), 1);
     EXPECT_EQ(controller_->AdmobRewardedAd, ad_network::kNoAd);
 
     configs_.IsRwdAdBreakEnabled = 1;  // on demand: no preloading
     const auto second = ShowingVideo([&calls](bool) { ++calls; });
     network_->Closed(second);
-    EXPECT_EQ(orchestrator_.rewardRequests, 1);
+    EXPECT_EQ(Calls("request reward video"), 1);
 }
 
 TEST_F(AdControllerTest, ACallbackThatThrowsIsLoggedAndNeverInvokedAgain) {
@@ -241,7 +240,7 @@ TEST_F(AdControllerTest, ShowingAVideoThatIsNotReadyLogsAndLeavesTheCallbackPend
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "RRRRR Show Admob reward ad not ready try other"));
     EXPECT_TRUE(orchestrator_.RewardSuccessEvent);
     controller_->Show_NextPossible_RewardAd();
-    EXPECT_EQ(orchestrator_.toasts, (std::vector<std::string>{"Reward Ad not available at this time"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Reward Ad not available at this time"}));
 }
 
 TEST_F(AdControllerTest, OnDemandRewardedCycleEndsWithTheToast) {
@@ -249,12 +248,12 @@ TEST_F(AdControllerTest, OnDemandRewardedCycleEndsWithTheToast) {
     configs_.IsRwdAdBreakEnabled = 1;
     controller_->RequestAdmobRewardedAd();
     network_->Fail(controller_->AdmobRewardedAd);
-    EXPECT_EQ(orchestrator_.toasts, (std::vector<std::string>{"Reward Ad not available at this time"}));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Reward Ad not available at this time"}));
     configs_.IsRwdAdBreakEnabled = 0;
     controller_->RequestRewardedLoopCheckCount = 0;
     controller_->RequestAdmobRewardedAd();
     network_->Fail(controller_->AdmobRewardedAd);
-    EXPECT_EQ(orchestrator_.toasts.size(), 1u) << "preloading fails silently";
+    EXPECT_EQ(Toasts().size(), 1u) << "preloading fails silently";
 }
 
 TEST_F(AdControllerTest, BannerLoadAsksThePageRuleAndShowHideDestroyFollowIt) {
@@ -264,7 +263,7 @@ TEST_F(AdControllerTest, BannerLoadAsksThePageRuleAndShowHideDestroyFollowIt) {
     network_->Loaded(banner);
     EXPECT_TRUE(controller_->IsAdmobBannerAdLoaded);
     EXPECT_TRUE(controller_->IsBannerAdAvailable());
-    EXPECT_EQ(orchestrator_.bannerChecks, 1);
+    EXPECT_EQ(Calls("banner check"), 1);
     controller_->ShowAdmobBannerAd();
     controller_->ShowAdmobBannerAd();  // already showing: nothing more is shown
     EXPECT_EQ(network_->CountCalls("Show"), 1);
