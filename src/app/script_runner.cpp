@@ -11,6 +11,7 @@
 #include "host/game_object.hpp"
 #include "host/handle.hpp"
 #include "host/input.hpp"
+#include "host/null_backend.hpp"
 #include "host/platform.hpp"
 #include "host/prefs.hpp"
 #include "host/quit_signals.hpp"
@@ -124,10 +125,13 @@ std::optional<std::string> ScriptRunner::Execute(const Command& c) {
             engine_.Step();
             return std::nullopt;
         case Command::Kind::Screenshot:
-            if (!engine_.backend().Screenshot(c.text))
-                return "screenshot " + c.text +
-                       ": this backend cannot write screenshots (the headless null backend draws nothing; a build "
-                       "with the SDL backend can)";
+            if (!engine_.backend().Screenshot(c.text)) {
+                if (dynamic_cast<host::NullBackend*>(&engine_.backend()))
+                    return "screenshot " + c.text +
+                           ": this backend cannot write screenshots (the headless null backend draws nothing; a "
+                           "build with the SDL backend can)";
+                return "screenshot " + c.text + ": the frame could not be written (the log line above says why)";
+            }
             return std::nullopt;
         case Command::Kind::Dump:
             return Dump(c.text);

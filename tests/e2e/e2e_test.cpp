@@ -400,6 +400,9 @@ TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         {"after_quit.txt", "after_quit.txt:5: nothing may follow quit (line 3)"},
         // The scene change under way frees the game between the frames of pair's taps.
         {"pair_during_scene_change.txt", "pair_during_scene_change.txt:7: pair: the game went away"},
+        {"screenshot_unwritable.txt",
+         "screenshot_unwritable.txt:3: screenshot /nonexistent-twinlink-folder/frame.png: the frame could not be "
+         "written"},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
