@@ -257,11 +257,18 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
     }
 
     std::string prefsKind;
+    std::string prefsSql;
+    std::string foreignIndex; // an index on prefs that this store did not make
     int objects = 0;
-    rc = Query(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* s) {
+    rc = Query(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", [&](sqlite3_stmt* s) {
         ++objects;
-        if (ColumnText(s, 1) == "prefs") {
-            prefsKind = ColumnText(s, 0);
+        const std::string type = ColumnText(s, 0);
+        const std::string name = ColumnText(s, 1);
+        if (name == "prefs") {
+            prefsKind = type;
+            prefsSql = ColumnText(s, 3);
+        } else if (type == "index" && ColumnText(s, 2) == "prefs" && name != "sqlite_autoindex_prefs_1") {
+            foreignIndex = name;
         }
     });
     if (rc != SQLITE_OK) {
@@ -274,6 +281,13 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
         }
         if (auto p = CheckShape(db)) {
             return fail(std::move(*p));
+        }
+        // Constraints or indexes of another maker could refuse every save this store makes.
+        if (prefsSql != kCreateTable) {
+            return fail({Verdict::damaged, "its prefs table is declared otherwise than this game declares it"});
+        }
+        if (!foreignIndex.empty()) {
+            return fail({Verdict::damaged, "its prefs table has an index of another program (" + foreignIndex + ")"});
         }
         rc = Query(db, "SELECT rowid, key, type, value FROM prefs", [&](sqlite3_stmt* s) {
             if (std::optional<std::string> bad = ReadRow(s, a.rows)) {

@@ -22,7 +22,8 @@ public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens the store of `dir` (which must exist), creating the file when it is missing.
-    // A file that is not a database, fails SQLite's integrity check or has another table shape is renamed
+    // A file that is not a database, fails SQLite's integrity check or has another table shape (a prefs
+    // table declared otherwise than this store declares it, or with an index of another program) is renamed
     // to "prefs.sqlite3.damaged-<UTC time>" (with its -wal and -shm companions) and a fresh store is
     // started; the player is told once through Prefs::Message, naming the kept file.
     // Rows that this store cannot have written (an unknown type, a value of another storage class or out

@@ -271,6 +271,18 @@ const Damage kDamages[] = {
          MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;");
      },
      nullptr},
+    {"prefs table with a constraint that refuses saves",
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL "
+                         "CHECK(length(key) < 3)); INSERT INTO prefs VALUES('a', 'int', 1);");
+     },
+     nullptr},
+    {"prefs table with an index that refuses saves",
+     [](const fs::path& f) {
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                         "CREATE UNIQUE INDEX one_per_type ON prefs(type); INSERT INTO prefs VALUES('a', 'int', 1);");
+     },
+     nullptr},
     {"unsupported schema format",
      [](const fs::path& f) {
          MakeDatabase(
