@@ -98,7 +98,8 @@ void SimulatedAdView::Build() {
     ui_kit::Label(i, "Notice", "This is a test ad. Nothing will be installed.", 26, {0.5f, 0.0f}, {0, 150},
                   {680, 50}, host::Color::FromBytes(230, 230, 240));
     interstitialCountdown_ = host::Handle<host::Text>(ui_kit::Label(
-        i, "CloseCountdown", "", 28, {1.0f, 1.0f}, {-110, -60}, {200, 56}, host::Color::FromBytes(230, 230, 240)));
+        i, "InterstitialCloseCountdown", "", 28, {1.0f, 1.0f}, {-110, -60}, {200, 56},
+        host::Color::FromBytes(230, 230, 240)));
     host::Button* close = ui_kit::MakeButton(
         i, "InterstitialCloseButton", "X", {1.0f, 1.0f}, {-60, -60}, {80, 80},
         [] {
@@ -122,13 +123,13 @@ void SimulatedAdView::Build() {
     TileArt(screen->gameObject(), {0.5f, 0.5f}, {0, -20}, 70, 6);
     ui_kit::Label(screen->gameObject(), "Caption", "Rewarded test video", 28, {0.5f, 0.0f}, {0, 50}, {640, 50},
                   host::Color::FromBytes(230, 230, 240));
-    ui_kit::Panel(v, "ProgressTrack", {0.5f, 0.5f}, {0, -200}, {680, 16}, host::Color::FromBytes(70, 70, 80), false);
+    ui_kit::Panel(v, "RewardedProgressTrack", {0.5f, 0.5f}, {0, -200}, {680, 16}, host::Color::FromBytes(70, 70, 80), false);
     host::Image* progress =
-        ui_kit::Panel(v, "Progress", {0.5f, 0.5f}, {0, -200}, {680, 16}, kTestMark, false);
+        ui_kit::Panel(v, "RewardedProgress", {0.5f, 0.5f}, {0, -200}, {680, 16}, kTestMark, false);
     progress->SetFillMethod(host::FillMethod::Horizontal);
     rewardedProgress_ = host::Handle<host::Image>(progress);
     rewardedCountdown_ = host::Handle<host::Text>(ui_kit::Label(
-        v, "Countdown", "", 40, {0.5f, 0.5f}, {0, -270}, {680, 70}, host::Color::FromBytes(255, 255, 255),
+        v, "RewardedCountdown", "", 40, {0.5f, 0.5f}, {0, -270}, {680, 70}, host::Color::FromBytes(255, 255, 255),
         host::TextAnchor::MiddleCenter, true));
     ui_kit::Label(v, "Notice", "This is a test ad. Closing early forfeits the reward.", 24, {0.5f, 0.0f}, {0, 150},
                   {680, 50}, host::Color::FromBytes(200, 200, 210));
