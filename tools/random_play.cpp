@@ -370,6 +370,7 @@ private:
         const nlohmann::json d = state_dump::Capture();
         for (const char* key : {"scene", "state", "mode", "difficulty", "score", "matrix", "popups", "saveMode"})
             if (!d.contains(key)) return Finding(std::string("the dump has no \"") + key + "\"");
+        clockMode_ = d["mode"] == "Challenge" || d["mode"] == "Survival";
         if (!d["mode"].is_string() || !d["difficulty"].is_string() || !d["matrix"].is_array() || d["matrix"].empty())
             return;
         const std::string difficulty = d["difficulty"].get<std::string>();
@@ -447,8 +448,10 @@ private:
             return "tap " + Number(Uniform(-10.0, size.x + 10.0)) + " " + Number(Uniform(-10.0, size.y + 10.0));
         }
         if (take(0.03)) return "key back";
-        // Now and then long enough for a clock to run out.
+        // Now and then long enough for a clock to run out, and in the modes with a clock (now and
+        // then) long enough for the game to be lost by it.
         if (take(0.01, onBoard)) return "wait " + Number(Uniform(20.0, 90.0));
+        if (take(0.004, onBoard && clockMode_)) return "wait " + Number(Uniform(240.0, 420.0));
         if (take(0.02)) return "dump " + (dir_ / "state.json").string();
         if (take(0.01)) return "screenshot " + (dir_ / "frame.png").string();
         if (take(0.05)) return "frames " + std::to_string(1 + Below(20));
@@ -462,6 +465,7 @@ private:
     std::mt19937_64 rng_;
     std::ofstream script_;
     int status_ = 0;
+    bool clockMode_ = false;  // the game on screen is a Challenge or Survival game
     std::uint64_t sessions_ = 0;
     std::uint64_t commands_ = 0;
     std::uint64_t refused_ = 0;
