@@ -47,6 +47,7 @@
 #include "play/map_ui.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
+#include "play/summaries.hpp"
 #include "play/survival_mode_scene.hpp"
 #include "play/yes_no_popup.hpp"
 
@@ -383,10 +384,19 @@ void BuildScorePopup(host::GameObject* canvas, MapUI* view) {
 
 // The level-complete panel (every mode) and its Next control: the Time mode's manager drives the
 // panel itself; the other modes have a LevelCompletePanel on the scene root.
-void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager* manager) {
+void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager* manager, MapUI* view) {
     host::GameObject* lcPanel = nullptr;
-    host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 420}, "Level complete!", &lcPanel);
+    host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 600}, "Level complete!", &lcPanel);
     scene->LcPanel = H(levelComplete);
+    // What the level brought, read each time the panel shows.
+    auto* summary = levelComplete->AddComponent<LevelSummary>();
+    summary->board = H(view);
+    summary->levelText = H(Label(lcPanel, "LevelSummaryText", "", 32, kCentre, {0, 180}, {500, 44}, colors::kText,
+                                 host::TextAnchor::MiddleCenter, true));
+    summary->gainedText = H(Label(lcPanel, "LevelScoreText", "", 40, kCentre, {0, 128}, {500, 52},
+                                  host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
+    summary->bestText = H(Label(lcPanel, "LevelBestText", "", 28, kCentre, {0, 80}, {500, 40}, colors::kText));
+    summary->nextText = H(Label(lcPanel, "LevelNextText", "", 28, kCentre, {0, 36}, {500, 40}, colors::kText));
     std::function<void()> next;
     if (auto* time = dynamic_cast<TimeModeManager*>(manager)) {
         time->levelCompletepanel = H(levelComplete);
@@ -397,11 +407,11 @@ void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager*
         panel->panel = H(levelComplete);
         next = [panel] { panel->ClickOnNext(); };
     }
-    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, 20}, {320, 96}, next,
+    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, -60}, {320, 96}, next,
                                           colors::kButton, 36);
     auto* pulse = nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>();
     pulse->_xx = pulse->_yy = 1.06f;
-    MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -110}, {240, 80}, [scene] { scene->OnExitClick(); },
+    MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -180}, {240, 80}, [scene] { scene->OnExitClick(); },
                colors::kDanger, 30);
 }
 
@@ -433,8 +443,13 @@ void BuildPausePopup(PausePopup* pause, host::GameObject* panel, GameScene* scen
 }
 
 void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
-    MakeButton(panel, "LoseRestartButton", "Play again", kCentre, {0, 30}, {360, 96}, [lose] { lose->OnPlayAgainClick(); });
-    MakeButton(panel, "LoseHomeButton", "Home", kCentre, {0, -90}, {360, 96}, [lose] { lose->GoHome(); },
+    auto* summary = panel->AddComponent<GameOverSummary>();
+    summary->reasonText = H(Label(panel, "LoseReasonText", "", 32, kCentre, {0, 120}, {500, 44}, colors::kText,
+                                  host::TextAnchor::MiddleCenter, true));
+    summary->scoreText = H(Label(panel, "LoseScoreText", "", 40, kCentre, {0, 66}, {500, 52},
+                                 host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
+    MakeButton(panel, "LoseRestartButton", "Play again", kCentre, {0, -30}, {360, 96}, [lose] { lose->OnPlayAgainClick(); });
+    MakeButton(panel, "LoseHomeButton", "Home", kCentre, {0, -145}, {360, 96}, [lose] { lose->GoHome(); },
                colors::kDanger);
 }
 
@@ -463,7 +478,7 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     host::GameObject* pausePanel = nullptr;
     auto* pause = Popup<PausePopup>(hudObject, "PausePopup", {560, 540}, "Paused", &pausePanel);
     host::GameObject* losePanel = nullptr;
-    auto* lose = Popup<LosePopup>(hudObject, "LosePopup", {560, 460}, "Game over", &losePanel);
+    auto* lose = Popup<LosePopup>(hudObject, "LosePopup", {560, 480}, "Game over", &losePanel);
     host::GameObject* yesNoPanel = nullptr;
     auto* yesNo = Popup<YesNoPopup>(hudObject, "YesNoPopup", {560, 400}, "", &yesNoPanel);
     host::GameObject* themePanel = nullptr;
@@ -482,12 +497,27 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
 // The back key's pause dialog, above everything.
 void BuildPauseDialog(host::GameObject* canvas, GameScene* scene) {
     host::GameObject* dialogPanel = nullptr;
-    host::GameObject* pauseDialog = Dialog(canvas, "PauseDialog", {520, 400}, "Paused", &dialogPanel);
+    // The same panel, title, controls and places as the pause pop-up, so both pauses read alike.
+    host::GameObject* pauseDialog = Dialog(canvas, "PauseDialog", {560, 540}, "Paused", &dialogPanel);
     scene->pause = H(pauseDialog);
-    MakeButton(dialogPanel, "ResumeButton", "Resume", kCentre, {0, 20}, {340, 96},
+    MakeButton(dialogPanel, "ResumeButton", "Continue", kCentre, {0, 90}, {360, 96},
                [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); });
-    MakeButton(dialogPanel, "PauseDialogHomeButton", "Home", kCentre, {0, -100}, {340, 96}, [scene] { scene->OnHomeClick(); },
+    MakeButton(dialogPanel, "PauseDialogRestartButton", "New game", kCentre, {0, -20}, {360, 96},
+               [scene, pauseDialog] {
+                   // The confirmation is a pop-up of the stack, below this dialog: close this first.
+                   // When the back key came over that confirmation, it is still up: only close.
+                   scene->OnResumeClick(pauseDialog);
+                   HUD1* hud = HUD1::Instance();
+                   if (!hud) return;
+                   for (IFrame* frame : hud->Frames())
+                       if (dynamic_cast<YesNoPopup*>(frame)) return;
+                   if (PausePopup* popup = hud->pausePopup.get()) popup->OnRestartClick();
+               },
+               colors::kAccent);
+    MakeButton(dialogPanel, "PauseDialogHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
                colors::kDanger);
+    MakeButton(dialogPanel, "PauseDialogCloseButton", "X", {1, 1}, {-40, -40}, {60, 60},
+               [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); }, colors::kDanger, 30);
 }
 
 }  // namespace
@@ -503,7 +533,7 @@ void BuildPlayScene(GameMode mode) {
     BuildBottomBar(canvas, view, scene);
     BuildReshuffleNotice(canvas, view);
     BuildScorePopup(canvas, view);
-    BuildLevelComplete(canvas, scene, manager);
+    BuildLevelComplete(canvas, scene, manager, view);
     BuildModeExtras(canvas, scene, manager);
     BuildPopupStack(canvas, scene);
     BuildPauseDialog(canvas, scene);

@@ -73,6 +73,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     col = colNum = matrix->cols();
     if (manager) {
         if (host::Text* text = LevelText.get()) text->SetText(LevelCaption(manager->level));
+        levelStartScore_ = manager->score;
         if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
     }
 

@@ -167,6 +167,8 @@ public:
     // shows it (on the first selection, else in the middle of the board) and then moves it one
     // cell, staying on the inner cells; Enter or Space presses its cell; a pointer press hides it.
     std::optional<Cell> cursor() const { return cursor_; }
+    // The manager's score when the current board was shown (what this level has gained since).
+    int levelStartScore() const { return levelStartScore_; }
     void MoveCursor(int rows, int cols);
 
     // --- host hooks ---
@@ -216,6 +218,7 @@ private:
     bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
     std::optional<Cell> cursor_;
     bool clockUrgent_ = false;
+    int levelStartScore_ = 0;
     host::Color clockColor_ = host::Color::White();  // the clock label's own colour
     host::RoutineHandle removal_;
 };

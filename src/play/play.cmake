@@ -15,6 +15,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/rotate_object.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scale_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/show_process.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/summaries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/survival_mode_scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_resource.cpp

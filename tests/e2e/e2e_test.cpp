@@ -364,6 +364,22 @@ TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
     EXPECT_EQ(played["score"], 2);
 }
 
+TEST_F(E2ETest, ThePauseDialogAsksBeforeANewGameAsThePausePopupDoes) {
+    const RunResult r = Run("pause_dialog_restart.txt");
+    ExpectRan(r);
+    EXPECT_EQ(r.err.find("already shown"), std::string::npos) << r.err;
+    json asked = Dump("asked.json"), declined = Dump("declined.json"), again = Dump("again.json");
+    EXPECT_EQ(asked["popups"], json::array({"YesNoPopup"}));
+    EXPECT_EQ(asked["isPause"], true);
+    EXPECT_EQ(declined["popups"], json::array());
+    EXPECT_EQ(declined["isPause"], false);
+    // One question at a time, whichever dialog asked.
+    int questions = 0;
+    for (const auto& name : again["popups"]) questions += name == "YesNoPopup";
+    EXPECT_EQ(questions, 1) << again["popups"];
+    EXPECT_EQ(again["isPause"], true);
+}
+
 TEST_F(E2ETest, ResumeInTheBackKeysDialogKeepsThePauseWhileThePausePopupIsUp) {
     ExpectRan(Run("resume_under_pause_popup.txt"));
     json back = Dump("back.json"), resumed = Dump("resumed.json"), later = Dump("later.json");

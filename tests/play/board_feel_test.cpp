@@ -7,6 +7,7 @@
 #include "game/leisure_mode_manager.hpp"
 #include "game/time_mode_manager.hpp"
 #include "host/tween.hpp"
+#include "play/summaries.hpp"
 #include "play/theme_resource.hpp"
 #include "play_test_support.hpp"
 
@@ -245,6 +246,58 @@ TEST_F(BoardFeelTest, ANewBoardIsDealtInAndTheBannerSaysWhichWayTilesSlide) {
     EXPECT_EQ(TileAt(3, 3).object->transform().localScale(), TileAt(1, 1).object->transform().localScale());
     engine_.StepSeconds(MapUI::kDirectionSeconds);
     EXPECT_FALSE(view_->notice->activeSelf());
+}
+
+// The end panels read the game when they show: the level-complete panel its level, the score it
+// brought, the best and the next level's slide; the game-over pop-up why and the final score.
+TEST_F(BoardFeelTest, TheEndPanelsSayWhatTheLevelBroughtAndWhyTheGameEnded) {
+    auto label = [](const char* name) { return host::Handle<host::Text>(host::GameObject::Create(name)->AddComponent<host::Text>()); };
+    manager_->level = 2;
+    manager_->score = 40;
+    Place(BoardMatrix(*manager_->matrix), GameStrategy::Bottom);  // a new board: the level starts at 40
+    manager_->score = 90;
+    host::Prefs::SetInt(Settings::BestScoreKey(manager_->gameMode, manager_->difficultLevel), 300);
+    auto* panel = host::GameObject::Create("LevelCompletePanel");
+    panel->SetActive(false);
+    auto* summary = panel->AddComponent<LevelSummary>();
+    summary->board = host::Handle<MapUI>(view_);
+    summary->levelText = label("Level");
+    summary->gainedText = label("Gained");
+    summary->bestText = label("Best");
+    summary->nextText = label("Next");
+    panel->SetActive(true);
+    EXPECT_EQ(summary->levelText->text(), "Level 2 of 5 cleared");
+    EXPECT_EQ(summary->gainedText->text(), "Score +50");
+    EXPECT_EQ(summary->bestText->text(), "Best 300");
+    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + MapUI::SlideDirectionText(GameStrategy::Top));
+    manager_->level = 5;  // after the last level the game goes round to level 1
+    manager_->score = 400;
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(summary->bestText->text(), "Best 400");
+    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + MapUI::SlideDirectionText(GameStrategy::Normal));
+
+    auto* popup = host::GameObject::Create("LosePopup");
+    popup->SetActive(false);
+    auto* over = popup->AddComponent<GameOverSummary>();
+    over->reasonText = label("Reason");
+    over->scoreText = label("Score");
+    const struct {
+        GameMode mode;
+        float remain;
+        const char* reason;
+    } cases[] = {{GameMode::Challenge, 0.0f, GameOverSummary::kTimeUp},
+                 {GameMode::Survival, -0.5f, GameOverSummary::kTimeUp},
+                 {GameMode::Challenge, 12.0f, GameOverSummary::kStuck},
+                 {GameMode::Time, 0.0f, GameOverSummary::kStuck}};
+    for (const auto& c : cases) {
+        manager_->gameMode = c.mode;
+        manager_->remainTime = c.remain;
+        popup->SetActive(true);
+        EXPECT_EQ(over->reasonText->text(), c.reason) << static_cast<int>(c.mode) << " " << c.remain;
+        EXPECT_EQ(over->scoreText->text(), "Final score 400");
+        popup->SetActive(false);
+    }
 }
 
 // A stuck board reshuffles after its notice, and the exchanged tiles fly to their new cells.
