@@ -19,6 +19,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/holders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/home_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_theme_item.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reward_popups.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placeholder_assets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/play_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/reward_popups.hpp"
+#include "game/ad_orchestrator.hpp"
 #include "host/game_object.hpp"
+#include "host/log.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 
@@ -30,4 +33,19 @@ void NamedThemeItem::UpdateUI(const std::any& data) {
 void NamedThemeItem::UnlockAndRefresh() {
     Unlock();
     if (theme) UpdateUI(std::any(theme));
+}
+
+void NamedThemeItem::UnlockByVideo() {
+    AdOrchestrator* ads = AdOrchestrator::instance();
+    if (!ads || !theme) {
+        host::Log::Warning("ThemeItem: no rewarded video to unlock with");
+        return;
+    }
+    host::Handle<NamedThemeItem> self(this);
+    const int index = theme->Index();
+    ads->ShowRewardVideoWithCallback([self, index](bool watched) {
+        if (!watched) return;
+        app_rewards::UnlockTheme(index);
+        if (NamedThemeItem* item = self.get(); item && item->theme) item->UpdateUI(std::any(item->theme));
+    });
 }

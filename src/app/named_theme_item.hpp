@@ -10,7 +10,7 @@ class GameObject;
 // The theme list's row as this game lays it out: named after the theme's position so scripts
 // can reach it ("ThemeItem_0", "ThemeSelectButton_0", "ThemeUnlockButton_0"), placed one row
 // below the other, showing the theme's first face as its picture, and offering "Use" for an
-// unlocked theme and "Unlock" for a locked one.
+// unlocked theme and "Unlock" (by a rewarded video) for a locked one.
 class NamedThemeItem : public ThemeItem {
 public:
     host::Handle<host::GameObject> selectButton;
@@ -18,6 +18,9 @@ public:
     static constexpr float kRowHeight = 110.0f;
 
     void UpdateUI(const std::any& data) override;
-    // Unlock control: unlocks, then shows the row again.
+    // Unlocks, then shows the row again.
     void UnlockAndRefresh();
+    // Unlock control: asks for a rewarded video; watched to its reward, the theme (and its
+    // watch-to-unlock item) is unlocked and the row shown again.
+    void UnlockByVideo();
 };

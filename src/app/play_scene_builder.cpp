@@ -244,7 +244,7 @@ void BuildThemeList(host::GameObject* popup) {
         host::Button* use = MakeButton(row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70},
                                        [item] { item->OnSelected(); }, colors::kButton, 28);
         host::Button* unlock = MakeButton(row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70},
-                                          [item] { item->UnlockAndRefresh(); }, colors::kAccent, 26);
+                                          [item] { item->UnlockByVideo(); }, colors::kAccent, 26);
         item->selectButton = H(use->gameObject());
         item->unlockButton = H(unlock->gameObject());
         row->SetActive(false);

@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "app/ads_setup.hpp"
+#include "app/reward_popups.hpp"
 #include "app/services.hpp"
 #include "app/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
@@ -20,6 +21,8 @@ void BuildBootScene() {
     app_services::BuildStartupObjects();
     // The orchestrator with its loading panel: it loads the home scene itself.
     app_ads::BuildAdObjects();
+    // The reward pop-ups on the surviving canvas, and the home screen's gift offers.
+    app_rewards::BuildRewardPopUps();
 }
 
 void RegisterScenes(host::Engine& engine) {

@@ -1,5 +1,7 @@
 #include "app/generated/ui_art.hpp"
 
+#include "app/generated/reward_art.hpp"
+
 #include <cmath>
 #include <functional>
 
@@ -273,6 +275,7 @@ std::vector<NamedImage> UiArt() {
         out.push_back({"ui/glow", glow.ToImage()});
     }
     for (auto& [name, make] : IconMakers()) out.push_back({"ui/icon/" + name, make()});
+    for (NamedImage& art : RewardArt()) out.push_back(std::move(art));
     return out;
 }
 

@@ -1,0 +1,283 @@
+#include "app/reward_popups.hpp"
+
+#include "app/scenes.hpp"
+
+#include <functional>
+#include <string>
+
+#include "dialogs/persistent_canvas.hpp"
+#include "dialogs/ui_kit.hpp"
+#include "host/game_object.hpp"
+#include "host/resources.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
+#include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/retention/coin_burst.hpp"
+#include "monetisation/retention/coins_added_popup.hpp"
+#include "monetisation/retention/daily_gift_page.hpp"
+#include "monetisation/retention/gift_box_popup.hpp"
+#include "monetisation/retention/home_gift_offers.hpp"
+#include "monetisation/retention/offline_earnings_page.hpp"
+#include "monetisation/retention/watch_to_unlock_popup.hpp"
+#include "monetisation/retention/welcome_gift_page.hpp"
+#include "play/rotate_object.hpp"
+#include "play/theme.hpp"
+#include "play/theme_resource.hpp"
+
+namespace app_rewards {
+namespace {
+
+using namespace ui_kit;
+constexpr host::Vec2 kCentre{0.5f, 0.5f};
+constexpr host::Vec2 kTop{0.5f, 1.0f};
+constexpr host::Vec2 kPanelSize{600, 820};
+const host::Color kGreen = host::Color::FromBytes(67, 160, 71);
+const host::Color kGold = host::Color::FromBytes(255, 193, 7);
+
+template <class T>
+host::Handle<T> H(T* p) {
+    return host::Handle<T>(p);
+}
+
+host::Image* Picture(host::GameObject* parent, const std::string& name, const char* sprite, host::Vec2 offset,
+                     host::Vec2 size, host::Color tint = host::Color::White()) {
+    host::Image* image = Panel(parent, name, kCentre, offset, size, tint, false);
+    image->SetSprite(host::Resources::LoadSprite(sprite));
+    image->SetColor(tint);
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+// The pop-up's full-screen object with its frame component, and its panel "PopUp" with the
+// ribbon title; the surviving canvas's stack dims what lies behind.
+template <class PopUpClass>
+PopUpClass* Frame(const char* name, const std::string& title, host::GameObject** panelOut) {
+    host::GameObject* layer = dialogs::PersistentCanvas::Get()->DialogLayer();
+    auto* root = host::GameObject::Create(name, layer);
+    Fill(root);
+    auto* popup = root->AddComponent<PopUpClass>();
+    host::Image* panel = Panel(root, "PopUp", kCentre, {0, 0}, kPanelSize, colors::kPanel, true);
+    Skin(panel, "ui/panel");
+    host::GameObject* p = panel->gameObject();
+    host::Image* ribbon = Panel(p, "Ribbon", kTop, {0, -8}, {470, 110}, colors::kAccent, false);
+    Skin(ribbon, "ui/panel_header");
+    Label(ribbon->gameObject(), "Title", title, 46, kCentre, {0, 4}, {440, 90}, colors::kLight,
+          host::TextAnchor::MiddleCenter, true);
+    popup->PopUp = H(p);
+    *panelOut = p;
+    return popup;
+}
+
+// A prize in a slowly turning burst of light.
+void Prize(host::GameObject* panel, const char* sprite, host::Vec2 at, float size) {
+    host::Image* rays = Picture(panel, "Rays", "ui/rays", at, {size * 1.7f, size * 1.7f}, kGold.WithAlpha(0.55f));
+    rays->gameObject()->AddComponent<Rotateobject>()->speed = 20.0f;
+    Picture(panel, "Prize", sprite, at, {size, size});
+}
+
+host::Text* Amount(host::GameObject* panel, const std::string& name, host::Vec2 at) {
+    Picture(panel, name + "Coin", "ui/icon/coin", {at.x - 118, at.y}, {72, 72});
+    return Label(panel, name, "0", 72, kCentre, {at.x + 60, at.y}, {260, 90}, colors::kText,
+                 host::TextAnchor::MiddleLeft, true);
+}
+
+// A button with the video mark before its caption: pressing it asks for a rewarded video.
+host::Button* VideoButton(host::GameObject* parent, const std::string& name, const std::string& caption,
+                          host::Vec2 offset, std::function<void()> onClick) {
+    host::Button* button = MakeButton(parent, name, caption, kCentre, offset, {400, 100}, std::move(onClick), kGreen, 40);
+    if (host::Text* text = CaptionOf(button->gameObject())) {
+        text->gameObject()->GetComponent<host::RectTransform>()->SetOffsetMin({70, 0});
+    }
+    Picture(button->gameObject(), "VideoMark", "ui/icon/video", {-130, 2}, {64, 64});
+    return button;
+}
+
+host::Button* CloseX(host::GameObject* panel, const std::string& name, std::function<void()> onClick) {
+    host::Button* close = MakeButton(panel, name, "", {1.0f, 1.0f}, {-24, -24}, {84, 84}, std::move(onClick),
+                                     colors::kDanger, 30);
+    Picture(close->gameObject(), "Icon", "ui/icon/close", {0, 0}, {52, 52});
+    return close;
+}
+
+// The coins that burst out of a claim, hidden until then.
+host::GameObject* CoinEffect(host::GameObject* root, const std::string& name) {
+    auto* effect = host::GameObject::Create(name, root);
+    Place(effect, kCentre, {0, 0}, {10, 10});
+    for (int i = 0; i < 14; ++i) Picture(effect, "Coin" + std::to_string(i), "ui/icon/coin", {0, 0}, {64, 64});
+    effect->AddComponent<CoinBurst>();
+    effect->SetActive(false);
+    return effect;
+}
+
+void BuildDailyGift() {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<DailyGiftPage>("DailyGiftPage", "Daily Gift", &p);
+    Label(p, "Subtitle", "Come back every day for more coins!", 28, kCentre, {0, 250}, {540, 50}, colors::kText);
+    Prize(p, "ui/gift", {0, 70}, 220);
+    page->RewardValueTxt = H(Amount(p, "DailyGiftAmount", {0, -95}));
+    page->ClaimDouble = H(VideoButton(p, "DailyGiftClaimDoubleButton", "Claim x2", {0, -205},
+                                      [page] { page->ClaimVideoBtnClick(); })->gameObject());
+    page->Claim = H(MakeButton(p, "DailyGiftClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
+                               [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+    page->CloseBtn = H(CloseX(p, "DailyGiftCloseButton", [page] { page->Close(); })->gameObject());
+    page->CoinEffect = H(CoinEffect(page->gameObject(), "DailyGiftCoinEffect"));
+}
+
+void BuildOfflineEarnings() {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<OfflineEarningsPage>("OfflineEarningsPage", "Welcome Back!", &p);
+    Label(p, "Subtitle", "While you were away, you earned", 30, kCentre, {0, 250}, {540, 50}, colors::kText);
+    Prize(p, "ui/coin_pile", {0, 70}, 230);
+    page->CoinsTxt = H(Amount(p, "OfflineEarningsAmount", {0, -95}));
+    page->ClaimDouble = H(VideoButton(p, "OfflineEarningsClaimDoubleButton", "Claim x2", {0, -205},
+                                      [page] { page->Claim_DoubleClick(); })->gameObject());
+    page->Claim = H(MakeButton(p, "OfflineEarningsClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
+                               [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+    page->CloseBtn = H(CloseX(p, "OfflineEarningsCloseButton", [page] { page->Close(); })->gameObject());
+    page->CoinsBlastEffect = H(CoinEffect(page->gameObject(), "OfflineEarningsCoinEffect"));
+}
+
+void BuildWelcomeGift() {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<WelcomeGiftPage>("WelcomeGiftPage", "Welcome!", &p);
+    page->Desc = H(Label(p, "WelcomeGiftText", "Thanks for playing Twinlink!\nHere is a gift to start with.", 30,
+                         kCentre, {0, 225}, {540, 100}, colors::kText));
+    Prize(p, "ui/gift", {0, 40}, 220);
+    Amount(p, "WelcomeGiftAmount", {0, -140})->SetText(std::to_string(kWelcomeGiftCoins));
+    host::Button* claim = MakeButton(p, "WelcomeGiftClaimButton", "Claim", kCentre, {0, -285}, {360, 100},
+                                     [page] { page->claimBtnClick(); }, kGreen, 40);
+    page->ClaimBtn = H(claim);
+    CloseX(p, "WelcomeGiftCloseButton", [page] { page->Close(); });
+}
+
+void BuildCoinsAdded() {
+    host::GameObject* p = nullptr;
+    auto* popup = Frame<CoinsAddedPopUp>("CoinsAddedPopUp", "Coins", &p);
+    popup->Desc = H(Label(p, "CoinsAddedText", "", 34, kCentre, {0, 245}, {540, 56}, colors::kText,
+                          host::TextAnchor::MiddleCenter, true));
+    Prize(p, "ui/coin_pile", {0, 65}, 230);
+    popup->RewardDesc = H(Amount(p, "CoinsAddedAmount", {0, -95}));
+    popup->Claim2XBtn = H(VideoButton(p, "CoinsAddedClaimDoubleButton", "Claim x2", {0, -205},
+                                      [popup] { popup->Claim2XBtnClick(); })->gameObject());
+    popup->ClaimBtn = H(MakeButton(p, "CoinsAddedClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
+                                   [popup] { popup->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+}
+
+// A plain-text decline control whose caption is its first child.
+host::Button* Decline(host::GameObject* panel, const std::string& name, host::Vec2 at, std::function<void()> onClick) {
+    host::Button* button = MakeButton(panel, name, "No, thanks", kCentre, at, {300, 70}, std::move(onClick),
+                                      host::Color(0, 0, 0, 0), 30);
+    if (host::Text* text = CaptionOf(button->gameObject())) text->SetColor(host::Color::FromBytes(110, 110, 120));
+    return button;
+}
+
+void BuildGiftBox() {
+    host::GameObject* p = nullptr;
+    auto* popup = Frame<GiftBoxPopUp>("GiftBoxPopUp", "Gift Box", &p);
+    Label(p, "GiftBoxText", "A gift for you!\nWatch a video to open it.", 32, kCentre, {0, 225}, {540, 100},
+          colors::kText);
+    Prize(p, "ui/gift", {0, 20}, 260);
+    popup->ContinueBtn = H(VideoButton(p, "GiftBoxContinueButton", "Open", {0, -215},
+                                       [popup] { popup->ContinueBtnClick(); })->gameObject());
+    popup->NoThanksBtn = H(Decline(p, "GiftBoxNoThanksButton", {0, -325}, [popup] { popup->NoThanksBtnClick(); })
+                               ->gameObject());
+}
+
+// The preview of theme `index`: its name and three of its faces on a card.
+host::GameObject* ThemePreview(host::GameObject* parent, const Theme& theme, int index) {
+    host::Image* card = Panel(parent, "ThemePreview_" + std::to_string(index), kCentre, {0, 70}, {460, 250},
+                              colors::kLight, false);
+    host::GameObject* c = card->gameObject();
+    Label(c, "ThemeName", theme.name, 36, kTop, {0, -36}, {440, 50}, colors::kText, host::TextAnchor::MiddleCenter,
+          true);
+    for (int i = 0; i < 3; ++i) {
+        host::Image* face = Panel(c, "Face" + std::to_string(i + 1), kCentre, {(i - 1) * 140.0f, -30}, {120, 120},
+                                  host::Color::White(), false);
+        face->SetSprite(theme.GetSprite(i + 1));
+        face->SetPreserveAspect(true);
+    }
+    c->SetActive(false);
+    return c;
+}
+
+void BuildWatchToUnlock() {
+    host::GameObject* p = nullptr;
+    auto* popup = Frame<WatchToUnlockPopUp>("WatchToUnlockPopUp", "New Theme", &p);
+    // The backdrop behind the preview: shown while an item is previewed.
+    host::Image* backdrop = Picture(p, "UpgradesPreview", "ui/rays", {0, 70}, {520, 520}, kGold.WithAlpha(0.45f));
+    backdrop->gameObject()->AddComponent<Rotateobject>()->speed = 15.0f;
+    backdrop->gameObject()->SetActive(false);
+    if (AdManager* manager = AdManager::instance()) manager->Upgrades_N_Camera = H(backdrop->gameObject());
+
+    auto* offer = host::GameObject::Create("WatchTounlockPop", p);
+    Fill(offer);
+    Label(offer, "WatchToUnlockText", "Watch a video to unlock this theme!", 30, kCentre, {0, 250}, {540, 50},
+          colors::kText);
+    VideoButton(offer, "WatchToUnlockButton", "Unlock", {0, -150}, [popup] { popup->WatchToUnlockBtnClick(); });
+    popup->NoThanksBtn = H(Decline(offer, "WatchToUnlockNoThanksButton", {0, -260}, [popup] { popup->Close(); })
+                               ->gameObject());
+    popup->WatchTounlockPop = H(offer);
+
+    auto* congrats = host::GameObject::Create("CongratulationsPop", p);
+    Fill(congrats);
+    Label(congrats, "CongratulationsText", "Congratulations!", 44, kCentre, {0, 250}, {540, 60},
+          host::Color::FromBytes(67, 160, 71), host::TextAnchor::MiddleCenter, true);
+    Label(congrats, "CongratulationsSubtitle", "The theme is yours. Pick it in Themes.", 28, kCentre, {0, -95},
+          {540, 50}, colors::kText);
+    MakeButton(congrats, "WatchToUnlockContinueButton", "Continue", kCentre, {0, -220}, {340, 100},
+               [popup] { popup->ContinueBtnClick(); }, colors::kButton, 38);
+    popup->CongratulationsPop = H(congrats);
+
+    // The offered items: every theme after the first (the default), previewed in front of the
+    // backdrop.
+    if (const ThemeResource* themes = ThemeResource::Instance()) {
+        for (int i = 1; i < themes->ThemeCount(); ++i) {
+            popup->UnlockUpgradeIndexs.push_back(i);
+            popup->AllUpgrades.push_back(H(ThemePreview(p, *themes->Item(i), i)));
+        }
+    }
+    popup->OnItemUnlocked = [](int index) { UnlockTheme(index); };
+    offer->SetAsLastSibling();
+    congrats->SetAsLastSibling();
+}
+
+// The theme unlocks and the watch-to-unlock items agree: what either unlocked counts for both.
+void SyncThemeUnlocks() {
+    const ThemeResource* themes = ThemeResource::Instance();
+    if (!themes) return;
+    for (int i = 1; i < themes->ThemeCount(); ++i) {
+        Theme* theme = themes->Item(i);
+        if (theme->unlock() && !WatchToUnlockPopUp::IsItemUnlocked(i)) WatchToUnlockPopUp::UnlockItem(i);
+        if (!theme->unlock() && WatchToUnlockPopUp::IsItemUnlocked(i)) theme->Unlock();
+    }
+}
+
+}  // namespace
+
+void UnlockTheme(int index) {
+    if (const ThemeResource* themes = ThemeResource::Instance(); themes && index >= 0 && index < themes->ThemeCount())
+        themes->Item(index)->Unlock();
+    WatchToUnlockPopUp::UnlockItem(index);
+}
+
+void BuildRewardPopUps() {
+    if (AdManager* manager = AdManager::instance()) {
+        manager->WelcomeGiftReward = kWelcomeGiftCoins;
+        manager->RewardToWatchAnotherVideo = 0;
+        manager->DailyBonus = 1000;
+        manager->OfflineBonus_Hour = 200;
+    }
+    SyncThemeUnlocks();
+    BuildDailyGift();
+    BuildOfflineEarnings();
+    BuildWelcomeGift();
+    BuildCoinsAdded();
+    BuildGiftBox();
+    BuildWatchToUnlock();
+    auto* offers = host::GameObject::Create("HomeGiftOffers", dialogs::PersistentCanvas::Get()->Root());
+    offers->AddComponent<HomeGiftOffers>()->homeSceneName = app_scenes::kHomeScene;
+}
+
+}  // namespace app_rewards

@@ -1,0 +1,93 @@
+#include "monetisation/retention/home_gift_offers.hpp"
+
+#include "dialogs/hud.hpp"
+#include "dialogs/open_dialogs.hpp"
+#include "dialogs/persistent_canvas.hpp"
+#include "host/engine.hpp"
+#include "host/log.hpp"
+#include "host/prefs.hpp"
+#include "host/scene.hpp"
+#include "host/time.hpp"
+#include "host/wall_clock.hpp"
+#include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/retention/daily_gift_page.hpp"
+#include "monetisation/retention/date_controller.hpp"
+#include "monetisation/retention/offline_earnings_page.hpp"
+#include "monetisation/retention/welcome_gift_page.hpp"
+
+bool HomeGiftOffers::HomeIsFree() const {
+    if (host::ActiveSceneName() != homeSceneName) return false;
+    if (host::Engine* engine = host::Engine::Current(); engine && engine->holding()) return false;
+    if (dialogs::OpenDialogs::Any()) return false;
+    if (HUD* screen = HUD::OfScreen(); screen && screen->FrameCount() > 0) return false;
+    if (HUD* surviving = dialogs::PersistentCanvas::Get()->Dialogs(); surviving && surviving->FrameCount() > 0)
+        return false;
+    return true;
+}
+
+std::optional<double> HomeGiftOffers::HoursSinceDailyGift() {
+    const std::string stored = host::Prefs::GetString(DateController::kDailyGiftKey);
+    if (stored.empty()) return 0.0;
+    try {
+        const auto span = host::WallClock::Now() - stored_moment::Decode(stored);
+        return std::chrono::duration<double, std::ratio<3600>>(span).count();
+    } catch (const stored_moment::BadMoment& e) {
+        return std::nullopt;
+    }
+}
+
+void HomeGiftOffers::OnHomeArrival() {
+    if (sawHome_) return;
+    sawHome_ = true;
+    // The time away, measured once per run when the home screen first comes up.
+    DateController* dates = DateController::Instance();
+    if (!dates) return;
+    try {
+        const double hours = dates->GetTimeSpanDifference_OfflineEarnings().count() / 3600.0;
+        if (hours >= kOfflineMinHours) offlineHours_ = hours;
+    } catch (const stored_moment::BadMoment& e) {
+        host::Log::Warning(std::string("offline earnings: ") + e.what() + "; the offline clock starts again");
+        dates->SetOfflineEarningLastTime();
+    }
+}
+
+HomeGiftOffers::Offer HomeGiftOffers::OfferDue() {
+    OnHomeArrival();
+    const AdManager* manager = AdManager::instance();
+    if (!welcomeGiven_ && manager && manager->SessionCount == 0) {
+        welcomeGiven_ = true;
+        if (WelcomeGiftPage* page = WelcomeGiftPage::instance()) {
+            page->Open();
+            return Offer::WelcomeGift;
+        }
+    }
+    welcomeGiven_ = true;
+    if (DailyGiftPage* page = DailyGiftPage::Instance()) {
+        const std::optional<double> hours = HoursSinceDailyGift();
+        if (!hours) host::Log::Warning("daily gift: the stored moment cannot be read; offering the gift");
+        if (!hours || *hours >= kDailyGiftHours) {
+            page->Open();
+            return Offer::DailyGift;
+        }
+    }
+    if (!offlineOffered_ && offlineHours_) {
+        if (OfflineEarningsPage* page = OfflineEarningsPage::Instance()) {
+            offlineOffered_ = true;
+            page->Open(*offlineHours_);
+            return Offer::OfflineEarnings;
+        }
+    }
+    return Offer::None;
+}
+
+void HomeGiftOffers::Update() {
+    const float now = host::Time::unscaledTime();
+    if (host::ActiveSceneName() != homeSceneName) {
+        homeSince_ = -1.0f;
+        return;
+    }
+    if (homeSince_ < 0.0f) homeSince_ = now;
+    if (now - homeSince_ < settleSeconds || now < nextCheck_) return;
+    nextCheck_ = now + checkEverySeconds;
+    if (HomeIsFree()) OfferDue();
+}
