@@ -135,6 +135,12 @@ void SimulatedAdNetwork::Hide(AdHandle handle) {
 }
 
 void SimulatedAdNetwork::Destroy(AdHandle handle) {
+    // The reward and close events of a video the player has closed, due in the same Pump, still
+    // arrive when the app destroys the ad in the first of them (as a real network delivers a
+    // closed ad's callbacks); kept only until that Pump ends.
+    if (auto it = ads_.find(handle);
+        it != ads_.end() && handle == delivering_ && it->second.state == SimulatedAdState::Shown)
+        retired_[handle] = it->second.events;
     ads_.erase(handle);
     std::erase_if(queue_, [handle](const Queued& q) { return q.ad == handle; });
     // A full-screen ad destroyed while open gives the app back at the next Pump.
@@ -220,9 +226,24 @@ void SimulatedAdNetwork::Deliver(const Queued& event) {
         return;
     }
     Ad* ad = Find(event.ad);
-    if (!ad) return;
+    if (!ad) {
+        auto retired = retired_.find(event.ad);
+        if (retired == retired_.end()) return;
+        const AdEvents events = retired->second;
+        if (event.kind == EventKind::Earned && events.userEarnedReward) events.userEarnedReward();
+        if (event.kind == EventKind::Closed) {
+            SetFullScreen(false);
+            if (events.closed) events.closed();
+        }
+        return;
+    }
     // Copy the handler: it may destroy the ad or subscribe anew.
     AdEvents events = ad->events;
+    delivering_ = event.ad;
+    struct Done {
+        AdHandle& at;
+        ~Done() { at = kNoAd; }
+    } done{delivering_};
     switch (event.kind) {
         case EventKind::Loaded:
             if (event.serial != ad->loadSerial || ad->state != SimulatedAdState::Loading) return;
@@ -269,6 +290,7 @@ void SimulatedAdNetwork::Pump(double now) {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
     for (const Queued& event : due) Deliver(event);
+    retired_.clear();
     // A full-screen ad that went away without its closed event (destroyed) gives the app back.
     if (fullScreenOpen_ && FullScreenAd() == kNoAd) {
         bool closing = false;

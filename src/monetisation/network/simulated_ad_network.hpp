@@ -155,6 +155,9 @@ private:
     SimulatedAdSettings settings_;
     std::mt19937_64 random_;
     std::map<AdHandle, Ad> ads_;
+    // The handlers of closed full-screen ads destroyed before all their events were delivered.
+    std::map<AdHandle, AdEvents> retired_;
+    AdHandle delivering_ = kNoAd;  // the ad whose event is being delivered
     std::deque<Queued> queue_;
     std::function<void()> initComplete_;
     std::function<void(bool)> fullScreenListener_;

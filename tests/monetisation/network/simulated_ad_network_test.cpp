@@ -141,6 +141,37 @@ TEST(SimulatedAdNetworkTest, RewardedEarnsOnlyWhenWatchedToTheEndWithTheEventOrd
     EXPECT_EQ(orders.size(), 2u) << "both orders occur across seeds";
 }
 
+TEST(SimulatedAdNetworkTest, AVideoDestroyedInItsClosedHandlerStillSendsItsReward) {
+    // The waterfall destroys a video when it closes; in the seeds where "closed" comes first the
+    // reward must still arrive, and nothing arrives for the destroyed ad after that Pump.
+    int rewardedRuns = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SimulatedAdNetwork net(WithMode(SimulationMode::Fill, seed));
+        std::vector<std::string> log;
+        const AdHandle ad = net.Create(AdFormat::Rewarded, "unit", BannerPosition::Bottom);
+        AdEvents e;
+        e.userEarnedReward = [&log] { log.push_back("earned"); };
+        e.closed = [&log, &net, ad] {
+            log.push_back("closed");
+            net.Destroy(ad);
+        };
+        net.Subscribe(ad, e);
+        net.Load(ad);
+        net.Pump(1.0);
+        net.Show(ad);
+        net.Pump(1.0);
+        net.Pump(6.0);
+        ASSERT_TRUE(net.Close(ad));
+        net.Pump(6.0);
+        ASSERT_EQ(log.size(), 2u) << "seed " << seed;
+        rewardedRuns += log[0] == "closed";
+        EXPECT_FALSE(net.fullScreenOpen());
+        net.Pump(7.0);
+        EXPECT_EQ(log.size(), 2u);
+    }
+    EXPECT_GT(rewardedRuns, 0) << "some seed sends closed first";
+}
+
 TEST(SimulatedAdNetworkTest, EventsQueuedByAHandlerWaitForTheNextPump) {
     SimulatedAdNetwork net(WithMode(SimulationMode::Off));
     int failures = 0;
