@@ -1,5 +1,6 @@
 #include "app/reward_popups.hpp"
 
+#include "app/ads_setup.hpp"
 #include "app/scenes.hpp"
 
 #include <functional>
@@ -40,6 +41,10 @@ template <class T>
 host::Handle<T> H(T* p) {
     return host::Handle<T>(p);
 }
+
+// The orchestrator built just before, in the same scene build (it registers itself as the
+// instance only when the build is done).
+AdManager* Orchestrator() { return host::FindObjectOfType<AdManager>(true); }
 
 host::Image* Picture(host::GameObject* parent, const std::string& name, const char* sprite, host::Vec2 offset,
                      host::Vec2 size, host::Color tint = host::Color::White()) {
@@ -209,7 +214,7 @@ void BuildWatchToUnlock() {
     host::Image* backdrop = Picture(p, "UpgradesPreview", "ui/rays", {0, 70}, {520, 520}, kGold.WithAlpha(0.45f));
     backdrop->gameObject()->AddComponent<Rotateobject>()->speed = 15.0f;
     backdrop->gameObject()->SetActive(false);
-    if (AdManager* manager = AdManager::instance()) manager->Upgrades_N_Camera = H(backdrop->gameObject());
+    if (AdManager* manager = Orchestrator()) manager->Upgrades_N_Camera = H(backdrop->gameObject());
 
     auto* offer = host::GameObject::Create("WatchTounlockPop", p);
     Fill(offer);
@@ -263,7 +268,7 @@ void UnlockTheme(int index) {
 }
 
 void BuildRewardPopUps() {
-    if (AdManager* manager = AdManager::instance()) {
+    if (AdManager* manager = Orchestrator()) {
         manager->WelcomeGiftReward = kWelcomeGiftCoins;
         manager->RewardToWatchAnotherVideo = 0;
         manager->DailyBonus = 1000;
@@ -276,8 +281,12 @@ void BuildRewardPopUps() {
     BuildCoinsAdded();
     BuildGiftBox();
     BuildWatchToUnlock();
-    auto* offers = host::GameObject::Create("HomeGiftOffers", dialogs::PersistentCanvas::Get()->Root());
-    offers->AddComponent<HomeGiftOffers>()->homeSceneName = app_scenes::kHomeScene;
+    // The gift offers belong to the game with its ads: an app run without them (--ads off) offers
+    // none on the home screen.
+    if (app_ads::Current().mode != ad_network::SimulationMode::Off) {
+        auto* offers = host::GameObject::Create("HomeGiftOffers", dialogs::PersistentCanvas::Get()->Root());
+        offers->AddComponent<HomeGiftOffers>()->homeSceneName = app_scenes::kHomeScene;
+    }
 }
 
 }  // namespace app_rewards

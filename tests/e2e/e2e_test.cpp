@@ -347,7 +347,9 @@ TEST_F(E2ETest, EveryModeOnEitherBoardIsReachableFromHome) {
 }
 
 TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
+    adsMode_ = "fill";
     ExpectRan(Run("popups_and_back_key.txt"));
+    EXPECT_EQ(Dump("video.json")["ads"]["rewarded"], "showing") << "the theme unlock asks for a video";
     json theme = Dump("theme.json"), back = Dump("back.json"), resumed = Dump("resumed.json");
     EXPECT_EQ(theme["popups"], json::array({"ChangeThemePopup"}));
     EXPECT_EQ(theme["isPause"], true);
@@ -581,6 +583,65 @@ TEST_F(E2ETest, AnotherAdConfigurationRecordIsUsedAndABadOneIsRefusedByField) {
     RunResult shortTable = Run("ads_custom_config.txt");
     EXPECT_EQ(shortTable.status, 2);
     EXPECT_NE(shortTable.err.find("M_Ad_BannerAtPage needs 10 entries"), std::string::npos) << shortTable.err;
+}
+
+// The shipped configuration record with `edit` applied, written to this test's folder; the
+// level-end interstitial is off so that the retention pop-up is what the level end shows.
+std::string RewardsConfig(const fs::path& dir, const std::function<void(json&)>& edit) {
+    std::ifstream shipped(fs::path(TWINLINK_E2E_SCRIPTS) / "../../../assets/ad_configs.json");
+    json config = json::parse(shipped);
+    config["M_Ad_ButtonAction"][4]["IsActive"] = false;  // Lvl_Win
+    edit(config);
+    const fs::path path = dir / "rewards_config.json";
+    std::ofstream(path) << config.dump();
+    return path.string();
+}
+
+TEST_F(E2ETest, TheFirstStartGreetsWithTheWelcomeGiftAndADayLaterTheDailyGiftPaysDoubleForAVideo) {
+    adsMode_ = "fill";
+    ExpectRan(Run("rewards_welcome_daily.txt"));
+    EXPECT_EQ(Dump("welcome.json")["dialogs"], json::array({"WelcomeGiftPage"}));
+    EXPECT_EQ(Dump("home.json")["dialogs"], json::array()) << "nothing else is due on the first start";
+    EXPECT_EQ(Dump("daily.json")["dialogs"], json::array({"DailyGiftPage"}));
+    EXPECT_EQ(Dump("video.json")["ads"]["rewarded"], "showing");
+    const json claimed = Dump("claimed.json");
+    EXPECT_EQ(claimed["toast"], "2000 coins added successfully");
+    EXPECT_EQ(claimed["dialogs"], json::array({"DailyGiftPage"})) << "closes 1.5 s after the claim";
+    EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
+
+    // Three hours later (the next start): the offline earnings, 200 coins a whole hour; the
+    // daily gift is not due again, and the welcome gift never comes back.
+    adsMode_ = "fill --clock-offset 3";
+    ExpectRan(Run("rewards_back_home.txt"));
+    EXPECT_EQ(Dump("offer.json")["dialogs"], json::array({"OfflineEarningsPage"}));
+    EXPECT_EQ(Dump("claimed.json")["toast"], "600 coins added successfully");
+    EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
+}
+
+TEST_F(E2ETest, AGiftBoxAtALevelEndOpensForAVideoIntoTheCoinsPopUp) {
+    adsMode_ = "fill --ad-config " + Quote(RewardsConfig(dir_, [](json& c) { c["GiftPopInLevels"] = {1}; }));
+    ExpectRan(Run("rewards_level_end.txt"));
+    const json gift = Dump("gift.json");
+    EXPECT_EQ(gift["state"], "EndLevel");
+    EXPECT_EQ(gift["dialogs"], json::array({"GiftBoxPopUp"}));
+    EXPECT_EQ(Dump("coins.json")["dialogs"], json::array({"CoinsAddedPopUp"}));
+    const json doubled = Dump("doubled.json");
+    const std::string toast = doubled["toast"].get<std::string>();
+    const int coins = std::stoi(toast);
+    EXPECT_EQ(toast, std::to_string(coins) + " coins added successfully");
+    EXPECT_TRUE(coins == 100 || coins == 200 || coins == 300 || coins == 400 || coins == 500) << "twice a listed amount";
+    EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
+}
+
+TEST_F(E2ETest, AThemeIsUnlockedByAVideoWatchedAtALevelEnd) {
+    adsMode_ = "fill --ad-config " + Quote(RewardsConfig(dir_, [](json& c) { c["WatchToUnlockPopList_LC"] = {1}; }));
+    ExpectRan(Run("rewards_unlock_level_end.txt"));
+    EXPECT_EQ(Dump("offer.json")["dialogs"], json::array({"WatchToUnlockPopUp"}));
+    EXPECT_EQ(Dump("congrats.json")["dialogs"], json::array({"WatchToUnlockPopUp"}));
+    EXPECT_EQ(Dump("continued.json")["dialogs"], json::array());
+    const json chosen = Dump("chosen.json");
+    EXPECT_EQ(chosen["theme"], "Animals") << "the unlocked theme can be chosen";
+    EXPECT_EQ(chosen["level"], 2);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void CoinsAddedPopUp::Open(int Coins, RewardDescType rewardType) {
     claimed_ = false;
     gotCoins = Coins;
     ShowPopUp();
+    PreloadVideo();
     if (auto text = DescText(rewardType); text && Desc) Desc->SetText(*text);
     if (host::Text* amount = RewardDesc.get()) amount->SetText(std::to_string(Coins));
     SlideIn(PopUp.get(), {0.0f, kSlideFromAbove, 0.0f}, {0.0f, kPanelY, 0.0f});

@@ -34,6 +34,7 @@ void DailyGiftPage::Open() {
     CancelInvoke("Close");
     claimed_ = false;
     ShowPopUp();
+    PreloadVideo();
     if (host::GameObject* effect = CoinEffect.get()) effect->SetActive(false);
     SlideIn(PopUp.get(), {kSlideFromLeft, 0.0f, 0.0f});
     const AdManager* manager = AdManager::instance();

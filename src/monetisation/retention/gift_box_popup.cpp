@@ -28,6 +28,7 @@ void GiftBoxPopUp::OnDestroy() {
 void GiftBoxPopUp::Open() {
     host::Log::Info("----------- welcomegift open");
     ShowPopUp();
+    PreloadVideo();
     SlideIn(PopUp.get(), {0.0f, kSlideFromAbove, 0.0f});
     GrowIn(NoThanksBtn.get(), 1.5f);
 }

@@ -46,6 +46,7 @@ void OfflineEarningsPage::Open(double Hours) {
     CancelInvoke("Close");
     claimed_ = false;
     ShowPopUp();
+    PreloadVideo();
     if (host::GameObject* effect = CoinsBlastEffect.get()) effect->SetActive(false);
     const AdManager* manager = AdManager::instance();
     offlineEarningcount = EarningsFor(Hours, manager ? manager->OfflineBonus_Hour : 200);

@@ -86,6 +86,10 @@ void RewardPopUp::ToastCoins(int coins) {
         host::Log::Warning("no ad orchestrator to show the toast \"" + CoinsToast(coins) + "\"");
 }
 
+void RewardPopUp::PreloadVideo() {
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RequestRewardVideo();
+}
+
 void RewardPopUp::AskForVideo(RewardVideoCallback onResult) {
     AdOrchestrator* ads = AdOrchestrator::instance();
     if (!ads) {

@@ -53,6 +53,9 @@ protected:
     static void GrowIn(host::GameObject* element, float delay);
     // Shows the coin toast through the orchestrator.
     static void ToastCoins(int coins);
+    // Asks the orchestrator to preload a rewarded video (nothing when one is loaded or on its
+    // way), so that a video is ready when the player reaches for the pop-up's video control.
+    static void PreloadVideo();
     // Asks the orchestrator for a rewarded video; `onResult` runs with its result while this
     // pop-up still exists. Without an orchestrator nothing happens.
     void AskForVideo(RewardVideoCallback onResult);

@@ -87,6 +87,7 @@ void WatchToUnlockPopUp::FadeIn() {
 void WatchToUnlockPopUp::Open() {
     if (IsAllUpgradesUnLocked() && !IsShowUnlockedPop) return;
     ShowPopUp();
+    PreloadVideo();
     for (auto* view : {WatchTounlockPop.get(), CongratulationsPop.get()})
         if (view) view->SetActive(false);
     for (const auto& preview : AllUpgrades)
