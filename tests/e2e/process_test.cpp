@@ -115,12 +115,13 @@ protected:
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    // The game on play_then_idle.txt in `cwd`, its data in `cwd`/data.
+    // The game on play_then_idle.txt in `cwd`, its data in `cwd`/data; without ads, so that no
+    // ad or gift offer comes over the home screen.
     static Child StartIdleGame(const fs::path& cwd) {
         fs::create_directories(cwd);
         return Child({TWINLINK_BINARY, "--headless", "--script",
                       (fs::path(TWINLINK_E2E_SCRIPTS) / "play_then_idle.txt").string(), "--seed", "7", "--data-dir",
-                      (cwd / "data").string()},
+                      (cwd / "data").string(), "--ads", "off"},
                      cwd, cwd / "stderr.txt");
     }
 

@@ -51,7 +51,7 @@ screenshot $work/play.png
 dump $work/play.json
 quit
 SCRIPT
-"$prefix/bin/twinlink" --headless --script play.txt --data-dir "$work/data" > "$work/out.log" 2>&1 ||
+"$prefix/bin/twinlink" --headless --ads off --script play.txt --data-dir "$work/data" > "$work/out.log" 2>&1 ||
     { cat "$work/out.log" >&2; fail "the installed game failed"; }
 if grep -q "assets" "$work/out.log"; then cat "$work/out.log" >&2; fail "the installed game did not find its assets"; fi
 grep -q '"scene": "TimeModeScene"' "$work/play.json" || fail "the game did not start: $(cat "$work/play.json")"
@@ -69,7 +69,7 @@ if command -v fc-match > /dev/null 2>&1; then
     cp "$bold" "$fonts/DejaVuSans-Bold.ttf"
     i=0
     while [ $i -lt 200 ]; do printf 'not a font '; i=$((i + 1)); done > "$fonts/DejaVuSans.ttf"
-    "$prefix/bin/twinlink" --headless --script play.txt --data-dir "$work/data2" > "$work/fonts.log" 2>&1 ||
+    "$prefix/bin/twinlink" --headless --ads off --script play.txt --data-dir "$work/data2" > "$work/fonts.log" 2>&1 ||
         { cat "$work/fonts.log" >&2; fail "the game with a damaged font failed"; }
     [ "$(grep -c 'font' "$work/fonts.log")" -eq 1 ] || { cat "$work/fonts.log" >&2; fail "not one line about the damaged font"; }
     grep -q "cannot use the font $fonts/DejaVuSans.ttf" "$work/fonts.log" ||
