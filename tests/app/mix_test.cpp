@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/ads_setup.hpp"
 #include "app/game_assets.hpp"
 #include "app/scenes.hpp"
 #include "app/script.hpp"
@@ -118,6 +119,10 @@ protected:
                 ADD_FAILURE() << error;
                 return rec;
             }
+            // No ads: nothing comes over the screens the script plays.
+            app_ads::AdSetup ads;
+            ads.mode = ad_network::SimulationMode::Off;
+            app_ads::Configure(std::move(ads));
             app_scenes::RegisterScenes(engine);
             host::GameObject* pacer = host::GameObject::Create("WallClockPacer");
             pacer->AddComponent<WallClockPacer>();

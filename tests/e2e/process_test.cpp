@@ -257,8 +257,10 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
     SCOPED_TRACE("kill moments of seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const fs::path data = dir_ / "data";
+    // Without ads, so that no ad or gift offer comes over the home screen.
     const std::vector<std::string> headless = {TWINLINK_BINARY, "--data-dir", data.string(), "--headless", "--script",
-                                               (fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string()};
+                                               (fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string(), "--ads",
+                                               "off"};
     // One whole run first: it saves games to start from, and its length (which differs much
     // between builds) bounds the moments of the kills.
     const auto start = std::chrono::steady_clock::now();
