@@ -52,7 +52,6 @@ void HomeGiftOffers::OnHomeArrival() {
 }
 
 HomeGiftOffers::Offer HomeGiftOffers::OfferDue() {
-    OnHomeArrival();
     const AdManager* manager = AdManager::instance();
     if (!welcomeGiven_ && manager && manager->SessionCount == 0) {
         welcomeGiven_ = true;
@@ -86,7 +85,10 @@ void HomeGiftOffers::Update() {
         homeSince_ = -1.0f;
         return;
     }
-    if (homeSince_ < 0.0f) homeSince_ = now;
+    if (homeSince_ < 0.0f) {
+        homeSince_ = now;
+        OnHomeArrival();
+    }
     if (now - homeSince_ < settleSeconds || now < nextCheck_) return;
     nextCheck_ = now + checkEverySeconds;
     if (HomeIsFree()) OfferDue();

@@ -34,7 +34,8 @@ public:
 
     // Whether the home screen is up with nothing over it.
     bool HomeIsFree() const;
-    // Decides and opens the offer due now, if any (HomeIsFree is checked by the caller).
+    // Decides and opens the offer due now, if any (HomeIsFree is checked by the caller; the time
+    // away is measured when the home screen first comes up).
     Offer OfferDue();
     // Hours since the daily gift was last opened (a moment that cannot be read: nothing).
     static std::optional<double> HoursSinceDailyGift();
