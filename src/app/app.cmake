@@ -18,6 +18,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/game_assets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/holders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/home_scene_builder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/menu_sample_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_theme_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reward_popups.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placeholder_assets.cpp
@@ -25,6 +26,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/social_popups.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_runner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/state_dump.cpp

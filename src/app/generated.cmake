@@ -5,6 +5,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/generated/art_and_sound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/atlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/emoji_source.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generated/promo_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/raster.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/reward_art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated/sound_synth.cpp

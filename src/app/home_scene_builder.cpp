@@ -5,17 +5,21 @@
 #include "app/ads_setup.hpp"
 #include "app/holders.hpp"
 #include "app/scenes.hpp"
+#include "app/social_popups.hpp"
 #include "app/ui_kit.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/super_image.hpp"
 #include "host/game_object.hpp"
 #include "host/resources.hpp"
+#include "host/scene.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
 #include "menu/home_scene.hpp"
 #include "menu/settings_page.hpp"
+#include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/retention/exit_popup.hpp"
 #include "play/ripple_button.hpp"
 #include "play/scale_tween_anim.hpp"
 #include "play/ui_item_animation.hpp"
@@ -45,6 +49,8 @@ void BuildHomeScene() {
     auto* home = root->AddComponent<HomeScene>();
     home->soundBaseTemplate = holders::SoundBaseTemplate();
     home->musicBaseTemplate = holders::MusicBaseTemplate();
+    // The exit confirmation takes the back key on this screen.
+    home->quitOnBackKey = ExitPopUp::instance() == nullptr;
 
     host::GameObject* canvas = Canvas("Canvas");
     host::Text* title = Label(canvas, "Title", "Twinlink", 96, kCentre, {0, 440}, {680, 140}, colors::kLight,
@@ -73,7 +79,7 @@ void BuildHomeScene() {
         StackDialog(stackObject, "ModeDialog", {560, 600}, "Choose a mode", &modePanel)->gameObject();
     host::GameObject* boardDialog =
         StackDialog(stackObject, "BoardDialog", {560, 520}, "Choose a board", &boardPanel)->gameObject();
-    dialogs::DialogFrame* settingsFrame = StackDialog(stackObject, "SettingsDialog", {560, 520}, "Settings", &settingsPanel);
+    dialogs::DialogFrame* settingsFrame = StackDialog(stackObject, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
     host::GameObject* settingsDialog = settingsFrame->gameObject();
 
     BigButton(canvas, "ModesButton", "More modes", {0, -190}, [home, modeDialog] {
@@ -115,21 +121,33 @@ void BuildHomeScene() {
     auto* page = settingsDialog->AddComponent<SettingsPage>();
     page->Music_on = page->Sound_on = host::Resources::LoadSprite("ui/switch_on");
     page->Music_off = page->sound_off = host::Resources::LoadSprite("ui/switch_off");
-    Label(settingsPanel, "MusicCaption", "Music", 34, kCentre, {-100, 70}, {240, 60}, colors::kText);
-    Label(settingsPanel, "SoundCaption", "Sound", 34, kCentre, {-100, -40}, {240, 60}, colors::kText);
-    host::Button* music = MakeButton(settingsPanel, "MusicButton", "", kCentre, {130, 70}, {120, 70},
+    Label(settingsPanel, "MusicCaption", "Music", 34, kCentre, {-100, 150}, {240, 60}, colors::kText);
+    Label(settingsPanel, "SoundCaption", "Sound", 34, kCentre, {-100, 50}, {240, 60}, colors::kText);
+    host::Button* music = MakeButton(settingsPanel, "MusicButton", "", kCentre, {130, 150}, {120, 70},
                                      [page] { page->MusicClicked(); }, colors::kLight);
-    host::Button* sound = MakeButton(settingsPanel, "SoundButton", "", kCentre, {130, -40}, {120, 70},
+    host::Button* sound = MakeButton(settingsPanel, "SoundButton", "", kCentre, {130, 50}, {120, 70},
                                      [page] { page->SoundClicked(); }, colors::kLight);
+    // The social follow panel and the ads demonstration page.
+    MakeButton(settingsPanel, "FollowUsButton", "Follow us", kCentre, {0, -60}, {360, 86}, [home] {
+        home->OnPlayClick();
+        if (AdManager* ads = AdManager::instance()) ads->ShowSocialBtns();
+    });
+    MakeButton(settingsPanel, "AdsDemoButton", "Ads demo", kCentre, {0, -160}, {360, 86}, [home] {
+        home->OnPlayClick();
+        host::LoadSceneAsync(kMenuSampleScene);
+    });
     page->Music_img = host::Handle<host::Image>(music->GetComponent<host::Image>());
     page->Sound_img = host::Handle<host::Image>(sound->GetComponent<host::Image>());
-    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, -180}, {260, 80},
+    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, -265}, {260, 80},
                [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
     // The settings dialog is opened at zero scale; its own animation grows it.
     settingsFrame->growSeconds = 0.0f;
     auto* grow = settingsDialog->AddComponent<ScaleTweenAnim>();
     grow->AnimTime = 0.4f;
     grow->tweenType = host::Ease::easeOutBack;
+
+    // The more-games tile, in the bottom right corner.
+    app_social::BuildMoreGamesTile(canvas);
 
     // Draw the dialogs above the buttons.
     stackObject->SetAsLastSibling();

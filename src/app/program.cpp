@@ -207,6 +207,8 @@ int Run(const Options& options, std::ostream& err) {
     if (options.seed) host::Random::Seed(*options.seed);
     if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
     host::SetNetworkForcedOffline(options.offline);
+    // A headless run opens no browser: the addresses it would open go to the log.
+    host::SetOpenUrlLogOnly(options.headless);
     app_services::Start(dataDir.path, err);
     struct ServicesStop {
         ~ServicesStop() { app_services::Stop(); }

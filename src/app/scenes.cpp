@@ -3,6 +3,7 @@
 #include "app/ads_setup.hpp"
 #include "app/reward_popups.hpp"
 #include "app/services.hpp"
+#include "app/social_popups.hpp"
 #include "app/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
 #include "host/engine.hpp"
@@ -23,6 +24,8 @@ void BuildBootScene() {
     app_ads::BuildAdObjects();
     // The reward pop-ups on the surviving canvas, and the home screen's gift offers.
     app_rewards::BuildRewardPopUps();
+    // Rating, sharing, exit, the menu ad and the social follow panel on the same canvas.
+    app_social::BuildSocialPopUps();
 }
 
 void RegisterScenes(host::Engine& engine) {
@@ -31,6 +34,7 @@ void RegisterScenes(host::Engine& engine) {
     int index = 2;
     for (GameMode mode : {GameMode::Leisure, GameMode::Time, GameMode::Challenge, GameMode::Survival})
         engine.RegisterScene(scene_loads::SceneOfMode(mode), index++, [mode] { BuildPlayScene(mode); });
+    engine.RegisterScene(kMenuSampleScene, index++, &BuildMenuSampleScene);
 }
 
 }  // namespace app_scenes

@@ -5,6 +5,7 @@
 //                           loads the home scene
 //   1 "Home"                the start screen
 //   2 "LeisureModeScene", 3 "TimeModeScene", 4 "ChallengeModeScene", 5 "SurvivalModeScene"
+//   6 "MenuSample"          the ads demonstration page, reached from the home settings dialog
 // Every scene but "Boot" holds an active root object named like the scene with its root
 // component. The object names of the controls are part of the script interface (README.md, "Control names").
 
@@ -20,6 +21,7 @@ namespace app_scenes {
 
 inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kHomeScene = "Home";
+inline constexpr const char* kMenuSampleScene = "MenuSample";
 
 // Registers every scene with the engine.
 void RegisterScenes(host::Engine& engine);
@@ -27,5 +29,6 @@ void RegisterScenes(host::Engine& engine);
 void BuildBootScene();
 void BuildHomeScene();
 void BuildPlayScene(GameMode mode);
+void BuildMenuSampleScene();
 
 }  // namespace app_scenes

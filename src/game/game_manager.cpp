@@ -301,8 +301,10 @@ void GameManager::ClickonNext() { RequestState(GameState::CreateNextLevel); }
 void GameManager::CALL_LCAD() {
     AdOrchestrator* ads = AdOrchestrator::instance();
     if (ads == nullptr) return;
-    ads->RunActions(Actiontype::Lvl_Win, 1, score);
-    ads->RunActions(PageType::LCPage, 1, score);
+    // The completed level's number: the configuration's level lists (rate, share, gift box,
+    // watch to unlock) are keyed by it.
+    ads->RunActions(Actiontype::Lvl_Win, level, score);
+    ads->RunActions(PageType::LCPage, level, score);
 }
 
 void GameManager::forlife(host::GameObject* /*obj*/) {

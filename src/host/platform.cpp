@@ -61,9 +61,14 @@ bool DesktopPlatform::OpenURL(const std::string& url) {
         Log::Warning("OpenURL: refusing '" + url + "' (only http, https and market addresses are opened)");
         return false;
     }
+    const std::string address = DesktopAddress(url);
+    if (OpenUrlLogOnly()) {
+        Log::Warning("OpenURL (not opened, headless): " + url + (address != url ? " -> " + address : std::string()));
+        return true;
+    }
     // An argument vector, never a shell command line: the address cannot inject anything.
     std::string program = "xdg-open";
-    std::string argument = url;
+    std::string argument = address;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
@@ -85,7 +90,16 @@ void DesktopPlatform::Quit() {
 
 namespace {
 std::atomic<bool> g_forcedOffline{false};
+std::atomic<bool> g_openUrlLogOnly{false};
 }  // namespace
+
+void SetOpenUrlLogOnly(bool logOnly) { g_openUrlLogOnly.store(logOnly); }
+bool OpenUrlLogOnly() { return g_openUrlLogOnly.load(); }
+
+std::string DesktopAddress(const std::string& url) {
+    if (!StartsWithNoCase(url, "market://")) return url;
+    return std::string(kStoreWebPage) + url.substr(9);
+}
 
 void SetNetworkForcedOffline(bool offline) { g_forcedOffline.store(offline); }
 bool NetworkForcedOffline() { return g_forcedOffline.load(); }

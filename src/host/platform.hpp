@@ -40,11 +40,23 @@ void SetPlatform(std::unique_ptr<IPlatform> platform);
 void SetNetworkForcedOffline(bool offline);
 bool NetworkForcedOffline();
 
+// Headless runs open no address: while set, the desktop platform writes each accepted address to
+// the log (a warning line "OpenURL (not opened, headless): ADDRESS", so that it shows whatever
+// the log's information switch) instead of starting a program.
+void SetOpenUrlLogOnly(bool logOnly);
+bool OpenUrlLogOnly();
+
+// The address the desktop opens for `url`: a store address "market://REST" becomes the store's
+// web page, kStoreWebPage followed by REST; any other address stays as it is.
+std::string DesktopAddress(const std::string& url);
+inline constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/";
+
 // True for addresses OpenURL may open: http://, https:// or market:// followed by at least one
 // character, with no control characters.
 bool IsOpenableUrl(const std::string& url);
 
-// The desktop implementation: xdg-open started with an argument vector (never through a shell),
+// The desktop implementation: xdg-open started with an argument vector (never through a shell)
+// on the desktop address (a store address opens the store's web page),
 // network reachability from the host's interfaces, full screen forwarded to the backend.
 class DesktopPlatform final : public IPlatform {
 public:

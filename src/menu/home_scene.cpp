@@ -40,7 +40,7 @@ void HomeScene::Start() {
 host::Routine HomeScene::Initialize(Kelvra::Core::GeneralOptionsPtr) { co_await host::NextFrame{}; }
 
 void HomeScene::Update() {
-    if (host::Input::GetKeyDown(host::Key::Back)) host::Platform().Quit();
+    if (quitOnBackKey && host::Input::GetKeyDown(host::Key::Back)) host::Platform().Quit();
 }
 
 void HomeScene::OnDynamic() {

@@ -16,7 +16,7 @@ class Text;
 // The root component of the start screen, the scene "Home". It shows the best score, offers the
 // two setups of the Time mode (Dynamic: save area 0, Normal board; Classic: save area 1, Hard
 // board), each resuming its saved game when it holds one, opens the settings dialog and quits
-// on the back key.
+// on the back key (unless an exit confirmation takes the key: quitOnBackKey).
 //
 // The other three modes are offered as a mode choice followed by a board choice; every such
 // combination keeps its saved game in a save area of its own (see SaveAreaOf).
@@ -33,6 +33,8 @@ public:
     host::Template soundBaseTemplate;
     host::Handle<host::Text> bestScore;
     host::Handle<HUD> dialogStack;  // the home screen's pop-up stack
+    // The back key quits at once; off when an exit confirmation takes the key instead.
+    bool quitOnBackKey = true;
 
     // The store's details-page address that rate() completes with the package identifier.
     static constexpr const char* kStoreDetailsAddress = "market://details?id=";

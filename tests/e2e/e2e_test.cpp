@@ -645,3 +645,82 @@ TEST_F(E2ETest, AThemeIsUnlockedByAVideoWatchedAtALevelEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored string `key` of the data folder `data` (the game is not running).
+std::string StoredString(const fs::path& data, const std::string& key) {
+    EXPECT_TRUE(host::Prefs::OpenStore(data));
+    const std::string value = host::Prefs::GetString(key);
+    host::Prefs::SetStore(nullptr);
+    return value;
+}
+
+int StoredInt(const fs::path& data, const std::string& key, int fallback) {
+    EXPECT_TRUE(host::Prefs::OpenStore(data));
+    const int value = host::Prefs::GetInt(key, fallback);
+    host::Prefs::SetStore(nullptr);
+    return value;
+}
+
+}  // namespace
+
+TEST_F(E2ETest, TheShippedConfigurationOffersTheRatePopUpAtLevelTwoAndFiveStarsOpenTheStorePage) {
+    adsMode_ = "fill";
+    const RunResult run = Run("social_rate_level_two.txt");
+    ExpectRan(run);
+    EXPECT_EQ(Dump("level1.json")["dialogs"], json::array()) << "level 1 is not in the rating levels";
+    const json rate = Dump("rate.json");
+    EXPECT_EQ(rate["level"], 2);
+    EXPECT_EQ(rate["dialogs"], json::array({"RatePage"}));
+    EXPECT_EQ(Dump("two_stars.json")["dialogs"], json::array({"RatePage"}));
+    EXPECT_EQ(Dump("rated.json")["dialogs"], json::array());
+    // The headless run writes the store page it would open to the log, once.
+    const std::string line =
+        "OpenURL (not opened, headless): market://details?id=org.twinlink.game -> "
+        "https://play.google.com/store/apps/details?id=org.twinlink.game";
+    const std::size_t at = run.err.find(line);
+    EXPECT_NE(at, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "opened once";
+    EXPECT_EQ(StoredString(dir_ / "data", "IsRated"), "true");
+}
+
+TEST_F(E2ETest, TheBackKeyOnHomeOpensAndClosesTheExitDialogAndYesQuits) {
+    const RunResult run = Run("social_exit.txt");
+    EXPECT_EQ(Dump("home.json")["dialogs"], json::array());
+    EXPECT_EQ(Dump("open.json")["dialogs"], json::array({"ExitPopUp"}));
+    EXPECT_EQ(Dump("open.json")["scene"], "Home") << "the back key did not quit";
+    EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
+    EXPECT_NE(run.err.find("OpenURL (not opened, headless): https://twinlink.example.org/games/checkered-dash"),
+              std::string::npos)
+        << "the more-games tile opened the first promoted game\n" << run.err;
+    EXPECT_EQ(StoredInt(dir_ / "data", "LastShownMGIndex", -1), 0);
+    // The script's last line comes after Yes: the game had quit by then.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the game has quit; nothing more can run"), std::string::npos) << run.err;
+}
+
+TEST_F(E2ETest, TheAdsDemonstrationPageCountsCoinsForAWatchedVideoAndNamesTheScenesItLacks) {
+    adsMode_ = "fill";
+    ExpectRan(Run("social_menu_sample.txt"));
+    EXPECT_EQ(Dump("sample.json")["scene"], "MenuSample");
+    EXPECT_EQ(Dump("coins.json")["dialogs"], json::array({"CoinsAddedPopUp"}));
+    const json play = Dump("play.json");
+    EXPECT_EQ(play["scene"], "MenuSample") << "nothing was loaded";
+    EXPECT_EQ(play["toast"], "LevelSelectionSample is not part of this game");
+    EXPECT_EQ(Dump("home.json")["scene"], "Home");
+    EXPECT_EQ(StoredInt(dir_ / "data", "MyCoins", 0), 1100);
+}
+
+TEST_F(E2ETest, TheMenuAdComesOncePerRun) {
+    adsMode_ = "fill";
+    std::ofstream(dir_ / "first.txt") << "wait 0.1\n";
+    ExpectRan(Run((dir_ / "first.txt").string()));  // the first start, with its welcome gift
+    adsMode_ = "fill --ad-config " + Quote(RewardsConfig(dir_, [](json& c) { c["IsMenuAdOn"] = 1; }));
+    ExpectRan(Run("social_menu_ad.txt"));
+    EXPECT_EQ(Dump("menu_ad.json")["dialogs"], json::array({"MenuAdPage"}));
+    EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
+    const json again = Dump("home_again.json");
+    EXPECT_EQ(again["scene"], "Home");
+    EXPECT_EQ(again["dialogs"], json::array());
+}

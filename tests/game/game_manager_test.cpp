@@ -127,7 +127,8 @@ TEST_F(GameManagerTest, ClearedLevelShowsPanelAndRunsLevelEndAdsAfterThreeQuarte
     engine_.StepSeconds(0.7);
     EXPECT_TRUE(ads.calls.empty());
     engine_.StepSeconds(0.1);
-    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Lvl_Win 1", "page LCPage 1"}));
+    // With the completed level's number, which the configuration's level lists are keyed by.
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Lvl_Win 2", "page LCPage 2"}));
 }
 
 TEST_F(GameManagerTest, CounterPropertiesStoreThenAnnounceEverySet) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/engine.hpp"
+#include "host/log.hpp"
 #include "host/null_backend.hpp"
 
 namespace {
@@ -21,6 +22,23 @@ TEST(Platform, DesktopRefusesOtherAddressesWithoutStartingAnything) {
     EXPECT_FALSE(desktop.OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(desktop.OpenURL("; rm -rf /"));
     EXPECT_EQ(desktop.ApplicationIdentifier(), host::DesktopPlatform::kDefaultIdentifier);
+}
+
+TEST(Platform, AStoreAddressOpensTheStoresWebPageOnTheDesktopAndHeadlessRunsOnlyLogIt) {
+    EXPECT_EQ(host::DesktopAddress("market://details?id=org.x"),
+              std::string(host::kStoreWebPage) + "details?id=org.x");
+    EXPECT_EQ(host::DesktopAddress("https://example.org/a"), "https://example.org/a");
+
+    host::LogCapture log;
+    host::SetOpenUrlLogOnly(true);
+    host::DesktopPlatform desktop;
+    EXPECT_TRUE(desktop.OpenURL("market://details?id=org.x"));
+    EXPECT_FALSE(desktop.OpenURL("file:///etc/passwd")) << "refused before anything is logged as opened";
+    host::SetOpenUrlLogOnly(false);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, host::LogLevel::Warning);
+    EXPECT_EQ(log.lines()[0].message, "OpenURL (not opened, headless): market://details?id=org.x -> " +
+                                          std::string(host::kStoreWebPage) + "details?id=org.x");
 }
 
 TEST(Platform, DesktopQuitAsksTheEngineToQuitAtTheEndOfTheFrame) {

@@ -1,5 +1,6 @@
 #include "app/generated/ui_art.hpp"
 
+#include "app/generated/promo_art.hpp"
 #include "app/generated/reward_art.hpp"
 
 #include <cmath>
@@ -276,6 +277,7 @@ std::vector<NamedImage> UiArt() {
     }
     for (auto& [name, make] : IconMakers()) out.push_back({"ui/icon/" + name, make()});
     for (NamedImage& art : RewardArt()) out.push_back(std::move(art));
+    for (NamedImage& art : PromoArt()) out.push_back(std::move(art));
     return out;
 }
 

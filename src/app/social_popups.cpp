@@ -1,0 +1,222 @@
+#include "app/social_popups.hpp"
+
+#include <functional>
+#include <string>
+
+#include "dialogs/mono_frame.hpp"
+#include "dialogs/persistent_canvas.hpp"
+#include "dialogs/ui_kit.hpp"
+#include "host/game_object.hpp"
+#include "host/resources.hpp"
+#include "host/ui/button.hpp"
+#include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
+#include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/retention/exit_popup.hpp"
+#include "monetisation/retention/menu_ad_page.hpp"
+#include "monetisation/retention/other_game_controller.hpp"
+#include "monetisation/retention/rate_page.hpp"
+#include "monetisation/retention/share_page.hpp"
+#include "monetisation/retention/social_btns_controller.hpp"
+
+namespace app_social {
+namespace {
+
+using namespace ui_kit;
+constexpr host::Vec2 kCentre{0.5f, 0.5f};
+constexpr host::Vec2 kTop{0.5f, 1.0f};
+const host::Color kGreen = host::Color::FromBytes(67, 160, 71);
+const host::Color kGold = host::Color::FromBytes(255, 193, 7);
+const host::Color kStarEmpty = host::Color::FromBytes(200, 196, 186);
+
+template <class T>
+host::Handle<T> H(T* p) {
+    return host::Handle<T>(p);
+}
+
+// The orchestrator built just before, in the same scene build (it registers itself as the
+// instance only when the build is done).
+AdManager* Orchestrator() { return host::FindObjectOfType<AdManager>(true); }
+
+host::Image* Picture(host::GameObject* parent, const std::string& name, const std::string& sprite, host::Vec2 offset,
+                     host::Vec2 size, host::Color tint = host::Color::White(), bool raycast = false) {
+    host::Image* image = Panel(parent, name, kCentre, offset, size, tint, raycast);
+    image->SetSprite(host::Resources::LoadSprite(sprite));
+    image->SetColor(tint);
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+// A panel "PopUp" of `size` with the ribbon title under `root`.
+host::GameObject* TitledPanel(host::GameObject* root, host::Vec2 size, const std::string& title) {
+    host::Image* panel = Panel(root, "PopUp", kCentre, {0, 0}, size, colors::kPanel, true);
+    Skin(panel, "ui/panel");
+    host::GameObject* p = panel->gameObject();
+    host::Image* ribbon = Panel(p, "Ribbon", kTop, {0, -8}, {470, 110}, colors::kAccent, false);
+    Skin(ribbon, "ui/panel_header");
+    Label(ribbon->gameObject(), "Title", title, 46, kCentre, {0, 4}, {440, 90}, colors::kLight,
+          host::TextAnchor::MiddleCenter, true);
+    return p;
+}
+
+// The pop-up's full-screen object with its component, and its titled panel; the surviving
+// canvas's stack dims what lies behind.
+template <class PopUpClass>
+PopUpClass* Frame(const char* name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
+    auto* root = host::GameObject::Create(name, dialogs::PersistentCanvas::Get()->DialogLayer());
+    Fill(root);
+    auto* popup = root->AddComponent<PopUpClass>();
+    host::GameObject* p = TitledPanel(root, size, title);
+    popup->PopUp = H(p);
+    *panelOut = p;
+    return popup;
+}
+
+host::Button* CloseX(host::GameObject* panel, const std::string& name, std::function<void()> onClick) {
+    host::Button* close = MakeButton(panel, name, "", {1.0f, 1.0f}, {-24, -24}, {84, 84}, std::move(onClick),
+                                     colors::kDanger, 30);
+    Picture(close->gameObject(), "Icon", "ui/icon/close", {0, 0}, {52, 52});
+    return close;
+}
+
+void BuildRatePage() {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<RatePage>("RatePage", {600, 640}, "Rate Us", &p);
+    page->Desc = H(Label(p, "RatePageText", "Enjoying Twinlink?\nTap a star to rate it.", 32, kCentre, {0, 160},
+                         {540, 110}, colors::kText));
+    for (int i = 0; i < 5; ++i) {
+        const int stars = i + 1;
+        const std::string n = std::to_string(stars);
+        host::Button* star = MakeButton(p, "RatePageStar" + n, "", kCentre, {(i - 2) * 104.0f, 10}, {100, 100},
+                                        [page, stars] { page->StarClick(stars); }, host::Color(0, 0, 0, 0), 30);
+        Picture(star->gameObject(), "Empty", "ui/icon/star", {0, 0}, {92, 92}, kStarEmpty);
+        host::Image* filled = Picture(star->gameObject(), "RatePageStarFilled" + n, "ui/icon/star", {0, 0}, {92, 92}, kGold);
+        page->FillStars.push_back(H(filled->gameObject()));
+    }
+    page->RateBtn = H(MakeButton(p, "RatePageRateButton", "Rate", kCentre, {0, -150}, {360, 100},
+                                 [page] { page->RateClick(); }, kGreen, 40)->gameObject());
+    page->ThankYouBtn = H(MakeButton(p, "RatePageThankYouButton", "Thank you", kCentre, {0, -150}, {360, 100},
+                                     [page] { page->ThankYouClick(); }, colors::kButton, 40)->gameObject());
+    Label(p, "RatePageHint", "Four or five stars take you to the store page.", 24, kCentre, {0, -240}, {540, 40},
+          host::Color::FromBytes(110, 110, 120));
+    CloseX(p, "RatePageCloseButton", [page] { page->Close(); });
+}
+
+void BuildSharePage() {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<SharePage>("SharePage", {600, 600}, "Share", &p);
+    page->Desc = H(Label(p, "SharePageText", "Having fun?\nShare Twinlink with your friends!", 32, kCentre, {0, 150},
+                         {540, 110}, colors::kText));
+    Picture(p, "SharePicture", "promo/menu_ad", {0, -5}, {150, 200});
+    MakeButton(p, "SharePageShareButton", "Share", kCentre, {0, -175}, {360, 100}, [page] { page->ShareClick(); },
+               kGreen, 40);
+    page->CloseBtn = H(CloseX(p, "SharePageCloseButton", [page] { page->Close(); })->gameObject());
+}
+
+// One variant of the exit dialog: a frame holding a panel with the question, Yes and No, and
+// for the ad variants the exit-ad picture, which opens the exit ad's link.
+host::GameObject* ExitVariant(ExitPopUp* exit, const std::string& name, const std::string& suffix, host::Vec2 size,
+                              host::Image** adPicture, host::Vec2 adSize) {
+    auto* root = host::GameObject::Create(name, exit->gameObject());
+    Fill(root);
+    root->AddComponent<MonoFrame>()->dismissable = false;
+    host::GameObject* p = TitledPanel(root, size, "Exit");
+    const float top = size.y / 2.0f;
+    Label(p, "ExitText" + suffix, "Do you really want to leave?", 32, kTop, {0, -160}, {540, 60}, colors::kText);
+    if (adPicture) {
+        host::Image* picture = Picture(p, "ExitAdPicture" + suffix, "ui/white", {0, 0}, adSize, host::Color::White(), true);
+        auto* button = picture->gameObject()->AddComponent<host::Button>();
+        button->onClick.AddListener([exit] { exit->ExitAdClick(); });
+        *adPicture = picture;
+    }
+    MakeButton(p, "ExitYesButton" + suffix, "Yes", kCentre, {-130, 70 - top}, {220, 96}, [exit] { exit->YesClick(); },
+               colors::kDanger, 38);
+    MakeButton(p, "ExitNoButton" + suffix, "No", kCentre, {130, 70 - top}, {220, 96}, [exit] { exit->NoClick(); },
+               kGreen, 38);
+    root->SetActive(false);
+    return root;
+}
+
+void BuildExitPopUp(AdManager* manager) {
+    auto* root = host::GameObject::Create("ExitPopUp", dialogs::PersistentCanvas::Get()->DialogLayer());
+    Fill(root);
+    auto* exit = root->AddComponent<ExitPopUp>();
+    host::Image* landscape = nullptr;
+    host::Image* portrait = nullptr;
+    exit->PopUp_NoAd = H(ExitVariant(exit, "ExitDialog", "", {560, 400}, nullptr, {}));
+    exit->PopUp_Ad_Portrait = H(ExitVariant(exit, "ExitDialogPortrait", "P", {600, 720}, &portrait, {320, 200}));
+    exit->PopUp_Ad_Landscape = H(ExitVariant(exit, "ExitDialogLandscape", "L", {680, 560}, &landscape, {400, 250}));
+    exit->ExitAdImg_P = H(portrait);
+    exit->ExitAdImg_L = H(landscape);
+    if (manager) manager->ExitAdTexture = host::Resources::LoadSprite("promo/exit_ad");
+}
+
+void BuildMenuAdPage(AdManager* manager) {
+    host::GameObject* p = nullptr;
+    auto* page = Frame<MenuAdPage>("MenuAdPage", {600, 860}, "New Game!", &p);
+    host::Image* picture = Picture(p, "MenuAdPicture", "promo/menu_ad", {0, 10}, {420, 560}, host::Color::White(), true);
+    picture->gameObject()->AddComponent<host::Button>()->onClick.AddListener([page] { page->MenuAdClick(); });
+    Label(picture->gameObject(), "MenuAdGameName", "Starlight Tiles", 48, kCentre, {0, -170}, {400, 70}, colors::kLight,
+          host::TextAnchor::MiddleCenter, true);
+    Label(picture->gameObject(), "MenuAdGameTagline", "Free to play - match the stars!", 26, kCentre, {0, -225},
+          {400, 40}, colors::kAccent);
+    Label(p, "MenuAdText", "Tap the picture to have a look", 28, kCentre, {0, -340}, {540, 50}, colors::kText);
+    page->MenuAdImg = H(picture);
+    page->CloseBtn = H(CloseX(p, "MenuAdCloseButton", [page] { page->Close(); })->gameObject());
+    if (manager) manager->MenuAdTexture = host::Resources::LoadSprite("promo/menu_ad");
+}
+
+void BuildSocialPanel() {
+    host::GameObject* p = nullptr;
+    auto* panel = Frame<SocialBtnsController>("SocialBtnsController", {600, 700}, "Follow Us", &p);
+    Label(p, "SocialText", "News and new themes first", 28, kCentre, {0, 200}, {540, 50}, colors::kText);
+    const struct {
+        SocialBtnsController::Service service;
+        const char* name;
+        const char* caption;
+        host::Color color;
+    } buttons[] = {
+        {SocialBtnsController::Service::Youtube, "FollowYoutubeButton", "YouTube", host::Color::FromBytes(205, 32, 31)},
+        {SocialBtnsController::Service::Twitter, "FollowTwitterButton", "Twitter", host::Color::FromBytes(29, 155, 240)},
+        {SocialBtnsController::Service::Facebook, "FollowFacebookButton", "Facebook", host::Color::FromBytes(24, 119, 242)},
+        {SocialBtnsController::Service::Instagram, "FollowInstagramButton", "Instagram",
+         host::Color::FromBytes(193, 53, 132)},
+    };
+    float y = 95.0f;
+    for (const auto& b : buttons) {
+        host::Button* button = MakeButton(p, b.name, b.caption, kCentre, {0, y}, {400, 96},
+                                          [panel, s = b.service] { panel->FollowClick(s); }, b.color, 36);
+        panel->FollowBtns[static_cast<std::size_t>(b.service)] = H(button->gameObject());
+        y -= 115.0f;
+    }
+    CloseX(p, "SocialCloseButton", [panel] { panel->Close(); });
+}
+
+}  // namespace
+
+void BuildSocialPopUps() {
+    AdManager* manager = Orchestrator();
+    if (manager) {
+        manager->MgImgList.clear();
+        for (int i = 1; i <= kMoreGamesCount; ++i)
+            manager->MgImgList.push_back(host::Resources::LoadSprite("promo/game_" + std::to_string(i)));
+    }
+    BuildRatePage();
+    BuildSharePage();
+    BuildMenuAdPage(manager);
+    BuildSocialPanel();
+    BuildExitPopUp(manager);
+}
+
+void BuildMoreGamesTile(host::GameObject* parent) {
+    host::Image* tile = Panel(parent, "MoreGamesTile", {1.0f, 0.0f}, {-95, 200}, {130, 130}, host::Color::White(), true);
+    tile->SetSprite(host::Resources::LoadSprite("promo/game_1"));
+    tile->SetPreserveAspect(true);
+    auto* controller = tile->gameObject()->AddComponent<OtherGameController>();
+    controller->OtherGameImage = H(tile);
+    Label(tile->gameObject(), "MoreGamesCaption", "More games", 22, {0.5f, 0.0f}, {0, -18}, {170, 32}, colors::kLight);
+    tile->gameObject()->AddComponent<host::Button>()->onClick.AddListener([controller] { controller->MGBtnClick(); });
+}
+
+}  // namespace app_social
