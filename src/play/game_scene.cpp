@@ -1,6 +1,7 @@
 #include "play/game_scene.hpp"
 
 #include "game/game_manager.hpp"
+#include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
 #include "host/log.hpp"
@@ -45,6 +46,9 @@ void GameScene::Update() {
 
 void GameScene::OnApplicationPause(bool paused) {
     if (!paused) return;
+    // A full-screen ad covers the app while the host holds the scenes: the game has saved and no
+    // game time passes under it, and the player has not left, so play goes on when it closes.
+    if (host::Engine* engine = host::Engine::Current(); engine && engine->holding()) return;
     // Losing the focus twice must not grow the dialog in again under the player's eyes.
     host::GameObject* dialog = pause.get();
     if (dialog && dialog->activeSelf()) {

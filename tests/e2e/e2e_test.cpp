@@ -487,6 +487,7 @@ TEST_F(E2ETest, ALevelEndInterstitialHoldsTheGameUntilItIsClosedThenPlayGoesOn) 
     EXPECT_EQ(Frozen(later), Frozen(up)) << "no game time passes under the ad";
     EXPECT_EQ(later["ads"]["interstitial"], "showing");
     EXPECT_EQ(closed["ads"]["interstitial"], "none");
+    EXPECT_EQ(closed["isPause"], false) << "an ad is no reason for the pause dialog";
     EXPECT_GT(closed["gameTime"].get<double>(), up["gameTime"].get<double>());
     EXPECT_EQ(next["level"], 2);
     EXPECT_EQ(next["pairNum"], 24);

@@ -32,8 +32,10 @@ void SimulatedAdHost::FullScreen(bool open) {
     if (!engine || open == holding_) return;
     holding_ = open;
     if (open) {
-        engine->SetPaused(true);
+        // Held first, so the screens see the hold when they hear of the pause: the app is covered,
+        // not left by the player.
         engine->HoldScenes(gameObject());
+        engine->SetPaused(true);
     } else {
         engine->ReleaseHold();
         engine->SetPaused(false);
