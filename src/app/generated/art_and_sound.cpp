@@ -1,5 +1,6 @@
 #include "app/generated/art_and_sound.hpp"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,9 @@ struct Generated {
 
 std::shared_ptr<const Generated> Build(const ArtOptions& options) {
     auto out = std::make_shared<Generated>();
+    // The sounds owe nothing to the art: they are made on another thread meanwhile.
+    std::future<std::vector<SynthClip>> sounds;
+    if (options.sounds) sounds = std::async(std::launch::async, [] { return SynthesiseAll(kSampleRate); });
     AtlasBuilder atlas;
     const std::vector<RgbaImage> symbols = SymbolFaces();
 
@@ -75,7 +79,7 @@ std::shared_ptr<const Generated> Build(const ArtOptions& options) {
     out->entries = atlas.entries();
 
     if (options.sounds) {
-        for (SynthClip& clip : SynthesiseAll(kSampleRate))
+        for (SynthClip& clip : sounds.get())
             out->clips.emplace_back("sounds/" + clip.name, host::MakeAudioClip(clip.name, std::move(clip.samples), kSampleRate));
     }
     return out;

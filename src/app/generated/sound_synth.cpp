@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <initializer_list>
 #include <utility>
 
@@ -269,6 +270,8 @@ std::vector<float> SynthMusic(int rate) {
 }
 
 std::vector<SynthClip> SynthesiseAll(int rate) {
+    // The music is most of the work: it is made on a thread of its own beside the effects.
+    std::future<std::vector<float>> music = std::async(std::launch::async, [rate] { return SynthMusic(rate); });
     std::vector<SynthClip> clips;
     clips.push_back({"click", SynthClick(rate)});
     clips.push_back({"getScore", SynthGetScore(rate)});
@@ -278,7 +281,7 @@ std::vector<SynthClip> SynthesiseAll(int rate) {
     clips.push_back({"levelComplete", SynthLevelComplete(rate)});
     clips.push_back({"lose", SynthLose(rate)});
     clips.push_back({"win", SynthWin(rate)});
-    clips.push_back({"music", SynthMusic(rate), true});
+    clips.push_back({"music", music.get(), true});
     return clips;
 }
 
