@@ -350,6 +350,7 @@ TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
     adsMode_ = "fill";
     ExpectRan(Run("popups_and_back_key.txt"));
     EXPECT_EQ(Dump("video.json")["ads"]["rewarded"], "showing") << "the theme unlock asks for a video";
+    EXPECT_EQ(Dump("after_video.json")["popups"], json::array({"ChangeThemePopup"})) << "a video is no reason to pause";
     json theme = Dump("theme.json"), back = Dump("back.json"), resumed = Dump("resumed.json");
     EXPECT_EQ(theme["popups"], json::array({"ChangeThemePopup"}));
     EXPECT_EQ(theme["isPause"], true);
