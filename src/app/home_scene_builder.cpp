@@ -30,10 +30,14 @@ namespace {
 using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
 
-// A button that also grows while it is held.
+// A button that also grows while it is held. The two play setups are the loudest (`loud`): larger,
+// warm and with the largest caption; the others are quieter.
 host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
-                        std::function<void()> onClick, host::Color color = colors::kButton) {
-    host::Button* button = MakeButton(parent, name, caption, kCentre, at, {420, 104}, std::move(onClick), color, 38);
+                        std::function<void()> onClick, bool loud = false) {
+    host::Button* button = loud ? MakeButton(parent, name, caption, kCentre, at, {480, 124}, std::move(onClick),
+                                             colors::kAccent, 46)
+                                : MakeButton(parent, name, caption, kCentre, at, {380, 90}, std::move(onClick),
+                                             colors::kButton, 34);
     auto* ripple = button->gameObject()->AddComponent<RippleButton>();
     ripple->playSoundClick = false;  // the bound operations play their own click
     ripple->activeScale = 1.06f;
@@ -70,24 +74,23 @@ void BuildHomeScene() {
     host::GameObject* boardPanel = nullptr;
     host::GameObject* settingsPanel = nullptr;
 
-    BigButton(canvas, "DynamicButton", "Dynamic", {0, 150}, [home] { home->OnDynamic(); });
+    BigButton(canvas, "DynamicButton", "Dynamic", {0, 160}, [home] { home->OnDynamic(); }, true);
     Label(canvas, "DynamicCaption", "Time mode, Normal board", 24, kCentre, {0, 80}, {600, 36});
-    BigButton(canvas, "ClassicButton", "Classic", {0, -10}, [home] { home->OnClassic(); });
-    Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -80}, {600, 36});
+    BigButton(canvas, "ClassicButton", "Classic", {0, -5}, [home] { home->OnClassic(); }, true);
+    Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -85}, {600, 36});
 
     host::GameObject* modeDialog =
-        StackDialog(stackObject, "ModeDialog", {560, 600}, "Choose a mode", &modePanel)->gameObject();
+        StackDialog(stackObject, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
     host::GameObject* boardDialog =
-        StackDialog(stackObject, "BoardDialog", {560, 520}, "Choose a board", &boardPanel)->gameObject();
+        StackDialog(stackObject, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
     dialogs::DialogFrame* settingsFrame = StackDialog(stackObject, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
     host::GameObject* settingsDialog = settingsFrame->gameObject();
 
-    BigButton(canvas, "ModesButton", "More modes", {0, -190}, [home, modeDialog] {
+    BigButton(canvas, "ModesButton", "More modes", {0, -200}, [home, modeDialog] {
         home->OnPlayClick();
         home->OpenDialog(modeDialog);
     });
-    BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); },
-              colors::kAccent);
+    BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); });
     host::Button* rate = MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80},
                                     [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
@@ -98,23 +101,31 @@ void BuildHomeScene() {
         Label(boardPanel, "BoardModeText", "", 30, {0.5f, 1.0f}, {0, -110}, {500, 44}, colors::kText);
     const std::pair<GameMode, const char*> modes[] = {
         {GameMode::Leisure, "Leisure"}, {GameMode::Challenge, "Challenge"}, {GameMode::Survival, "Survival"}};
-    float y = 140.0f;
+    // Under each board: whether it resumes this mode's saved game there or starts a new one.
+    host::Text* normalNote = Label(boardPanel, "NormalNoteText", "", 24, kCentre, {0, 8}, {500, 34}, colors::kText);
+    host::Text* hardNote = Label(boardPanel, "HardNoteText", "", 24, kCentre, {0, -122}, {500, 34}, colors::kText);
+    float y = 170.0f;
     for (auto [mode, name] : modes) {
-        MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 96},
-                   [home, mode = mode, name = name, boardDialog, boardMode] {
+        MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 90},
+                   [home, mode = mode, name = name, boardDialog, boardMode, normalNote, hardNote] {
                        home->OnChooseMode(mode);
                        boardMode->SetText(name);
+                       normalNote->SetText(HomeScene::BoardNote(mode, DifficultLevel::Normal));
+                       hardNote->SetText(HomeScene::BoardNote(mode, DifficultLevel::Hard));
                        home->OpenDialog(boardDialog, true);
                    });
-        y -= 120.0f;
+        // What the mode is, in one line.
+        Label(modePanel, std::string(name) + "LineText", HomeScene::ModeLine(mode), 24, kCentre, {0, y - 62},
+              {540, 34}, colors::kText);
+        y -= 140.0f;
     }
-    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -230}, {260, 80},
+    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
                [home, modeDialog] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
-    MakeButton(boardPanel, "NormalButton", "Normal  5 x 10", kCentre, {0, 40}, {420, 96},
+    MakeButton(boardPanel, "NormalButton", "Normal  5 x 10", kCentre, {0, 60}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Normal); });
-    MakeButton(boardPanel, "HardButton", "Hard  10 x 8", kCentre, {0, -80}, {420, 96},
+    MakeButton(boardPanel, "HardButton", "Hard  10 x 8", kCentre, {0, -70}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Hard); });
-    MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -190}, {260, 80},
+    MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -210}, {260, 80},
                [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
 
     // Settings: the status switches for music and sounds.

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "app/reward_popups.hpp"
+#include "app/ui_kit.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
+#include "host/ui/text.hpp"
+#include "play/theme_resource.hpp"
 
 void NamedThemeItem::UpdateUI(const std::any& data) {
     ThemeItem::UpdateUI(data);
@@ -20,6 +23,10 @@ void NamedThemeItem::UpdateUI(const std::any& data) {
     }
     if (host::Image* picture = avatar.get()) picture->SetSprite(theme->GetSprite(1));
     const bool unlocked = theme->unlock();
+    const ThemeResource* themes = ThemeResource::Instance();
+    const bool inUse = themes && themes->CurrentTheme() == theme.get();
+    if (host::Text* caption = selectCaption.get()) caption->SetText(inUse ? "In use" : "Use");
+    if (host::Image* row = background.get()) row->SetColor(inUse ? kInUseColor : ui_kit::colors::kLight);
     if (host::GameObject* button = selectButton.get()) {
         button->SetName("ThemeSelectButton_" + index);
         button->SetActive(unlocked);

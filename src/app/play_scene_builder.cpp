@@ -49,6 +49,7 @@
 #include "play/scale_tween_anim.hpp"
 #include "play/summaries.hpp"
 #include "play/survival_mode_scene.hpp"
+#include "play/theme_resource.hpp"
 #include "play/yes_no_popup.hpp"
 
 namespace app_scenes {
@@ -212,28 +213,35 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
     }
 }
 
+// The theme pop-up: its title above the list, its close control below.
+constexpr float ThemeListTitleSpace = 110.0f;
+constexpr float ThemeListCloseSpace = 120.0f;
+
 // The theme pop-up's list: a scrolling column of NamedThemeItem rows.
-void BuildThemeList(host::GameObject* popup) {
+void BuildThemeList(host::GameObject* popup, ChangeThemePopup* themes, float height) {
     auto* viewport = host::GameObject::Create("ThemeList", popup);
-    Place(viewport, kCentre, {0, -20}, {560, 520});
+    Place(viewport, kCentre, {0, -ThemeListTitleSpace / 2 + ThemeListCloseSpace / 2}, {560, height});
     viewport->AddComponent<host::Image>()->SetColor(host::Color::FromBytes(225, 220, 205));
     viewport->AddComponent<host::RectMask>();
     auto* content = host::GameObject::Create("ThemeListContent", viewport);
     auto* contentRect = content->AddComponent<host::RectTransform>();
     contentRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     contentRect->SetPivot({0.5f, 1.0f});
-    contentRect->SetSizeDelta({0.0f, 4.0f * NamedThemeItem::kRowHeight});
+    const ThemeResource* list = ThemeResource::Instance();
+    contentRect->SetSizeDelta({0.0f, static_cast<float>(list ? list->ThemeCount() : 0) * NamedThemeItem::kRowHeight});
     contentRect->SetAnchoredPosition({0.0f, 0.0f});
     auto* scroll = viewport->AddComponent<host::ScrollRect>();
     scroll->SetContent(contentRect);
 
     auto* view = viewport->AddComponent<ThemesView>();
     view->parent = H(content);
-    view->itemTemplate = host::Template([](host::GameObject* parent) {
+    view->itemTemplate = host::Template([themes](host::GameObject* parent) {
         auto* row = host::GameObject::Create("ThemeItem", parent);
         Place(row, kTop, {0, -NamedThemeItem::kRowHeight / 2}, {540, NamedThemeItem::kRowHeight - 10});
-        row->AddComponent<host::Image>()->SetColor(colors::kLight);
+        auto* background = row->AddComponent<host::Image>();
+        background->SetColor(colors::kLight);
         auto* item = row->AddComponent<NamedThemeItem>();
+        item->background = H(background);
         host::Image* avatar = Panel(row, "Avatar", kCentre, {-210, 0}, {80, 80}, host::Color::White(), false);
         item->avatar = H(avatar);
         item->title = H(Label(row, "ThemeTitle", "", 32, kCentre, {-30, 0}, {240, 60}, colors::kText,
@@ -241,8 +249,14 @@ void BuildThemeList(host::GameObject* popup) {
         host::Image* lock = Panel(row, "LockIcon", kCentre, {100, 0}, {44, 44}, host::Color::White(), false);
         lock->SetSprite(host::Resources::LoadSprite("ui/lock"));
         item->lockIcon = H(lock->gameObject());
+        // A choice closes the list: the board shows the theme at once.
         host::Button* use = MakeButton(row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70},
-                                       [item] { item->OnSelected(); }, colors::kButton, 28);
+                                       [item, themes] {
+                                           item->OnSelected();
+                                           themes->OnCloseButtonClicked();
+                                       },
+                                       colors::kButton, 28);
+        item->selectCaption = H(CaptionOf(use->gameObject()));
         host::Button* unlock = MakeButton(row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70},
                                           [item] { item->UnlockByVideo(); }, colors::kAccent, 26);
         item->selectButton = H(use->gameObject());
@@ -460,9 +474,10 @@ void BuildYesNoPopup(YesNoPopup* yesNo, host::GameObject* panel) {
     MakeButton(panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
 }
 
-void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel) {
-    BuildThemeList(panel);
-    MakeButton(panel, "ThemeCloseButton", "Close", kCentre, {0, -330}, {240, 76},
+void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel, float height) {
+    const float list = height - ThemeListTitleSpace - ThemeListCloseSpace;
+    BuildThemeList(panel, themes, list);
+    MakeButton(panel, "ThemeCloseButton", "Close", kCentre, {0, -height / 2 + ThemeListCloseSpace / 2}, {240, 76},
                [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
 }
 
@@ -482,7 +497,11 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     host::GameObject* yesNoPanel = nullptr;
     auto* yesNo = Popup<YesNoPopup>(hudObject, "YesNoPopup", {560, 400}, "", &yesNoPanel);
     host::GameObject* themePanel = nullptr;
-    auto* themes = Popup<ChangeThemePopup>(hudObject, "ChangeThemePopup", {620, 760}, "Themes", &themePanel);
+    // The theme list as tall as its rows (up to five; more scroll), with no empty space under them.
+    const ThemeResource* themeList = ThemeResource::Instance();
+    const int rows = std::clamp(themeList ? themeList->ThemeCount() : 1, 1, 5);
+    const float themeHeight = ThemeListTitleSpace + ThemeListCloseSpace + static_cast<float>(rows) * NamedThemeItem::kRowHeight + 10.0f;
+    auto* themes = Popup<ChangeThemePopup>(hudObject, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
     hud->pausePopup = H(pause);
     hud->losePopup = H(lose);
     hud->yesNoPopup = H(yesNo);
@@ -491,7 +510,7 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     BuildPausePopup(pause, pausePanel, scene);
     BuildLosePopup(lose, losePanel);
     BuildYesNoPopup(yesNo, yesNoPanel);
-    BuildThemePopup(themes, themePanel);
+    BuildThemePopup(themes, themePanel, themeHeight);
 }
 
 // The back key's pause dialog, above everything.

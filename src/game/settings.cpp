@@ -27,6 +27,9 @@ void Settings::SetShuffeNum(std::int32_t value) { WriteInt(kShuffeNumKey, value)
 std::int32_t Settings::TimeNum() { return ReadInt(kTimeNumKey); }
 void Settings::SetTimeNum(std::int32_t value) { WriteInt(kTimeNumKey, value); }
 std::int32_t Settings::HasSave() { return ReadInt(kHasSaveKey); }
+std::int32_t Settings::HasSaveIn(std::int32_t area) {
+    return host::Prefs::GetInt(std::string(kHasSaveKey) + std::to_string(area), 0);
+}
 void Settings::SetHasSave(std::int32_t value) { WriteInt(kHasSaveKey, value); }
 std::int32_t Settings::GameMode() { return ReadInt(kGameModeKey); }
 void Settings::SetGameMode(std::int32_t value) { WriteInt(kGameModeKey, value); }

@@ -47,6 +47,8 @@ public:
     static std::int32_t TimeNum();
     static void SetTimeNum(std::int32_t value);
     static std::int32_t HasSave();
+    // The saved-game flag of save area `area`, whatever the current area is.
+    static std::int32_t HasSaveIn(std::int32_t area);
     static void SetHasSave(std::int32_t value);
     // The stored integer; it may name no mode or difficulty when the store was damaged.
     static std::int32_t GameMode();

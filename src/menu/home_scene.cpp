@@ -156,6 +156,20 @@ int HomeScene::SaveAreaOf(GameMode mode, DifficultLevel level) {
     return board;
 }
 
+const char* HomeScene::BoardNote(GameMode mode, DifficultLevel level) {
+    return Settings::HasSaveIn(SaveAreaOf(mode, level)) != 0 ? kResumeNote : kNewGameNote;
+}
+
+const char* HomeScene::ModeLine(GameMode mode) {
+    switch (mode) {
+        case GameMode::Leisure: return "No clock; points earn free shuffles";
+        case GameMode::Challenge: return "Beat the clock on every level";
+        case GameMode::Survival: return "One clock; buy time and items with points";
+        case GameMode::Time: return "Five levels at your own pace";
+    }
+    return "";
+}
+
 void HomeScene::OnChooseBoard(DifficultLevel level) {
     Settings::SetSaveMode(SaveAreaOf(chosenMode_, level));
     if (Settings::HasSave() != 0) {

@@ -73,6 +73,13 @@ public:
     // Save areas: Time on Normal 0 and on Hard 1 (Dynamic and Classic); then Leisure 2 and 3,
     // Challenge 4 and 5, Survival 6 and 7 (Normal, Hard).
     static int SaveAreaOf(GameMode mode, DifficultLevel level);
+    // What the board choice says under a board: whether that board resumes the saved game of
+    // `mode` or starts a new one.
+    static constexpr const char* kResumeNote = "Resumes your saved game";
+    static constexpr const char* kNewGameNote = "Starts a new game";
+    static const char* BoardNote(GameMode mode, DifficultLevel level);
+    // What the mode choice says of a mode, in one line.
+    static const char* ModeLine(GameMode mode);
 
     void Start() override;
     void Update() override;

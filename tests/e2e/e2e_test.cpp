@@ -363,6 +363,7 @@ TEST_F(E2ETest, PopupsPauseTheGameAndTheBackKeyClosesThemIntoThePauseDialog) {
     EXPECT_EQ(no["isPause"], true);
     json chosen = Dump("theme_chosen.json"), played = Dump("played.json");
     EXPECT_EQ(chosen["theme"], "Animals");
+    EXPECT_EQ(chosen["popups"], json::array());  // the choice closed the list
     EXPECT_EQ(chosen["isPause"], false);
     EXPECT_EQ(played["score"], 2);
 }

@@ -191,6 +191,7 @@ TEST_F(HomeSceneTest, EveryModeAndBoardHasASaveAreaOfItsOwn) {
     EXPECT_EQ(HomeScene::SaveAreaOf(GameMode::Time, DifficultLevel::Hard), 1);
     for (const auto& c : cases) {
         GoHome();
+        EXPECT_STREQ(HomeScene::BoardNote(c.mode, c.level), HomeScene::kNewGameNote);
         home_->OnChooseMode(c.mode);
         home_->OnChooseBoard(c.level);
         EXPECT_EQ(Settings::SaveMode(), c.area);
@@ -201,6 +202,7 @@ TEST_F(HomeSceneTest, EveryModeAndBoardHasASaveAreaOfItsOwn) {
         EXPECT_EQ(s.level, c.level);
         EXPECT_FALSE(s.saved);
         GoHome();
+        EXPECT_STREQ(HomeScene::BoardNote(c.mode, c.level), HomeScene::kResumeNote) << c.area;
         home_->OnChooseMode(c.mode);
         home_->OnChooseBoard(c.level);
         EXPECT_TRUE(WaitForStart().saved) << c.scene << " " << c.area;
