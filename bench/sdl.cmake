@@ -4,3 +4,8 @@ if(TWINLINK_WITH_SDL)
     target_link_libraries(bench_sdl PRIVATE twinlink_app twinlink_sdl benchmark::benchmark_main)
     target_include_directories(bench_sdl PRIVATE ${PROJECT_SOURCE_DIR}/tools)
 endif()
+# The windowed game at rest (idle CPU and peak memory), alone in its process.
+if(TWINLINK_WITH_SDL)
+    add_executable(bench_window ${CMAKE_CURRENT_LIST_DIR}/window_bench.cpp)
+    target_link_libraries(bench_window PRIVATE twinlink_app twinlink_sdl benchmark::benchmark_main)
+endif()

@@ -42,6 +42,7 @@ std::unique_ptr<host::sdl::SdlBackend> Backend() {
     host::sdl::SdlOptions o;
     o.headless = true;
     o.drawEveryFrame = true;
+    o.skipUnchangedFrames = false;  // these figures are the cost of drawing a frame
     return std::make_unique<host::sdl::SdlBackend>(o);
 }
 

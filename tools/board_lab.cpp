@@ -251,6 +251,69 @@ std::string WithoutLibraryPrefix(const std::string& what) {
     return what;
 }
 
+// The fields each op reads; "op" and "id" go with every request.
+const std::vector<std::string>* FieldsOf(const std::string& op) {
+    static const std::map<std::string, std::vector<std::string>> fields = {
+        {"path", {"matrix", "a", "b"}},
+        {"pair", {"matrix"}},
+        {"gravity", {"rule", "matrix", "a", "b"}},
+        {"generate", {"rows", "cols", "seed"}},
+        {"reshuffle", {"matrix", "seed"}},
+    };
+    const auto it = fields.find(op);
+    return it == fields.end() ? nullptr : &it->second;
+}
+
+// A field the op does not read is most likely a misspelt one it needs: say so instead of
+// answering as if it were not there.
+void RejectUnknownFields(const json& request, const std::string& op, const std::vector<std::string>& known) {
+    for (const auto& [name, value] : request.items()) {
+        if (name == "op" || name == "id") {
+            continue;
+        }
+        bool found = false;
+        for (const std::string& k : known) {
+            found = found || k == name;
+        }
+        if (!found) {
+            std::string list = "op";
+            for (const std::string& k : known) {
+                list += ", " + k;
+            }
+            throw BadRequest("unknown field " + Quoted(name) + " (" + op + " takes " + list + " and an optional id)");
+        }
+    }
+}
+
+json AnswerOp(const json& request) {
+    if (!request.is_object()) {
+        throw BadRequest("a request must be a JSON object");
+    }
+    const json& op = Field(request, "op");
+    if (!op.is_string()) {
+        throw BadRequest("field \"op\" must be a string");
+    }
+    const std::string name = op.get<std::string>();
+    const std::vector<std::string>* known = FieldsOf(name);
+    if (!known) {
+        throw BadRequest("unknown op \"" + name + "\" (ops are path, pair, gravity, generate, reshuffle)");
+    }
+    RejectUnknownFields(request, name, *known);
+    if (name == "path") {
+        return Path(request);
+    }
+    if (name == "pair") {
+        return Pair(request);
+    }
+    if (name == "gravity") {
+        return Gravity(request);
+    }
+    if (name == "generate") {
+        return Generate(request);
+    }
+    return Reshuffle(request);
+}
+
 }  // namespace
 
 Answer AnswerRequest(const std::string& line) {
@@ -262,37 +325,22 @@ Answer AnswerRequest(const std::string& line) {
         // reports as a range error rather than a parse error.
         return {{{"error", "invalid JSON: " + WithoutLibraryPrefix(e.what())}}, true};
     }
+    Answer answer;
     try {
-        if (!request.is_object()) {
-            throw BadRequest("a request must be a JSON object");
-        }
-        const json& op = Field(request, "op");
-        if (!op.is_string()) {
-            throw BadRequest("field \"op\" must be a string");
-        }
-        const std::string name = op.get<std::string>();
-        if (name == "path") {
-            return {Path(request), false};
-        }
-        if (name == "pair") {
-            return {Pair(request), false};
-        }
-        if (name == "gravity") {
-            return {Gravity(request), false};
-        }
-        if (name == "generate") {
-            return {Generate(request), false};
-        }
-        if (name == "reshuffle") {
-            return {Reshuffle(request), false};
-        }
-        throw BadRequest("unknown op \"" + name + "\" (ops are path, pair, gravity, generate, reshuffle)");
+        answer.body = AnswerOp(request);
     } catch (const BadRequest& e) {
-        return {{{"error", e.what()}}, true};
+        answer = {{{"error", e.what()}}, true};
     } catch (const std::exception& e) {
         // The checks above should leave nothing for the engine to refuse; report it all the same.
-        return {{{"error", std::string("request failed: ") + e.what()}}, true};
+        answer = {{{"error", std::string("request failed: ") + e.what()}}, true};
     }
+    // The request's id comes back with its answer, so that answers can be matched to requests.
+    if (request.is_object()) {
+        if (const auto id = request.find("id"); id != request.end()) {
+            answer.body["id"] = *id;
+        }
+    }
+    return answer;
 }
 
 namespace {

@@ -39,3 +39,6 @@ if(TWINLINK_BUILD_APPS)
     add_executable(twinlink ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
     target_link_libraries(twinlink PRIVATE twinlink_app)
 endif()
+# `twinlink --version` prints the project's version.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             TWINLINK_VERSION="${PROJECT_VERSION}")

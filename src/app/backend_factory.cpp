@@ -5,11 +5,13 @@
 #include "host/install_paths.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
+#include "host/platform.hpp"
 #if TWINLINK_WITH_SDL_BACKEND
 #include <filesystem>
 
 #include "app/generated/app_icon.hpp"
 #include "host/sdl/sdl_backend.hpp"
+#include "host/sdl/sdl_platform.hpp"
 #endif
 
 namespace app_backend {
@@ -49,6 +51,31 @@ std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
     if (headless) return std::make_unique<host::NullBackend>();
     error = "this build has no window backend; run the game with --headless --script FILE";
     return nullptr;
+}
+
+void RouteLog() {
+#if TWINLINK_WITH_SDL_BACKEND
+    host::sdl::RouteLogThroughSdl();
+#endif
+}
+
+host::PreferencePathSource PreferencePath() {
+#if TWINLINK_WITH_SDL_BACKEND
+    return [] { return host::sdl::PreferencePath("twinlink"); };
+#else
+    return {};
+#endif
+}
+
+void SetUpAddressOpening(bool headless) {
+    auto* desktop = dynamic_cast<host::DesktopPlatform*>(&host::Platform());
+    if (!desktop) return;
+    desktop->SetUrlOpener({});
+#if TWINLINK_WITH_SDL_BACKEND
+    if (!headless) desktop->SetUrlOpener(host::sdl::OpenAddress);
+#else
+    (void)headless;
+#endif
 }
 
 }  // namespace app_backend

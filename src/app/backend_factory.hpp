@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "host/data_dir.hpp"
+
 namespace host {
 class Backend;
 }
@@ -15,5 +17,16 @@ namespace app_backend {
 
 // The backend, or nullptr with `error` saying why there is none.
 std::unique_ptr<host::Backend> Create(bool headless, std::string& error);
+
+// With the SDL backend built in, the log goes through SDL's log (the platform's log on
+// Android); without it, the host's default stays (standard error).
+void RouteLog();
+
+// The platform's folder for the game's files (SDL's preference path), when SDL is built in.
+host::PreferencePathSource PreferencePath();
+
+// A windowed game with SDL opens addresses in the browser (SDL_OpenURL); a headless run never
+// does: the desktop platform then writes the request to the log.
+void SetUpAddressOpening(bool headless);
 
 }  // namespace app_backend

@@ -72,7 +72,12 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& out)
 
 const char* Usage() {
     return "usage: twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]\n"
-           "                [--ads MODE] [--ad-config FILE]\n"
+           "                [--ads MODE] [--ad-config FILE] [--quiet | --verbose]\n"
+           "       twinlink --help | --version\n"
+           "\n"
+           "Plays Twinlink in a window, or a scripted session without one.\n"
+           "\n"
+           "options:\n"
            "  --headless        run without a window (needs --script)\n"
            "  --script FILE     play the commands of FILE (see README.md)\n"
            "  --seed N          seed the random generator: a seeded run is reproducible\n"
@@ -82,8 +87,29 @@ const char* Usage() {
            "  --ads MODE        the test ad network: realistic (default), fill, nofill or off\n"
            "  --ad-config FILE  use this ad configuration record instead of the shipped one\n"
            "  --from-loading    start the script on the loading screen, not the home screen\n"
-           "  --help            show this text\n";
+           "  -q, --quiet       log errors only\n"
+           "  -v, --verbose     log everything, routine events too (debug lines)\n"
+           "  -h, --help        show this text and exit\n"
+           "  --version         show the version and exit\n"
+           "By default only warnings and errors are logged, to standard error.\n"
+           "\n"
+           "exit status:\n"
+           "  0  the game ran; a script ran to its end, to quit or to a quit signal\n"
+           "  1  the game could not start (no window, no data folder), or it could not save\n"
+           "     its progress when it quit\n"
+           "  2  bad options, or a script line that could not be carried out\n"
+           "  3  a script's expect found another value\n"
+           "\n"
+           "environment:\n"
+           "  XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/twinlink (without --data-dir)\n"
+           "  HOME              else ~/.local/share/twinlink\n"
+           "  SDL_VIDEODRIVER   SDL's video driver (e.g. x11, wayland)\n"
+           "  SDL_RENDER_DRIVER SDL's renderer (e.g. opengl, software), taken as it is\n"
+           "  SDL_AUDIODRIVER   SDL's audio driver (dummy: silent)\n"
+           "  TWINLINK_ASSET_ROOT  the folder that holds assets/ (else beside the program)\n";
 }
+
+std::string VersionLine() { return std::string("twinlink ") + TWINLINK_VERSION; }
 
 std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args) {
     Options options;
@@ -110,6 +136,12 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
             options.headless = true;
         } else if ((arg == "--help" || arg == "-h") && !inlineValue) {
             options.help = true;
+        } else if (arg == "--version" && !inlineValue) {
+            options.version = true;
+        } else if ((arg == "--quiet" || arg == "-q") && !inlineValue) {
+            options.quiet = true;
+        } else if ((arg == "--verbose" || arg == "-v") && !inlineValue) {
+            options.verbose = true;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file name";
             options.script = v;
@@ -147,7 +179,8 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
             return "unknown option \"" + args[i] + "\"";
         }
     }
-    if (!options.help) {
+    if (!options.help && !options.version) {
+        if (options.quiet && options.verbose) return "--quiet and --verbose cannot go together";
         if (options.headless && !options.script) return "--headless needs --script FILE (nothing would happen)";
         if (options.script && !options.headless) return "--script runs headless: add --headless";
         if (options.fromLoading && !options.script) return "--from-loading is for a script: add --script FILE";
@@ -155,11 +188,19 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
     return options;
 }
 
-int Run(const Options& options, std::ostream& err) {
+int Run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.help) {
-        err << Usage();
+        out << Usage();
         return kExitOk;
     }
+    if (options.version) {
+        out << VersionLine() << "\n";
+        return kExitOk;
+    }
+    app_backend::RouteLog();
+    host::Log::SetThreshold(options.verbose ? host::LogLevel::Debug
+                            : options.quiet ? host::LogLevel::Error
+                                            : host::LogLevel::Warning);
     // Read and check the script before anything starts, so a typo costs nothing.
     std::vector<script::Command> commands;
     if (options.script) {
@@ -191,7 +232,7 @@ int Run(const Options& options, std::ostream& err) {
 
     std::optional<std::filesystem::path> given;
     if (options.dataDir) given = std::filesystem::path(*options.dataDir);
-    const host::DataDir dataDir = host::PrepareDataDir(given);
+    const host::DataDir dataDir = host::PrepareDataDir(given, app_backend::PreferencePath());
     if (!dataDir.ok()) {
         err << "twinlink: " << dataDir.error << "\n";
         return kExitFailure;
@@ -220,6 +261,7 @@ int Run(const Options& options, std::ostream& err) {
         err << "twinlink: " << backendError << "\n";
         return kExitFailure;
     }
+    app_backend::SetUpAddressOpening(options.headless);
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
@@ -236,7 +278,9 @@ int Run(const Options& options, std::ostream& err) {
                                    "reading the data assets from the current folder");
         }
         std::string assetError;
-        if (!game_assets::Register(engine, assetError)) {
+        app::generated::ArtOptions art;
+        art.keepForLaterEngines = false;  // one engine: the pixels are not needed after upload
+        if (!game_assets::Register(engine, assetError, art)) {
             err << "twinlink: " << assetError << "\n";
             return kExitFailure;
         }
@@ -244,7 +288,7 @@ int Run(const Options& options, std::ostream& err) {
         engine.LoadScene(0);
 
         if (options.headless) {
-            ScriptRunner runner(engine);
+            ScriptRunner runner(engine, &out);
             // The script starts on the home screen, or with --from-loading on the loading screen's
             // first frame.
             bool started = true;
@@ -261,7 +305,7 @@ int Run(const Options& options, std::ostream& err) {
                 }
             } else if (auto failure = runner.Run(commands)) {
                 err << "twinlink: " << *options.script << ":" << failure->line << ": " << failure->message << "\n";
-                status = kExitUsage;
+                status = failure->expectation ? kExitExpectation : kExitUsage;
             } else if (runner.interruptedLine() != 0) {
                 err << "twinlink: quit on " << host::quit_signals::Name(host::quit_signals::Received())
                     << "; the script stopped at its line " << runner.interruptedLine() << "\n";
@@ -292,7 +336,7 @@ int Main(int argc, char** argv) {
         std::cerr << "twinlink: " << *message << "\n" << Usage();
         return kExitUsage;
     }
-    return Run(std::get<Options>(parsed), std::cerr);
+    return Run(std::get<Options>(parsed), std::cout, std::cerr);
 }
 
 }  // namespace program

@@ -2,12 +2,13 @@
 // The `twinlink` program: options, start-up, the headless script run and the windowed loop.
 //
 //   twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]
-//            [--ads MODE] [--ad-config FILE]
+//            [--ads MODE] [--ad-config FILE] [--quiet | --verbose]
+//   twinlink --help | --version
 //
 // Exit status: 0 when the game ran (and a script ran to its end, to `quit` or to a quit signal);
 // 2 for bad options or a script command that could not be carried out (the message names the
 // line); 1 when the game could not start (no backend, no data folder) or its progress could not
-// be saved when it quit.
+// be saved when it quit; 3 when a script's `expect` found a value other than the one it expected.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +34,15 @@ struct Options {
     std::optional<std::string> adConfig;
     // The script starts on the loading screen's first frame instead of the home screen.
     bool fromLoading = false;
+    bool version = false;
+    bool quiet = false;    // errors only
+    bool verbose = false;  // every line, debug ones too
 };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitExpectation = 3;
 
 // The most bytes a script may hold (4 MiB); a longer one is refused before the game starts.
 inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
@@ -45,9 +50,11 @@ inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
 // The options, or the message for a bad command line.
 std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);
 const char* Usage();
+// "twinlink VERSION".
+std::string VersionLine();
 
-// Runs the game; messages go to `err`.
-int Run(const Options& options, std::ostream& err);
+// Runs the game; messages go to `err`, --help and --version to `out`.
+int Run(const Options& options, std::ostream& out, std::ostream& err);
 // ParseArguments then Run (for main).
 int Main(int argc, char** argv);
 

@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "app/state_dump.hpp"
 #include "host/wall_clock.hpp"
 
 namespace script {
@@ -149,13 +152,24 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             c.kind = Command::Kind::Network;
             c.text = std::string(NextWord(rest));
             if ((c.text != "on" && c.text != "off") || !noMore()) return fail("network needs on or off, e.g. \"network off\"");
+        } else if (word == "expect") {
+            c.kind = Command::Kind::Expect;
+            c.text = std::string(NextWord(rest));
+            c.value = std::string(rest);
+            if (c.text.empty() || c.value.empty())
+                return fail("expect needs a dump key and a JSON value, e.g. expect level 2, or expect scene \"Home\"");
+            if (!state_dump::IsKey(c.text))
+                return fail("expect: \"" + c.text + "\" is not a dump key (keys: " + state_dump::KeyList() + ")");
+            if (nlohmann::json::parse(c.value, nullptr, false).is_discarded())
+                return fail("expect " + c.text + ": the value is not JSON: " + c.value +
+                            " (texts need double quotes: \"Home\")");
         } else if (word == "quit") {
             c.kind = Command::Kind::Quit;
             if (!noMore()) return fail("quit takes nothing after it");
             quitLine = lineNo;
         } else {
             return fail("unknown command \"" + word +
-                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, clock-offset, network, quit)");
+                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, expect, clock-offset, network, quit)");
         }
         commands.push_back(std::move(c));
     }

@@ -10,7 +10,10 @@
 //   key NAME            press and release a key: back, up, down, left, right, enter, space, tab, h, s, p
 //   focus out|in        the window loses or regains the focus (the app pauses or resumes)
 //   screenshot FILE     write the current frame as PNG
-//   dump FILE           write the current state as JSON
+//   dump FILE           write the current state as JSON; `dump -` writes it as one line to
+//                       standard output
+//   expect KEY VALUE    fail the run (exit status 3) unless `dump` key KEY holds VALUE, a JSON
+//                       value: expect scene "Home", expect level 2, expect pair []
 //   clock-offset HOURS  shift the wall clock the game reads by HOURS (-87600 to 87600) from now on
 //   network on|off      report the network as reachable (as the machine says) or unreachable
 //   quit                quit as the app does (saving); only comments and blank lines may follow
@@ -27,12 +30,13 @@
 namespace script {
 
 struct Command {
-    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Quit, ClockOffset, Network };
+    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Expect, Quit, ClockOffset, Network };
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the script
     double seconds = 0.0;     // wait; clock-offset: hours
     std::int64_t frames = 0;  // frames
-    std::string text;         // click: NAME; screenshot, dump: FILE; network: "on" or "off"
+    std::string text;         // click: NAME; screenshot, dump: FILE; network: "on" or "off"; expect: KEY
+    std::string value;        // expect: VALUE, checked to be JSON
     float x = 0.0f;           // tap
     float y = 0.0f;
     int row = 0;              // tap-cell

@@ -1,7 +1,9 @@
 #include "app/script_runner.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/state_dump.hpp"
@@ -57,6 +59,16 @@ bool Transient(GameState state) {
     }
 }
 
+// Why a file cannot be written at `path` because of its folder, or nothing.
+std::optional<std::string> MissingFolder(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) return std::nullopt;
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    if (std::filesystem::exists(folder, ec)) return "\"" + folder.string() + "\" is not a folder";
+    return "the folder \"" + folder.string() + "\" does not exist (scripts do not create folders)";
+}
+
 }  // namespace
 
 int ScriptRunner::FramesFor(double seconds) const {
@@ -86,10 +98,11 @@ std::optional<ScriptRunner::Failure> ScriptRunner::Run(const std::vector<Command
         if (!quit_ && Interrupted(command.line)) return std::nullopt;
         if (engine_.hasQuit() || quit_)
             return Failure{command.line, "the game has quit; nothing more can run"};
+        expectationFailed_ = false;
         std::optional<std::string> error = Execute(command);
         // A command cut short by a quit signal did not fail: the game quit under it.
         if (!quit_ && Interrupted(command.line)) return std::nullopt;
-        if (error) return Failure{command.line, *error};
+        if (error) return Failure{command.line, *error, expectationFailed_};
         if (quit_) break;
     }
     return std::nullopt;
@@ -125,6 +138,7 @@ std::optional<std::string> ScriptRunner::Execute(const Command& c) {
             engine_.Step();
             return std::nullopt;
         case Command::Kind::Screenshot:
+            if (std::optional<std::string> missing = MissingFolder(c.text)) return "screenshot " + c.text + ": " + *missing;
             if (!engine_.backend().Screenshot(c.text)) {
                 if (dynamic_cast<host::NullBackend*>(&engine_.backend()))
                     return "screenshot " + c.text +
@@ -141,6 +155,8 @@ std::optional<std::string> ScriptRunner::Execute(const Command& c) {
         case Command::Kind::Network:
             host::SetNetworkForcedOffline(c.text == "off");
             return std::nullopt;
+        case Command::Kind::Expect:
+            return Expect(c.text, c.value);
         case Command::Kind::Quit:
             engine_.Quit();
             host::Prefs::Save();
@@ -236,10 +252,30 @@ std::optional<std::string> ScriptRunner::Pair() {
 }
 
 std::optional<std::string> ScriptRunner::Dump(const std::string& path) {
+    if (path == "-") {
+        std::ostream& out = out_ ? *out_ : std::cout;
+        out << state_dump::Capture().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out.flush();
+        if (!out) return "dump -: writing to standard output failed";
+        return std::nullopt;
+    }
+    if (std::optional<std::string> missing = MissingFolder(path)) return "dump " + path + ": " + *missing;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "dump " + path + ": cannot write the file";
     out << state_dump::Capture().dump(2) << "\n";
     out.flush();
     if (!out) return "dump " + path + ": writing the file failed";
     return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Expect(const std::string& key, const std::string& value) {
+    const nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+    if (expected.is_discarded()) return "expect " + key + ": the value is not JSON: " + value;
+    const nlohmann::json state = state_dump::Capture();
+    const auto found = state.find(key);
+    if (found == state.end()) return "expect " + key + ": the dump has no such key";
+    if (*found == expected) return std::nullopt;
+    expectationFailed_ = true;
+    return "expect " + key + ": expected " + expected.dump() + ", found " +
+           found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

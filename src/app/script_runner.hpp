@@ -22,11 +22,13 @@ class GameObject;
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(host::Engine& engine) : engine_(engine) {}
+    // `dump -` writes to `out` (standard output when null).
+    explicit ScriptRunner(host::Engine& engine, std::ostream* out = nullptr) : engine_(engine), out_(out) {}
 
     struct Failure {
         int line = 0;
         std::string message;
+        bool expectation = false;  // an `expect` found another value (not a command that failed)
     };
 
     // Runs the commands in order; stops at the first that cannot be carried out, and after
@@ -48,6 +50,7 @@ private:
     std::optional<std::string> TapCell(int row, int col);
     std::optional<std::string> Pair();
     std::optional<std::string> Dump(const std::string& path);
+    std::optional<std::string> Expect(const std::string& key, const std::string& value);
     void Tap(float x, float y);
     void StepFrames(std::int64_t frames);
     int FramesFor(double seconds) const;
@@ -55,6 +58,8 @@ private:
     bool Interrupted(int line);
 
     host::Engine& engine_;
+    std::ostream* out_;
     bool quit_ = false;
     int interruptedLine_ = 0;
+    bool expectationFailed_ = false;
 };

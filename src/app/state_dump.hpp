@@ -13,10 +13,16 @@
 //   hasSave     whether the current save area holds a game to resume
 //   bestscore   the stored best score (the home screen's), theme: the current theme's name
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace state_dump {
 
 nlohmann::json Capture();
+
+// Whether `key` is one of the keys Capture writes; the keys, comma-separated, for messages.
+bool IsKey(const std::string& key);
+std::string KeyList();
 
 }  // namespace state_dump

@@ -53,7 +53,7 @@ void SceneManager::FinishTransition() {
     if (!curAsync.isDone()) return;
 
     state = SceneManagerState::Normal;
-    host::Log::Info("nextScene: " + nextScene);
+    host::Log::Debug("nextScene: " + nextScene);
     if (!curAsync.error().empty()) host::Log::Error("SceneManager: " + curAsync.error());
 
     host::GameObject* root = host::Find(nextScene);

@@ -14,12 +14,16 @@ namespace fs = std::filesystem;
 
 namespace host {
 
-fs::path ResolveDataDir(const std::optional<fs::path>& given, const char* xdgDataHome, const char* home) {
+fs::path ResolveDataDir(const std::optional<fs::path>& given, const char* xdgDataHome, const char* home,
+                        const std::optional<fs::path>& preferencePath) {
     if (given) {
         return *given;
     }
     if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
         return fs::path(xdgDataHome) / "twinlink";
+    }
+    if (preferencePath && !preferencePath->empty()) {
+        return *preferencePath;
     }
     if (home && *home) {
         return fs::path(home) / ".local" / "share" / "twinlink";
@@ -46,7 +50,7 @@ DataDir EnsureDataDir(const fs::path& dir) {
     return {absolute.lexically_normal(), {}};
 }
 
-DataDir PrepareDataDir(const std::optional<fs::path>& given) {
+DataDir PrepareDataDir(const std::optional<fs::path>& given, const PreferencePathSource& preferencePath) {
     if (given && given->empty()) {
         return {{}, "--data-dir needs the name of a directory."};
     }
@@ -55,7 +59,11 @@ DataDir PrepareDataDir(const std::optional<fs::path>& given) {
         const passwd* entry = getpwuid(getuid());
         home = entry ? entry->pw_dir : nullptr;
     }
-    return EnsureDataDir(ResolveDataDir(given, std::getenv("XDG_DATA_HOME"), home));
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::optional<fs::path> platformPath;
+    const bool decided = given || (xdg && *xdg && fs::path(xdg).is_absolute());
+    if (!decided && preferencePath) platformPath = preferencePath();
+    return EnsureDataDir(ResolveDataDir(given, xdg, home, platformPath));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,12 +9,19 @@
 namespace host {
 
 // The folder that holds the program's files (the preference store, logs): the directory given with
-// --data-dir, else $XDG_DATA_HOME/twinlink, else ~/.local/share/twinlink.
+// --data-dir, else $XDG_DATA_HOME/twinlink, else the platform's folder for the app's files
+// (`preferencePath`, when it names one: SDL's preference path, ~/.local/share/twinlink on Linux
+// and the app's internal storage on Android), else ~/.local/share/twinlink.
 // The environment is passed in so the rule can be checked without touching the real one; a null or
 // empty value counts as unset, and so does a relative $XDG_DATA_HOME (the XDG rules say to ignore it).
 // Returns an empty path when nothing names a folder (no --data-dir and no home directory).
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given,
-                                     const char* xdgDataHome, const char* home);
+                                     const char* xdgDataHome, const char* home,
+                                     const std::optional<std::filesystem::path>& preferencePath = {});
+
+// Names the platform's folder for the app's files, or nothing; asked only when neither
+// --data-dir nor $XDG_DATA_HOME decides.
+using PreferencePathSource = std::function<std::optional<std::filesystem::path>()>;
 
 struct DataDir {
     std::filesystem::path path; // absolute; empty when `error` is set
@@ -24,7 +32,8 @@ struct DataDir {
 
 // Resolves the folder from the real environment (falling back to the password database when $HOME is
 // unset) and creates it with its parents when it is missing.
-DataDir PrepareDataDir(const std::optional<std::filesystem::path>& given);
+DataDir PrepareDataDir(const std::optional<std::filesystem::path>& given,
+                       const PreferencePathSource& preferencePath = {});
 
 // Creates `dir` with its parents when missing; fails when it exists and is not a directory.
 DataDir EnsureDataDir(const std::filesystem::path& dir);

@@ -33,6 +33,7 @@ struct LogState {
     bool enabled = true;
     RecentRing recent;
     bool infoEnabled = true;
+    LogLevel threshold = LogLevel::Warning;
 };
 
 LogState& State() {
@@ -40,10 +41,17 @@ LogState& State() {
     return state;
 }
 
+// Whether a line at `level` is written (the state's lock held).
+bool Passes(const LogState& s, LogLevel level) {
+    if (!s.enabled || static_cast<int>(level) < static_cast<int>(s.threshold)) return false;
+    return level != LogLevel::Info || s.infoEnabled || s.threshold == LogLevel::Debug;
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -55,7 +63,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.recent.Put(level, message);
-    if (!s.enabled || (level == LogLevel::Info && !s.infoEnabled)) return;
+    if (!Passes(s, level)) return;
     if (s.sink) {
         s.sink(level, message);
         return;
@@ -63,6 +71,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
 }
 
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -89,6 +98,24 @@ bool Log::enabled() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     return s.enabled;
+}
+
+void Log::SetThreshold(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.threshold = level;
+}
+
+LogLevel Log::threshold() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.threshold;
+}
+
+bool Log::Writes(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return Passes(s, level);
 }
 
 void Log::SetSink(Sink sink) {
@@ -119,9 +146,11 @@ void Log::WriteRecentLines(int fd) {
     }
 }
 
-LogCapture::LogCapture() : wasEnabled_(Log::enabled()), wasInfoEnabled_(Log::infoEnabled()) {
+LogCapture::LogCapture()
+    : wasEnabled_(Log::enabled()), wasInfoEnabled_(Log::infoEnabled()), wasThreshold_(Log::threshold()) {
     Log::SetEnabled(true);
     Log::SetInfoEnabled(true);
+    Log::SetThreshold(LogLevel::Debug);
     Log::SetSink([this](LogLevel level, std::string_view message) { lines_.push_back({level, std::string(message)}); });
 }
 
@@ -129,6 +158,7 @@ LogCapture::~LogCapture() {
     Log::SetSink({});
     Log::SetEnabled(wasEnabled_);
     Log::SetInfoEnabled(wasInfoEnabled_);
+    Log::SetThreshold(wasThreshold_);
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {

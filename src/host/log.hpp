@@ -1,6 +1,11 @@
 #pragma once
-// The host's log: information, warning and error lines, switchable off, with a replaceable sink.
-// Safe to call from any thread (the sink is called under a lock, one line at a time).
+// The host's log: debug, information, warning and error lines, switchable off, with a
+// threshold and a replaceable sink. Safe to call from any thread (the sink is called under a
+// lock, one line at a time).
+//
+// The threshold is the least level that is written: Warning by default, so that a normal run
+// says nothing unless something is wrong; routine events (a scene change, a save) are Debug
+// or Info lines for --verbose.
 
 #include <functional>
 #include <string>
@@ -9,15 +14,16 @@
 
 namespace host {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
-// "info", "warning", "error".
+// "debug", "info", "warning", "error".
 const char* LogLevelName(LogLevel level);
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view message)>;
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -27,9 +33,15 @@ public:
     static void SetEnabled(bool enabled);
     static bool enabled();
     // When information lines are off, only warnings and errors reach the sink (a release
-    // build's quiet log). On by default.
+    // build's quiet log, the ad configuration's debug switch), except at the Debug threshold
+    // (--verbose), which writes every line. On by default.
     static void SetInfoEnabled(bool enabled);
     static bool infoEnabled();
+    // Lines below `level` are dropped. Warning by default.
+    static void SetThreshold(LogLevel level);
+    static LogLevel threshold();
+    // Whether a line at `level` would be written (to skip building costly messages).
+    static bool Writes(LogLevel level);
 
     // Replaces where lines go; an empty sink restores the default (standard error,
     // "[level] message"). Tests install a capturing sink.
@@ -47,8 +59,8 @@ public:
 };
 
 // Captures every log line for the lifetime of the object, then restores the default sink.
-// Keeps the log enabled while it lives (information lines included, unless the code under test
-// switches them off). For tests.
+// Keeps the log enabled, with every level written (information lines included, unless the
+// code under test switches them off), while it lives. For tests.
 class LogCapture {
 public:
     struct Line {
@@ -69,6 +81,7 @@ private:
     std::vector<Line> lines_;
     bool wasEnabled_;
     bool wasInfoEnabled_;
+    LogLevel wasThreshold_;
 };
 
 }  // namespace host

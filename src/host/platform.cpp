@@ -2,19 +2,13 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 
 #include <atomic>
 #include <cctype>
 #include <cstring>
-#include <thread>
 
 #include "host/engine.hpp"
 #include "host/log.hpp"
-
-extern char** environ;
 
 namespace host {
 namespace {
@@ -66,22 +60,12 @@ bool DesktopPlatform::OpenURL(const std::string& url) {
         Log::Warning("OpenURL (not opened, headless): " + url + (address != url ? " -> " + address : std::string()));
         return true;
     }
-    // An argument vector, never a shell command line: the address cannot inject anything.
-    std::string program = "xdg-open";
-    std::string argument = address;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        Log::Warning(std::string("OpenURL: could not start xdg-open: ") + std::strerror(rc));
+    if (!opener_) {
+        Log::Warning("OpenURL: " + address + " not opened: nothing to open addresses with in this run");
         return false;
     }
-    // Reap the child without blocking the frame.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
+    Log::Debug("OpenURL: " + address);
+    return opener_(address);
 }
 
 void DesktopPlatform::Quit() {

@@ -2,6 +2,7 @@
 // Platform services the game needs from the device, behind one interface so that the desktop
 // build, a future Android build and tests each supply their own.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,13 +56,23 @@ inline constexpr const char* kStoreWebPage = "https://play.google.com/store/apps
 // character, with no control characters.
 bool IsOpenableUrl(const std::string& url);
 
-// The desktop implementation: xdg-open started with an argument vector (never through a shell)
-// on the desktop address (a store address opens the store's web page),
-// network reachability from the host's interfaces, full screen forwarded to the backend.
+// The desktop implementation: addresses handed to the installed opener (the SDL backend's
+// browser launcher in a windowed game) on the desktop address (a store address opens the store's
+// web page), network reachability from the host's interfaces, full screen forwarded to the
+// backend.
 class DesktopPlatform final : public IPlatform {
 public:
+    // Opens an address that has passed the checks (http or https by then); false when nothing
+    // could be started.
+    using UrlOpener = std::function<bool(const std::string& address)>;
+
     explicit DesktopPlatform(std::string applicationIdentifier = kDefaultIdentifier);
+    // Refuses what IsOpenableUrl refuses and maps market addresses with DesktopAddress. While
+    // OpenUrlLogOnly is set (a headless run) the address only goes to the log and counts as
+    // done; else it goes to the opener, and without one (a build without SDL) nothing is
+    // started: a warning, and false.
     bool OpenURL(const std::string& url) override;
+    void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
     void Quit() override;
     std::string ApplicationIdentifier() const override { return identifier_; }
     // True when some interface other than loopback is up and has an address.
@@ -75,6 +86,7 @@ public:
 
 private:
     std::string identifier_;
+    UrlOpener opener_;
     int sleepTimeout_ = SleepTimeout::SystemSetting;
     bool fullScreen_ = false;
 };

@@ -1,5 +1,6 @@
 #include "host/random.hpp"
 
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -15,8 +16,14 @@ std::mt19937_64& Generator() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(Generator());
+    // The board rules' bounded draw (SeededRandom::Next), not std::uniform_int_distribution,
+    // whose results differ between standard libraries: rejection sampling of the engine's
+    // 64-bit outputs, so every value is equally likely and a seed replays on any platform.
+    const auto bound = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t threshold = (0 - bound) % bound;
+    std::uint64_t x = Generator()();
+    while (x < threshold) x = Generator()();
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(x % bound));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

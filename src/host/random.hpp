@@ -1,6 +1,9 @@
 #pragma once
 // The process-wide uniform random source. Seeded from the operating system unless Seed() is
-// called (the game seeds it only for `--seed`), so a seeded run is reproducible.
+// called (the game seeds it only for `--seed`), so a seeded run is reproducible. The engine is
+// std::mt19937_64 and every draw is our own arithmetic on its outputs, so a seed gives the
+// same draws with any standard library; integer draws are the board rules' own
+// (SeededRandom::Next with the same seed gives Range(0, n) draw for draw).
 
 #include <cstdint>
 

@@ -33,8 +33,9 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
         "dump out#1.json\n"
         "clock-offset -2.5\n"
         "network off\n"
+        "expect popups [\"PausePopup\", \"Lose\"]\n"
         "quit");
-    ASSERT_EQ(commands.size(), 12u);
+    ASSERT_EQ(commands.size(), 13u);
     EXPECT_EQ(commands[0].kind, Command::Kind::Wait);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 0.5);
     EXPECT_EQ(commands[0].line, 2);
@@ -53,8 +54,11 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
     EXPECT_DOUBLE_EQ(commands[9].seconds, -2.5);
     EXPECT_EQ(commands[10].kind, Command::Kind::Network);
     EXPECT_EQ(commands[10].text, "off");
-    EXPECT_EQ(commands[11].kind, Command::Kind::Quit);
-    EXPECT_EQ(commands[11].line, 14);
+    EXPECT_EQ(commands[11].kind, Command::Kind::Expect);
+    EXPECT_EQ(commands[11].text, "popups");
+    EXPECT_EQ(commands[11].value, "[\"PausePopup\", \"Lose\"]");
+    EXPECT_EQ(commands[12].kind, Command::Kind::Quit);
+    EXPECT_EQ(commands[12].line, 15);
     // Every key of keyboard play by its name, and the window's focus.
     const char* names[] = {"up", "down", "left", "right", "enter", "space", "tab", "h", "s", "p"};
     std::string source;
@@ -103,6 +107,9 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         {"clock-offset 90000", 1, "clock-offset needs"},
         {"network maybe", 1, "network needs on or off"},
         {"network on off", 1, "network needs on or off"},
+        {"expect level", 1, "expect needs a dump key and a JSON value"},
+        {"expect lvl 2", 1, "\"lvl\" is not a dump key"},
+        {"expect scene Home", 1, "not JSON"},
         {"wait 1\n\n# fine\njump 3\nwait x", 4, "unknown command \"jump\""},
         {"wait 1\nclick a\0b"sv, 2, "NUL"},
         {"quit\nwait 1", 2, "nothing may follow quit (line 1)"},
@@ -130,6 +137,9 @@ TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
     EXPECT_TRUE(options.offline);
     EXPECT_TRUE(std::holds_alternative<program::Options>(program::ParseArguments({})));
     EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--help"})).help);
+    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--version"})).version);
+    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"-q"})).quiet);
+    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--verbose"})).verbose);
 
     const struct {
         std::vector<std::string> args;
@@ -147,6 +157,8 @@ TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
         {{"--clock-offset=1e6"}, "number of hours"},
         {{"--clock-offset"}, "needs a number of hours"},
         {{"--offline=yes"}, "unknown option"},
+        {{"--quiet", "--verbose"}, "cannot go together"},
+        {{"--version=2"}, "unknown option"},
         {{"--headless=1", "--script", "s"}, "unknown option"},
     };
     for (const auto& c : bad) {

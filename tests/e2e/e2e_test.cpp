@@ -464,6 +464,96 @@ TEST_F(E2ETest, AScriptThatCannotBeReadWholeIsAnErrorBeforeTheGameStarts) {
     EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3"));  // nothing started
 }
 
+// The program's own command line and the script commands for testers, run with `args` in this
+// test's folder; a script's text is written there first.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ProgramTest : public E2ETest {
+protected:
+    ProgramRun RunProgram(const std::string& args, const std::string& scriptText = "") {
+        if (!scriptText.empty()) std::ofstream(dir_ / "script.txt") << scriptText;
+        const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " " + args + " > " +
+                                    Quote(dir_ / "stdout.txt") + " 2> " + Quote(dir_ / "stderr.txt");
+        const int raw = std::system(command.c_str());
+        ProgramRun run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        auto read = [](const fs::path& p) {
+            std::ifstream in(p);
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        run.out = read(dir_ / "stdout.txt");
+        run.err = read(dir_ / "stderr.txt");
+        return run;
+    }
+    std::string Scripted(const std::string& more = "") const {
+        return "--headless --script script.txt --seed 5 --data-dir " + Quote(dir_ / "data") + " " + more;
+    }
+};
+
+TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndExitZero) {
+    const ProgramRun help = RunProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    for (const char* part : {"usage: twinlink", "--verbose", "exit status:", "  3  a script's expect", "environment:",
+                             "XDG_DATA_HOME"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const ProgramRun version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("twinlink ", 0), 0u) << version.out;
+    const ProgramRun bad = RunProgram("--fast");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find("unknown option"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ARunThatGoesWellSaysNothingAndVerboseTellsTheSceneChanges) {
+    const std::string script = "click ClassicButton\nwait 1\nquit\n";
+    const ProgramRun normal = RunProgram(Scripted(), script);
+    EXPECT_EQ(normal.status, 0) << normal.err;
+    EXPECT_EQ(normal.err, "");
+    EXPECT_EQ(normal.out, "");
+    const ProgramRun verbose = RunProgram(Scripted("--verbose"), script);
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("DEBUG: nextScene: TimeModeScene"), std::string::npos) << verbose.err;
+}
+
+TEST_F(ProgramTest, ExpectPassesOnTheDumpedValueAndFailsTheRunWithItsOwnStatus) {
+    const ProgramRun pass = RunProgram(Scripted(), "expect scene \"Home\"\nexpect state null\nexpect popups []\n"
+                                                   "click ClassicButton\nwait 2\nexpect level 1\nexpect isPause false\n");
+    EXPECT_EQ(pass.status, 0) << pass.err;
+
+    const ProgramRun fail = RunProgram(Scripted(), "wait 0.1\nexpect scene \"TimeModeScene\"\ndump after.json\n");
+    EXPECT_EQ(fail.status, 3);
+    EXPECT_NE(fail.err.find("script.txt:2: expect scene: expected \"TimeModeScene\", found \"Home\""), std::string::npos)
+        << fail.err;
+    EXPECT_FALSE(fs::exists(dir_ / "after.json"));  // the run stopped there
+}
+
+TEST_F(ProgramTest, DumpDashWritesOneLineOfJsonToStandardOutput) {
+    const ProgramRun run = RunProgram(Scripted(), "dump -\nclick ClassicButton\nwait 2\ndump -\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<json> dumps;
+    for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_EQ(dumps[0]["scene"], "Home");
+    EXPECT_EQ(dumps[1]["state"], "EnterLevel");
+}
+
+TEST_F(ProgramTest, AScreenshotOrDumpIntoAMissingFolderSaysSo) {
+    for (const char* line : {"screenshot shots/home.png", "dump out/state.json"}) {
+        const ProgramRun run = RunProgram(Scripted(), std::string(line) + "\n");
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 
 // ---- ads ---------------------------------------------------------------------------------

@@ -161,7 +161,7 @@ TEST_F(SceneManagerTest, ASceneWithoutItsRootIsEnteredButNotInitialised) {
     Load("Rootless");
     StepThroughTransition();
     EXPECT_TRUE(RecordingScene::runs.empty());
-    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "nextScene: Rootless"));
+    EXPECT_TRUE(log.Contains(host::LogLevel::Debug, "nextScene: Rootless"));
     EXPECT_TRUE(log.Contains(host::LogLevel::Error, "Rootless"));
     EXPECT_EQ(manager->mCurScene, "Rootless");
 

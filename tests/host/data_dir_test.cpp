@@ -34,6 +34,13 @@ TEST(DataDirTest, ResolvesGivenThenXdgThenHome) {
         SCOPED_TRACE(c.expected.string());
         EXPECT_EQ(ResolveDataDir(c.given, c.xdg, c.home), c.expected);
     }
+    // The platform's folder comes after --data-dir and $XDG_DATA_HOME, before the home rule.
+    const fs::path platform = "/platform/twinlink";
+    EXPECT_EQ(ResolveDataDir(fs::path("/given"), "/xdg", "/home/p", platform), "/given");
+    EXPECT_EQ(ResolveDataDir(std::nullopt, "/xdg", "/home/p", platform), "/xdg/twinlink");
+    EXPECT_EQ(ResolveDataDir(std::nullopt, "relative", "/home/p", platform), platform);
+    EXPECT_EQ(ResolveDataDir(std::nullopt, nullptr, nullptr, platform), platform);
+    EXPECT_EQ(ResolveDataDir(std::nullopt, nullptr, "/home/p", fs::path()), "/home/p/.local/share/twinlink");
 }
 
 TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {

@@ -23,6 +23,20 @@ TEST(Log, LevelsReachTheSinkAndDisablingSilences) {
     EXPECT_FALSE(log.Contains(host::LogLevel::Error, "hidden"));
 }
 
+TEST(Log, TheThresholdDropsLowerLevelsAndIsWarningByDefault) {
+    EXPECT_EQ(host::Log::threshold(), host::LogLevel::Warning);
+    EXPECT_FALSE(host::Log::Writes(host::LogLevel::Info));
+    host::LogCapture log;  // writes every level while it lives
+    host::Log::Debug("routine");
+    host::Log::SetThreshold(host::LogLevel::Error);
+    host::Log::Warning("dropped");
+    host::Log::Error("kept");
+    EXPECT_FALSE(host::Log::Writes(host::LogLevel::Warning));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, host::LogLevel::Debug);
+    EXPECT_EQ(log.lines()[1].message, "kept");
+}
+
 TEST(Random, SeededSequencesRepeatAndStayInRange) {
     host::Random::Seed(1234);
     std::vector<int> first;

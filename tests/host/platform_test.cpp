@@ -41,6 +41,26 @@ TEST(Platform, AStoreAddressOpensTheStoresWebPageOnTheDesktopAndHeadlessRunsOnly
                                           std::string(host::kStoreWebPage) + "details?id=org.x");
 }
 
+TEST(Platform, DesktopHandsTheDesktopAddressToItsOpener) {
+    host::DesktopPlatform desktop;
+    std::vector<std::string> opened;
+    desktop.SetUrlOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    EXPECT_TRUE(desktop.OpenURL("MARKET://details?id=x"));
+    EXPECT_TRUE(desktop.OpenURL("https://example.org/a"));
+    EXPECT_FALSE(desktop.OpenURL("file:///etc/passwd"));
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(host::kStoreWebPage) + "details?id=x",
+                                                "https://example.org/a"}));  // the refused one never got there
+    desktop.SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(desktop.OpenURL("https://example.org"));  // nothing could be started
+    desktop.SetUrlOpener({});
+    host::LogCapture log;
+    EXPECT_FALSE(desktop.OpenURL("https://example.org"));  // no opener: nothing to start it with
+    EXPECT_TRUE(log.Contains(host::LogLevel::Warning, "not opened"));
+}
+
 TEST(Platform, DesktopQuitAsksTheEngineToQuitAtTheEndOfTheFrame) {
     host::Engine engine(std::make_unique<host::NullBackend>());
     host::DesktopPlatform desktop;

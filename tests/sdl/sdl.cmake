@@ -6,6 +6,7 @@ if(TARGET twinlink_sdl)
         ${CMAKE_CURRENT_LIST_DIR}/sdl_audio_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_backend_render_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_input_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/sdl_platform_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/sdl_text_test.cpp)
     target_link_libraries(sdl_backend_tests PRIVATE twinlink_sdl GTest::gmock GTest::gtest GTest::gtest_main)
     target_include_directories(sdl_backend_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)

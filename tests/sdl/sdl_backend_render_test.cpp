@@ -268,3 +268,32 @@ TEST_F(SdlRenderTest, TextMeasuresWithTheRealFontAndScreenshotsNeedAFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlRenderTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    host::Camera* cam = MakeCamera();
+    host::SpriteRenderer* red = MakeSprite("Red", SolidSprite("red", 230, 20, 20), {0, 0, 0});
+    engine->StepFrames(3);
+    EXPECT_EQ(backend->presentCount(), 3);
+    EXPECT_EQ(backend->drawnFrames(), 1);
+    EXPECT_EQ(backend->unchangedFrames(), 2);
+
+    red->gameObject()->transform().SetLocalPosition({2, 0, 0});
+    engine->Step();
+    EXPECT_EQ(backend->drawnFrames(), 2);  // it moved
+    EXPECT_EQ(backend->unchangedFrames(), 0);
+    engine->StepFrames(5);
+    EXPECT_EQ(backend->drawnFrames(), 2);
+
+    // The screenshot after the skipped frames shows the frame on screen.
+    const std::string path = TempPath("moved.png");
+    ASSERT_TRUE(backend->Screenshot(path));
+    Png shot(path);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {2, 0})), 230, 20, 20));
+    EXPECT_TRUE(Near(shot.At(Screen(cam, {0, 0})), 20, 40, 80));  // the background where it was
+    std::remove(path.c_str());
+}
+
+}  // namespace

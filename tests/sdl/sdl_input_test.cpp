@@ -186,4 +186,20 @@ TEST_F(SdlBackendInputTest, PushedEventsReachTheEngine) {
     EXPECT_TRUE(engine->hasQuit());
 }
 
+TEST(SdlInputMapping, F11AsksForFullScreenOncePerPressAndExposureForADraw) {
+    host::sdl::InputMapper mapper;
+    host::InputEvents out;
+    EXPECT_TRUE(mapper.TakeExposed());  // nothing drawn yet
+    EXPECT_FALSE(mapper.TakeExposed());
+    for (const SDL_Event& e : {Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYDOWN, SDLK_F11, 1), Key(SDL_KEYUP, SDLK_F11)})
+        mapper.Handle(e, Mapping(), out);
+    EXPECT_TRUE(mapper.TakeFullScreenToggle());
+    EXPECT_FALSE(mapper.TakeFullScreenToggle());  // the repeat was not a second press
+    EXPECT_TRUE(out.empty());                     // and the game sees no key
+    mapper.Handle(Window(SDL_WINDOWEVENT_EXPOSED), Mapping(), out);
+    EXPECT_TRUE(mapper.TakeExposed());
+    mapper.Handle(Window(SDL_WINDOWEVENT_SIZE_CHANGED), Mapping(), out);
+    EXPECT_TRUE(mapper.TakeExposed());
+}
+
 }  // namespace

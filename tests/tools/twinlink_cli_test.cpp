@@ -157,6 +157,9 @@ TEST(BoardLab, AnswersEachBadRequestWithAnErrorAndReadsOn) {
         {"{\"op\":\"generate\",\"rows\":20,\"cols\":20,\"seed\":1}", "at most 240"},
         {"{\"op\":\"reshuffle\",\"matrix\":" + ring + ",\"seed\":1}", "cannot reshuffle"},
         {"{\"op\":\"reshuffle\",\"matrix\":[[0,0,0,0],[0,1,2,0],[0,0,0,0]],\"seed\":1}", "cannot reshuffle"},
+        // A misspelt field is named, even when the request would be answerable without it.
+        {"{\"op\":\"pair\",\"matrix\":" + line + ",\"seeed\":1}", "unknown field \"seeed\""},
+        {"{\"op\":\"generate\",\"rows\":7,\"cols\":12,\"seed\":1,\"matrix\":[]}", "unknown field \"matrix\""},
     };
     std::string input;
     for (const Case& tc : cases) {
@@ -198,6 +201,33 @@ TEST(BoardLab, AnOverlongLineIsAnsweredWithAnErrorAndReadingGoesOn) {
         << run.lines[0];
     EXPECT_EQ(json::parse(run.lines[1]), json::parse(R"({"pair":[1,3]})"));
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(BoardLab, AnswersCarryTheRequestIdBackAndErrorsToo) {
+    const std::string input = json{{"op", "pair"}, {"matrix", kLine}, {"id", "first"}}.dump() + "\n" +
+                              json{{"op", "pair"}, {"matrix", "wide"}, {"id", 7}}.dump() + "\n" +
+                              json{{"op", "pair"}, {"matrix", kLine}}.dump() + "\n";
+    const CliRun run = RunCli(input);
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(json::parse(run.lines[0]), json::parse(R"({"pair":[1,3],"id":"first"})"));
+    const json failed = json::parse(run.lines[1]);
+    EXPECT_EQ(failed["id"], 7);
+    EXPECT_TRUE(failed.contains("error"));
+    EXPECT_FALSE(json::parse(run.lines[2]).contains("id"));
+}
+
+TEST(BoardLab, HelpAndVersionGoToStandardOutputWithStatusZero) {
+    for (const char* args : {"--help", "board --help", "board -h"}) {
+        const CliRun help = RunCli("", args);
+        EXPECT_EQ(help.status, 0) << args;
+        ASSERT_FALSE(help.lines.empty()) << args;
+        EXPECT_EQ(help.lines[0].rfind("usage: twinlink-cli board", 0), 0u) << args;
+    }
+    const CliRun version = RunCli("", "--version");
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(version.lines.size(), 1u);
+    EXPECT_EQ(version.lines[0].rfind("twinlink-cli ", 0), 0u);
+    EXPECT_EQ(RunCli("", "--version extra").status, 2);
 }
 
 TEST(BoardLab, UnknownCommandIsAUsageError) {

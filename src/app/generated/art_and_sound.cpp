@@ -91,9 +91,11 @@ std::shared_ptr<const Generated> Generate(const ArtOptions& options) {
     const std::string key = (options.emoji ? "emoji:" + options.emojiFontPath : std::string("no-emoji")) +
                             (options.sounds ? "|sounds" : "");
     std::lock_guard lock(mutex);
-    auto& slot = cache[key];
-    if (!slot) slot = Build(options);
-    return slot;
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    std::shared_ptr<const Generated> made = Build(options);
+    if (options.keepForLaterEngines) cache.emplace(key, made);
+    return made;
 }
 
 }  // namespace

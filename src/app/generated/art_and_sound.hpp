@@ -1,8 +1,8 @@
 #pragma once
 // The game's generated art and sounds, registered in the running engine's Resources.
 //
-// RegisterArtAndSound(engine) makes every image and sound (once per process; later calls
-// reuse them), uploads the images through the engine's render device (packed into a few
+// RegisterArtAndSound(engine) makes every image and sound (once per process, unless
+// keepForLaterEngines is off; later calls reuse them), uploads the images through the engine's render device (packed into a few
 // atlas textures) and registers each sprite and clip under the paths below. With the SDL
 // backend built in, the emoji themes are colour emoji from Noto Color Emoji; when that font
 // is missing or does not render, they show the symbol faces instead and one line says so in
@@ -60,6 +60,9 @@ struct ArtOptions {
     // Off: the emoji themes show the symbol faces without trying the font (fast tests).
     bool emoji = true;
     bool sounds = true;
+    // Off: the generated pixels are let go once they are uploaded (the game makes one engine;
+    // tests make many and keep them, so that only the first generates).
+    bool keepForLaterEngines = true;
 };
 
 struct ArtReport {

@@ -62,4 +62,22 @@ DrawCommand& DrawList::AddText(const GameObject* source) {
     return c;
 }
 
+bool DrawCommand::SameDrawing(const DrawCommand& o) const {
+    if (kind != o.kind || clipped != o.clipped || (clipped && clipRect != o.clipRect)) return false;
+    if (kind == Kind::Triangles)
+        return textureId == o.textureId && firstVertex == o.firstVertex && vertexCount == o.vertexCount &&
+               firstIndex == o.firstIndex && indexCount == o.indexCount;
+    return text == o.text && fontSize == o.fontSize && bold == o.bold && color == o.color && rect == o.rect &&
+           alignment == o.alignment && wrap == o.wrap;
+}
+
+bool DrawList::SameDrawing(const DrawList& o) const {
+    if (clearColor != o.clearColor || vertices != o.vertices || indices != o.indices ||
+        commands.size() != o.commands.size())
+        return false;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (!commands[i].SameDrawing(o.commands[i])) return false;
+    return true;
+}
+
 }  // namespace host

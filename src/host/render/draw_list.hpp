@@ -40,6 +40,8 @@ struct Vertex {
     Vec2 position;  // window pixels, origin top-left
     Vec2 uv;        // 0..1 across the texture, v down; ignored for texture 0
     Color color;    // multiplies the texture (straight alpha)
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct DrawCommand {
@@ -67,6 +69,9 @@ struct DrawCommand {
     Rect rect;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+
+    // Same picture: every field but `source`.
+    bool SameDrawing(const DrawCommand& other) const;
 };
 
 struct DrawList {
@@ -78,6 +83,10 @@ struct DrawList {
 
     // Empties the list, keeping its storage.
     void Clear();
+    // True when drawing this list gives the same picture as drawing `other` (the same
+    // colour, vertices, indices and commands; which object produced a command does not
+    // matter). A backend uses it to skip presenting a frame that shows nothing new.
+    bool SameDrawing(const DrawList& other) const;
 
     std::span<const Vertex> VerticesOf(const DrawCommand& command) const;
     std::span<const std::uint32_t> IndicesOf(const DrawCommand& command) const;

@@ -7,6 +7,7 @@ target_sources(twinlink_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sdl_audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_backend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_text.cpp
 )
 # Fonts are found through fontconfig where there is one (not on Android: there the game is

@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "host/engine.hpp"
 #include "host/input.hpp"
 #include "host/log.hpp"
+#include "host/platform.hpp"
 #include "host/quit_signals.hpp"
 #include "host/sdl/scaled_copies.hpp"
 #include "host/sdl/sdl_color.hpp"
@@ -66,25 +69,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         throw std::runtime_error("no display to open a window on (run with --headless --script FILE without one)");
     }
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
-    if (!window_) {
-        std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("SDL window could not be made: " + error);
-    }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
-    SetIcon();
-    if (!options_.headless) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        std::string error = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("SDL renderer could not be made: " + error);
-    }
+    CreateWindowAndRenderer();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -93,6 +78,99 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 
     text_ = std::make_unique<TextRenderer>(renderer_, options_.fontDirectory);
     if (options_.audio) audio_ = std::make_unique<SdlAudioDevice>();
+    Log::Debug("Window: " + videoDriver() + " video, " + rendererName() + " renderer, game area " +
+               std::to_string(viewport_.w) + " x " + std::to_string(viewport_.h));
+}
+
+void SdlBackend::CreateWindowAndRenderer() {
+    int width = options_.width, height = options_.height;
+    if (!options_.headless) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            // The title bar and frame come on top of the window's size; leave room for them.
+            const int frame = std::max(usable.h / 20, 16);
+            const WindowFit fit = FitWindow(usable.w, usable.h - frame, width, height);
+            width = fit.width;
+            height = fit.height;
+        }
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.headless ? SDL_WINDOW_HIDDEN : 0);
+    auto makeWindow = [&] {
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
+        if (!window_) {
+            std::string error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoSubsystem_ = false;
+            throw std::runtime_error("SDL window could not be made: " + error);
+        }
+        SDL_SetWindowMinimumSize(window_, 180, 320);
+        SetIcon();
+    };
+    makeWindow();
+    const bool driverChosen = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    // Without a graphics device OpenGL could only be rasterised in software, and loading that
+    // costs tens of megabytes that stay mapped even after it is let go.
+    const bool noGpu = !driverChosen && !HasGraphicsDevice();
+    if (noGpu && !options_.headless) Log::Debug("Window: no graphics device; using SDL's software renderer");
+    if (!options_.headless && !noGpu) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ && !driverChosen && rendererName().rfind("opengl", 0) == 0) {
+            using GetString = const unsigned char* (*)(unsigned int);
+            auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+            const std::string glRenderer = name ? reinterpret_cast<const char*>(name) : "";
+            if (IsSoftwareGlRenderer(glRenderer)) {
+                Log::Debug("Window: OpenGL is drawn in software (" + glRenderer + "); using SDL's software renderer");
+                // A window that had OpenGL goes with it, and OpenGL is unloaded with the window.
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+                makeWindow();
+            }
+        }
+    }
+    // The software renderer draws into the window's own surface, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoSubsystem_ = false;
+        throw std::runtime_error("SDL renderer could not be made: " + error);
+    }
+}
+
+WindowFit FitWindow(int usableWidth, int usableHeight, int wantWidth, int wantHeight) {
+    wantWidth = std::max(wantWidth, 1);
+    wantHeight = std::max(wantHeight, 1);
+    if (usableWidth <= 0 || usableHeight <= 0) return {wantWidth, wantHeight};
+    const double scale = std::min({1.0, static_cast<double>(usableWidth) / wantWidth,
+                                   static_cast<double>(usableHeight) / wantHeight});
+    return {std::max(1, static_cast<int>(std::floor(wantWidth * scale))),
+            std::max(1, static_cast<int>(std::floor(wantHeight * scale)))};
+}
+
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const char* path : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+        if (std::filesystem::exists(path, ec)) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool IsSoftwareGlRenderer(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
 }
 
 void SdlBackend::SetIcon() {
@@ -151,6 +229,10 @@ Vec2 SdlBackend::WindowSize() const { return {static_cast<float>(viewport_.w), s
 
 std::optional<double> SdlBackend::FrameSeconds() {
     if (options_.headless) return std::nullopt;
+    // Idle: sleep until input arrives or the idle period is over. The wait blocks in the
+    // window system; any event ends it at once.
+    if (unchangedFrames_ >= kIdleAfterFrames)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitSeconds * 1000.0));
     Engine* engine = Engine::Current();
     return pacer_.NextFrame(engine ? engine->clock().targetFrameRate : -1);
 }
@@ -158,10 +240,16 @@ std::optional<double> SdlBackend::FrameSeconds() {
 void SdlBackend::PollInput(InputEvents& events) {
     UpdateLayout();
     SDL_Event e;
+    bool any = false;
     while (SDL_PollEvent(&e)) {
+        any = true;
         input_.Handle(e, mapping_, events);
         if (input_.TakeResized()) UpdateLayout();
     }
+    // Input may start something: run at the full rate until the frames settle again.
+    if (any) unchangedFrames_ = std::min(unchangedFrames_, kIdleAfterFrames - 1);
+    if (input_.TakeExposed()) mustDraw_ = true;
+    if (input_.TakeFullScreenToggle()) Platform().SetFullScreen(!fullScreen());
     if (Engine* engine = Engine::Current()) {
         if (auto paused = input_.TakePauseChange()) engine->SetPaused(*paused);
         if (input_.quitRequested()) engine->RequestQuit();
@@ -355,13 +443,29 @@ bool SdlBackend::DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::s
 }
 
 void SdlBackend::Present(const DrawList& list) {
-    if (!options_.headless || options_.drawEveryFrame) {
-        Render(list);
-        SDL_RenderPresent(renderer_);
+    ++presentCount_;
+    if (options_.headless && !options_.drawEveryFrame) {
+        last_ = list;
+        hasFrame_ = true;
+        text_->EndFrame();
+        if (scaled_) scaled_->EndFrame();
+        return;
     }
+    const bool unchanged = options_.skipUnchangedFrames && hasFrame_ && !mustDraw_ &&
+                           SameRect(viewport_, drawnViewport_) && list.SameDrawing(last_);
+    if (unchanged) {
+        // What is on screen is still right; the caches keep their entries for it.
+        if (unchangedFrames_ < kIdleAfterFrames * 1000) ++unchangedFrames_;
+        return;
+    }
+    unchangedFrames_ = 0;
+    Render(list);
+    SDL_RenderPresent(renderer_);
+    mustDraw_ = false;
+    drawnViewport_ = viewport_;
+    ++drawnFrames_;
     last_ = list;
     hasFrame_ = true;
-    ++presentCount_;
     text_->EndFrame();
     if (scaled_) scaled_->EndFrame();
 }
@@ -392,9 +496,20 @@ bool SdlBackend::Screenshot(const std::string& path) {
     return ok;
 }
 
+bool SdlBackend::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 void SdlBackend::SetFullScreen(bool fullScreen) {
-    if (options_.headless) return;
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (options_.headless || fullScreen == this->fullScreen()) return;
+    if (fullScreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning(std::string("Full screen: ") + SDL_GetError());
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    UpdateLayout();
+    mustDraw_ = true;
 }
 
 int SdlBackend::CreateTexture(const std::uint8_t* rgba, int width, int height) {

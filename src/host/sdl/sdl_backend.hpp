@@ -12,6 +12,21 @@
 // A headless backend uses SDL's offscreen video driver and the software renderer, runs on the
 // engine's fixed step and never waits, so scripted runs are deterministic and fast.
 //
+// Power: a frame whose draw list shows the same picture as the one on screen is not drawn
+// again (unless the window lost its content). Once nothing has changed for kIdleAfterFrames
+// frames, the backend waits for input for up to kIdleWaitSeconds before each frame (a
+// blocking wait, woken by any event), so an idle screen costs a few frames a second instead
+// of a redraw sixty times a second; the first changed frame brings the full rate back.
+//
+// Renderer: SDL's accelerated renderer, unless the machine has no graphics device or the
+// renderer turns out to be OpenGL rasterised in software (a virtual display): then SDL's own
+// software renderer, which draws this game faster and without the weight of a software
+// OpenGL. SDL_RENDER_DRIVER, when set, is taken as it is.
+//
+// Window: the first window is the largest 9:16 window up to width x height that fits the
+// usable area of the display (without the panels and docks). F11 toggles full screen (the
+// desktop's resolution) through the platform, and the windowed size comes back after it.
+//
 // Focus loss and minimising pause the app (Engine::SetPaused(true)); closing the window asks
 // the engine to quit (Engine::RequestQuit). One SdlBackend exists at a time.
 
@@ -56,7 +71,27 @@ struct SdlOptions {
     // screenshot asks for it, so scripted runs cost little more than on the null backend.
     // Windowed backends always draw.
     bool drawEveryFrame = true;
+    // Off: every frame is drawn and presented even when it shows nothing new (benchmarks of
+    // the drawing itself).
+    bool skipUnchangedFrames = true;
 };
+
+// The size of the first window: the largest with the shape of wantWidth x wantHeight, no
+// larger than it, that fits inside usableWidth x usableHeight (at least 1 x 1). A usable
+// area that is not positive leaves the wanted size as it is.
+struct WindowFit {
+    int width = 0;
+    int height = 0;
+};
+WindowFit FitWindow(int usableWidth, int usableHeight, int wantWidth, int wantHeight);
+
+// False when the system has no graphics device for OpenGL to use (on Linux: no /dev/dri and
+// no NVIDIA device), so that OpenGL would be drawn in software.
+bool HasGraphicsDevice();
+
+// True for the name of an OpenGL renderer that rasterises in software (Mesa's llvmpipe,
+// softpipe and swrast, and the like).
+bool IsSoftwareGlRenderer(const std::string& glRenderer);
 
 class SdlBackend : public Backend, public IRenderDevice {
 public:
@@ -92,8 +127,16 @@ public:
     bool audioOpen() const;
     SdlAudioDevice* sdlAudio() const { return audio_.get(); }
     TextRenderer& text() { return *text_; }
-    // Presented frames so far.
+    // Frames handed to Present so far.
     int presentCount() const { return presentCount_; }
+    // Frames actually drawn and shown so far (unchanged frames are skipped).
+    int drawnFrames() const { return drawnFrames_; }
+    // Frames in a row that showed nothing new.
+    int unchangedFrames() const { return unchangedFrames_; }
+    bool fullScreen() const;
+
+    static constexpr int kIdleAfterFrames = 30;
+    static constexpr double kIdleWaitSeconds = 0.1;
     // Draw calls issued by the last frame (triangle batches and texts).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
@@ -107,6 +150,7 @@ private:
         int height = 0;
     };
     void SetIcon();
+    void CreateWindowAndRenderer();
     void Render(const DrawList& list);
     void FlushBatch();
     // Software renderer: draws the triangle pair (t, t + 1) of a command as a rectangle copy
@@ -132,7 +176,13 @@ private:
 
     DrawList last_;  // the last presented frame, drawn again for a screenshot
     bool hasFrame_ = false;
+    bool mustDraw_ = true;  // the window lost its content: draw the next frame whatever it holds
+    SDL_Rect drawnViewport_{0, 0, 0, 0};
     int presentCount_ = 0;
+    int drawnFrames_ = 0;
+    int unchangedFrames_ = 0;
+    int windowedWidth_ = 0;  // the window's size before full screen
+    int windowedHeight_ = 0;
     int lastDrawCalls_ = 0;
 
     // The batch being gathered: consecutive triangle commands with the same texture and clip.

@@ -76,6 +76,10 @@ bool InputMapper::Handle(const SDL_Event& e, const ViewMapping& m, InputEvents& 
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) fullScreenToggle_ = true;
+                return true;
+            }
             const std::optional<Key> key = KeyOf(e.key.keysym.sym);
             if (!key) return false;
             if (e.type == SDL_KEYDOWN) {
@@ -94,9 +98,10 @@ bool InputMapper::Handle(const SDL_Event& e, const ViewMapping& m, InputEvents& 
                 case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; return true;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; return true;
+                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; exposed_ = true; return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: resized_ = true; return true;
+                case SDL_WINDOWEVENT_RESIZED: resized_ = exposed_ = true; return true;
+                case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; return true;
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; return true;
                 default: return false;
             }
@@ -107,7 +112,7 @@ bool InputMapper::Handle(const SDL_Event& e, const ViewMapping& m, InputEvents& 
         case SDL_APP_TERMINATING:
         case SDL_QUIT: quit_ = true; return true;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: resized_ = true; return true;
+        case SDL_RENDER_DEVICE_RESET: resized_ = exposed_ = true; return true;
         default: return false;
     }
 }

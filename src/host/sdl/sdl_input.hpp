@@ -6,7 +6,8 @@
 //   (which == SDL_TOUCH_MOUSEID) are dropped, so a tap is never seen twice.
 // - Touch: the first finger down becomes the pointer until it lifts; other fingers are
 //   ignored. Touch events SDL synthesises from the mouse (SDL_MOUSE_TOUCHID) are dropped.
-// - Keys: Escape and AC_BACK (Android's back) are Key::Back; auto-repeat is ignored.
+// - Keys: Escape and AC_BACK (Android's back) are Key::Back; auto-repeat is ignored. F11 asks
+//   for full screen to be toggled (TakeFullScreenToggle).
 // - Focus loss or minimising pauses the app; focus regained and restored resume it. The app
 //   going to the background (mobile) pauses too. Closing the window or SDL_QUIT quits.
 //
@@ -16,6 +17,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "host/input.hpp"
 #include "host/math.hpp"
@@ -48,6 +50,11 @@ public:
     bool paused() const { return focusLost_ || minimised_ || background_; }
     // True once after the window's size changed.
     bool TakeResized();
+    // True once after F11 was pressed.
+    bool TakeFullScreenToggle() { return std::exchange(fullScreenToggle_, false); }
+    // True once after the window's content was lost (shown again, uncovered, resized, the
+    // renderer reset): the next frame must be drawn even when nothing in it changed.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
 
 private:
     bool quit_ = false;
@@ -56,6 +63,8 @@ private:
     bool background_ = false;
     bool reportedPaused_ = false;
     bool resized_ = false;
+    bool exposed_ = true;  // nothing has been drawn yet
+    bool fullScreenToggle_ = false;
     bool mouseDown_ = false;
     std::optional<SDL_FingerID> finger_;
 };
