@@ -16,7 +16,8 @@
 // again (unless the window lost its content). Once nothing has changed for kIdleAfterFrames
 // frames, the backend waits for input for up to kIdleWaitSeconds before each frame (a
 // blocking wait, woken by any event), so an idle screen costs a few frames a second instead
-// of a redraw sixty times a second; the first changed frame brings the full rate back.
+// of a redraw sixty times a second; the first changed frame brings the full rate back. The
+// wait stays below the frame-time clamp, so the game's clocks keep up with the wall clock.
 //
 // Renderer: SDL's accelerated renderer, unless the machine has no graphics device or the
 // renderer turns out to be OpenGL rasterised in software (a virtual display): then SDL's own
@@ -136,7 +137,7 @@ public:
     bool fullScreen() const;
 
     static constexpr int kIdleAfterFrames = 30;
-    static constexpr double kIdleWaitSeconds = 0.1;
+    static constexpr double kIdleWaitSeconds = 0.08;
     // Draw calls issued by the last frame (triangle batches and texts).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
