@@ -118,10 +118,10 @@ nlohmann::json Capture() {
 namespace {
 
 // Every key Capture writes, in the order the documentation lists them.
-constexpr const char* kKeys[] = {"scene",  "state",    "mode",     "difficulty", "level",     "score",
-                                 "pairNum", "searchNum", "shuffeNum", "timeNum",   "remainTime", "isPause",
-                                 "matrix", "pair",     "popups",   "saveMode",   "hasSave",   "bestscore",
-                                 "faces",  "cursor",   "theme"};
+constexpr const char* kKeys[] = {"scene",     "state",   "mode",     "difficulty", "level",   "score",
+                                 "pairNum",   "searchNum", "shuffeNum", "timeNum",  "remainTime", "isPause",
+                                 "matrix",    "pair",    "popups",   "dialogs",    "saveMode", "hasSave",
+                                 "bestscore", "faces",   "cursor",   "theme"};
 
 }  // namespace
 
