@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/state_dump.hpp"
 #include "host/wall_clock.hpp"
 
 namespace script {
@@ -158,8 +157,6 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             c.value = std::string(rest);
             if (c.text.empty() || c.value.empty())
                 return fail("expect needs a dump key and a JSON value, e.g. expect level 2, or expect scene \"Home\"");
-            if (!state_dump::IsKey(c.text))
-                return fail("expect: \"" + c.text + "\" is not a dump key (keys: " + state_dump::KeyList() + ")");
             if (nlohmann::json::parse(c.value, nullptr, false).is_discarded())
                 return fail("expect " + c.text + ": the value is not JSON: " + c.value +
                             " (texts need double quotes: \"Home\")");

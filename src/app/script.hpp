@@ -13,7 +13,8 @@
 //   dump FILE           write the current state as JSON; `dump -` writes it as one line to
 //                       standard output
 //   expect KEY VALUE    fail the run (exit status 3) unless `dump` key KEY holds VALUE, a JSON
-//                       value: expect scene "Home", expect level 2, expect pair []
+//                       value: expect scene "Home", expect level 2, expect pair []; a key the
+//                       dump does not have is a command that cannot be carried out
 //   clock-offset HOURS  shift the wall clock the game reads by HOURS (-87600 to 87600) from now on
 //   network on|off      report the network as reachable (as the machine says) or unreachable
 //   quit                quit as the app does (saving); only comments and blank lines may follow

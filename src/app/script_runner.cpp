@@ -273,7 +273,11 @@ std::optional<std::string> ScriptRunner::Expect(const std::string& key, const st
     if (expected.is_discarded()) return "expect " + key + ": the value is not JSON: " + value;
     const nlohmann::json state = state_dump::Capture();
     const auto found = state.find(key);
-    if (found == state.end()) return "expect " + key + ": the dump has no such key";
+    if (found == state.end()) {
+        std::string keys;
+        for (const auto& [name, unused] : state.items()) keys += (keys.empty() ? "" : ", ") + name;
+        return "expect " + key + ": the dump has no key \"" + key + "\" (its keys: " + keys + ")";
+    }
     if (*found == expected) return std::nullopt;
     expectationFailed_ = true;
     return "expect " + key + ": expected " + expected.dump() + ", found " +

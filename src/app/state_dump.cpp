@@ -115,26 +115,4 @@ nlohmann::json Capture() {
     return out;
 }
 
-namespace {
-
-// Every key Capture writes, in the order the documentation lists them.
-constexpr const char* kKeys[] = {"scene",     "state",   "mode",     "difficulty", "level",   "score",
-                                 "pairNum",   "searchNum", "shuffeNum", "timeNum",  "remainTime", "isPause",
-                                 "matrix",    "pair",    "popups",   "dialogs",    "saveMode", "hasSave",
-                                 "bestscore", "faces",   "cursor",   "theme"};
-
-}  // namespace
-
-bool IsKey(const std::string& key) {
-    for (const char* k : kKeys)
-        if (key == k) return true;
-    return false;
-}
-
-std::string KeyList() {
-    std::string out;
-    for (const char* k : kKeys) out += (out.empty() ? "" : ", ") + std::string(k);
-    return out;
-}
-
 }  // namespace state_dump

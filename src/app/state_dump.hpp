@@ -21,9 +21,5 @@ namespace state_dump {
 
 nlohmann::json Capture();
 
-// Whether `key` is one of the keys Capture writes (known before any game runs, for checking
-// a script); the keys, comma-separated, for messages.
-bool IsKey(const std::string& key);
-std::string KeyList();
 
 }  // namespace state_dump

@@ -4,11 +4,6 @@
 
 #include "app/program.hpp"
 #include "app/script.hpp"
-#include "app/state_dump.hpp"
-#include "host/engine.hpp"
-#include "host/memory_prefs_store.hpp"
-#include "host/null_backend.hpp"
-#include "host/prefs.hpp"
 
 namespace {
 
@@ -113,7 +108,6 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         {"network maybe", 1, "network needs on or off"},
         {"network on off", 1, "network needs on or off"},
         {"expect level", 1, "expect needs a dump key and a JSON value"},
-        {"expect lvl 2", 1, "\"lvl\" is not a dump key"},
         {"expect scene Home", 1, "not JSON"},
         {"wait 1\n\n# fine\njump 3\nwait x", 4, "unknown command \"jump\""},
         {"wait 1\nclick a\0b"sv, 2, "NUL"},
@@ -127,17 +121,6 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
         EXPECT_EQ(error.line, c.line) << c.source;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << c.source << " -> " << error.message;
     }
-}
-
-// `expect` checks its key before any game runs: the list it checks against is every key a dump has.
-TEST(ScriptParseTest, ExpectKnowsExactlyTheKeysOfADump) {
-    host::Engine engine(std::make_unique<host::NullBackend>());
-    host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
-    const nlohmann::json dump = state_dump::Capture();
-    std::size_t listed = 0;
-    for (const auto& [key, value] : dump.items()) EXPECT_TRUE(state_dump::IsKey(key)) << key;
-    for (std::size_t at = 0; at != std::string::npos; at = state_dump::KeyList().find(", ", at + 1)) ++listed;
-    EXPECT_EQ(listed, dump.size()) << state_dump::KeyList();
 }
 
 TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {

@@ -421,8 +421,8 @@ TEST_F(E2ETest, ACommandThatCannotBeCarriedOutStopsTheRunWithItsLine) {
         // The scene change under way frees the game between the frames of pair's taps.
         {"pair_during_scene_change.txt", "pair_during_scene_change.txt:7: pair: the game went away"},
         {"screenshot_unwritable.txt",
-         "screenshot_unwritable.txt:3: screenshot /nonexistent-twinlink-folder/frame.png: the frame could not be "
-         "written"},
+         "screenshot_unwritable.txt:3: screenshot /nonexistent-twinlink-folder/frame.png: the folder "
+         "\"/nonexistent-twinlink-folder\" does not exist"},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.script);
@@ -542,6 +542,12 @@ TEST_F(ProgramTest, ExpectPassesOnTheDumpedValueAndFailsTheRunWithItsOwnStatus) 
     EXPECT_NE(fail.err.find("script.txt:2: expect scene: expected \"TimeModeScene\", found \"Home\""), std::string::npos)
         << fail.err;
     EXPECT_FALSE(fs::exists(dir_ / "after.json"));  // the run stopped there
+
+    // A key the dump does not have is a mistake in the script, not a value that differs.
+    const ProgramRun typo = RunProgram(Scripted(), "expect lvl 1\n");
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_NE(typo.err.find("script.txt:1: expect lvl: the dump has no key \"lvl\" (its keys: "), std::string::npos)
+        << typo.err;
 }
 
 TEST_F(ProgramTest, DumpDashWritesOneLineOfJsonToStandardOutput) {
