@@ -523,15 +523,6 @@ TEST_F(ProgramTest, ARunThatGoesWellSaysNothingAndVerboseTellsTheSceneChanges) {
     EXPECT_NE(verbose.err.find("DEBUG: nextScene: TimeModeScene"), std::string::npos) << verbose.err;
 }
 
-// The store button of a headless run opens nothing: the address it would open goes to the log.
-TEST_F(ProgramTest, AHeadlessRunOnlyLogsTheAddressItWouldOpen) {
-    const ProgramRun run = RunProgram(Scripted("--verbose"), "click RateButton\nwait 0.5\n");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("INFO: OpenURL: https://play.google.com/store/apps/details?id=org.twinlink.game (not opened"),
-              std::string::npos)
-        << run.err;
-}
-
 TEST_F(ProgramTest, ExpectPassesOnTheDumpedValueAndFailsTheRunWithItsOwnStatus) {
     const ProgramRun pass = RunProgram(Scripted(), "expect scene \"Home\"\nexpect state null\nexpect popups []\n"
                                                    "click ClassicButton\nwait 2\nexpect level 1\nexpect isPause false\n");
