@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "app/ads_setup.hpp"
 #include "app/game_assets.hpp"
 #include "app/scenes.hpp"
+#include "dialogs/hud.hpp"
+#include "dialogs/persistent_canvas.hpp"
 #include "app/script.hpp"
 #include "app/script_runner.hpp"
 #include "board/base_util.hpp"
@@ -38,6 +42,10 @@ struct Game {
         host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
         host::Random::Seed(2024);
         Settings::SetSaveMode(0);
+        // No ads: no gift offer or rating pop-up comes over the board the benchmark plays.
+        app_ads::AdSetup ads;
+        ads.mode = ad_network::SimulationMode::Off;
+        app_ads::Configure(std::move(ads));
         std::string error;
         if (!game_assets::Register(engine, error)) throw std::runtime_error(error);
         app_scenes::RegisterScenes(engine);
@@ -49,6 +57,12 @@ struct Game {
 };
 
 void Tap(host::Engine& engine, const MapUI& view, Cell cell) {
+    // The retention pop-ups (a rating request after a few removals) come over the board and
+    // would take the taps; they are not what this measures.
+    if (HUD* stack = dialogs::PersistentCanvas::Get()->Dialogs()) {
+        stack->DismissAllFrames();
+        engine.Step();
+    }
     const host::Vec3 world = view.cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
     const host::Vec2 p = host::Camera::main()->WorldToScreenPoint(world).xy();
     engine.input().PressPointer(p.x, p.y);
@@ -130,7 +144,13 @@ void BM_ScriptedTimeGameOfFiveLevels(benchmark::State& state) {
         Game game;
         const int first = host::Time::frameCount();
         ScriptRunner runner(game.engine);
-        if (auto failure = runner.Run(commands)) {
+        std::optional<ScriptRunner::Failure> failure;
+        for (const script::Command& command : commands) {
+            // As in the frame benchmark: the retention pop-ups are not what this measures.
+            if (HUD* stack = dialogs::PersistentCanvas::Get()->Dialogs()) stack->DismissAllFrames();
+            if ((failure = runner.Run({command}))) break;
+        }
+        if (failure) {
             state.SkipWithError(("line " + std::to_string(failure->line) + ": " + failure->message).c_str());
             break;
         }
