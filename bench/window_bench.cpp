@@ -1,6 +1,7 @@
 // The windowed game at rest, in a process of its own so that its peak memory is the game's:
 // the real window backend on SDL's dummy video driver (software renderer, real frame time and
-// pacing), started as the program starts it, left on the home screen.
+// pacing), started as the program starts it with `--ads off` (so that no gift offer animates
+// over the home screen of a first start), left on the home screen.
 //
 //   cpu_percent   CPU time the process spends per second of wall time on the idle home screen,
 //                 in percent of one core (every thread counted)
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/ads_setup.hpp"
 #include "app/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
 #include "app/scenes.hpp"
@@ -53,6 +55,9 @@ void BM_IdleHomeScreenWindowed(benchmark::State& state) {
     host::Log::SetThreshold(host::LogLevel::Error);
     host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
     Settings::SetSaveMode(0);
+    app_ads::AdSetup ads;
+    ads.mode = ad_network::SimulationMode::Off;
+    app_ads::Configure(std::move(ads));
     host::sdl::SdlOptions options;  // windowed, as the program opens it
     auto backendOwned = std::make_unique<host::sdl::SdlBackend>(options);
     host::sdl::SdlBackend* backend = backendOwned.get();
