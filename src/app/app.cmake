@@ -26,6 +26,7 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/services.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/popup_kit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/social_popups.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_runner.cpp

@@ -1,6 +1,7 @@
 #include "app/reward_popups.hpp"
 
 #include "app/ads_setup.hpp"
+#include "app/popup_kit.hpp"
 #include "app/scenes.hpp"
 
 #include <functional>
@@ -31,49 +32,8 @@ namespace app_rewards {
 namespace {
 
 using namespace ui_kit;
-constexpr host::Vec2 kCentre{0.5f, 0.5f};
-constexpr host::Vec2 kTop{0.5f, 1.0f};
+using namespace popup_kit;
 constexpr host::Vec2 kPanelSize{600, 820};
-const host::Color kGreen = host::Color::FromBytes(67, 160, 71);
-const host::Color kGold = host::Color::FromBytes(255, 193, 7);
-
-template <class T>
-host::Handle<T> H(T* p) {
-    return host::Handle<T>(p);
-}
-
-// The orchestrator built just before, in the same scene build (it registers itself as the
-// instance only when the build is done).
-AdManager* Orchestrator() { return host::FindObjectOfType<AdManager>(true); }
-
-host::Image* Picture(host::GameObject* parent, const std::string& name, const char* sprite, host::Vec2 offset,
-                     host::Vec2 size, host::Color tint = host::Color::White()) {
-    host::Image* image = Panel(parent, name, kCentre, offset, size, tint, false);
-    image->SetSprite(host::Resources::LoadSprite(sprite));
-    image->SetColor(tint);
-    image->SetPreserveAspect(true);
-    return image;
-}
-
-// The pop-up's full-screen object with its frame component, and its panel "PopUp" with the
-// ribbon title; the surviving canvas's stack dims what lies behind.
-template <class PopUpClass>
-PopUpClass* Frame(const char* name, const std::string& title, host::GameObject** panelOut) {
-    host::GameObject* layer = dialogs::PersistentCanvas::Get()->DialogLayer();
-    auto* root = host::GameObject::Create(name, layer);
-    Fill(root);
-    auto* popup = root->AddComponent<PopUpClass>();
-    host::Image* panel = Panel(root, "PopUp", kCentre, {0, 0}, kPanelSize, colors::kPanel, true);
-    Skin(panel, "ui/panel");
-    host::GameObject* p = panel->gameObject();
-    host::Image* ribbon = Panel(p, "Ribbon", kTop, {0, -8}, {470, 110}, colors::kAccent, false);
-    Skin(ribbon, "ui/panel_header");
-    Label(ribbon->gameObject(), "Title", title, 46, kCentre, {0, 4}, {440, 90}, colors::kLight,
-          host::TextAnchor::MiddleCenter, true);
-    popup->PopUp = H(p);
-    *panelOut = p;
-    return popup;
-}
 
 // A prize in a slowly turning burst of light.
 void Prize(host::GameObject* panel, const char* sprite, host::Vec2 at, float size) {
@@ -99,13 +59,6 @@ host::Button* VideoButton(host::GameObject* parent, const std::string& name, con
     return button;
 }
 
-host::Button* CloseX(host::GameObject* panel, const std::string& name, std::function<void()> onClick) {
-    host::Button* close = MakeButton(panel, name, "", {1.0f, 1.0f}, {-24, -24}, {84, 84}, std::move(onClick),
-                                     colors::kDanger, 30);
-    Picture(close->gameObject(), "Icon", "ui/icon/close", {0, 0}, {52, 52});
-    return close;
-}
-
 // The coins that burst out of a claim, hidden until then.
 host::GameObject* CoinEffect(host::GameObject* root, const std::string& name) {
     auto* effect = host::GameObject::Create(name, root);
@@ -118,7 +71,7 @@ host::GameObject* CoinEffect(host::GameObject* root, const std::string& name) {
 
 void BuildDailyGift() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<DailyGiftPage>("DailyGiftPage", "Daily Gift", &p);
+    auto* page = Frame<DailyGiftPage>("DailyGiftPage", kPanelSize, "Daily Gift", &p);
     Label(p, "Subtitle", "Come back every day for more coins!", 28, kCentre, {0, 250}, {540, 50}, colors::kText);
     Prize(p, "ui/gift", {0, 70}, 220);
     page->RewardValueTxt = H(Amount(p, "DailyGiftAmount", {0, -95}));
@@ -132,7 +85,7 @@ void BuildDailyGift() {
 
 void BuildOfflineEarnings() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<OfflineEarningsPage>("OfflineEarningsPage", "Welcome Back!", &p);
+    auto* page = Frame<OfflineEarningsPage>("OfflineEarningsPage", kPanelSize, "Welcome Back!", &p);
     Label(p, "Subtitle", "While you were away, you earned", 30, kCentre, {0, 250}, {540, 50}, colors::kText);
     Prize(p, "ui/coin_pile", {0, 70}, 230);
     page->CoinsTxt = H(Amount(p, "OfflineEarningsAmount", {0, -95}));
@@ -146,7 +99,7 @@ void BuildOfflineEarnings() {
 
 void BuildWelcomeGift() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<WelcomeGiftPage>("WelcomeGiftPage", "Welcome!", &p);
+    auto* page = Frame<WelcomeGiftPage>("WelcomeGiftPage", kPanelSize, "Welcome!", &p);
     page->Desc = H(Label(p, "WelcomeGiftText", "Thanks for playing Twinlink!\nHere is a gift to start with.", 30,
                          kCentre, {0, 225}, {540, 100}, colors::kText));
     Prize(p, "ui/gift", {0, 40}, 220);
@@ -159,7 +112,7 @@ void BuildWelcomeGift() {
 
 void BuildCoinsAdded() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<CoinsAddedPopUp>("CoinsAddedPopUp", "Coins", &p);
+    auto* popup = Frame<CoinsAddedPopUp>("CoinsAddedPopUp", kPanelSize, "Coins", &p);
     popup->Desc = H(Label(p, "CoinsAddedText", "", 34, kCentre, {0, 245}, {540, 56}, colors::kText,
                           host::TextAnchor::MiddleCenter, true));
     Prize(p, "ui/coin_pile", {0, 65}, 230);
@@ -180,7 +133,7 @@ host::Button* Decline(host::GameObject* panel, const std::string& name, host::Ve
 
 void BuildGiftBox() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<GiftBoxPopUp>("GiftBoxPopUp", "Gift Box", &p);
+    auto* popup = Frame<GiftBoxPopUp>("GiftBoxPopUp", kPanelSize, "Gift Box", &p);
     Label(p, "GiftBoxText", "A gift for you!\nWatch a video to open it.", 32, kCentre, {0, 225}, {540, 100},
           colors::kText);
     Prize(p, "ui/gift", {0, 20}, 260);
@@ -209,7 +162,7 @@ host::GameObject* ThemePreview(host::GameObject* parent, const Theme& theme, int
 
 void BuildWatchToUnlock() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<WatchToUnlockPopUp>("WatchToUnlockPopUp", "New Theme", &p);
+    auto* popup = Frame<WatchToUnlockPopUp>("WatchToUnlockPopUp", kPanelSize, "New Theme", &p);
     // The backdrop behind the preview: shown while an item is previewed.
     host::Image* backdrop = Picture(p, "UpgradesPreview", "ui/rays", {0, 70}, {520, 520}, kGold.WithAlpha(0.45f));
     backdrop->gameObject()->AddComponent<Rotateobject>()->speed = 15.0f;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/popup_kit.hpp"
 #include "dialogs/mono_frame.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
@@ -24,61 +25,8 @@ namespace app_social {
 namespace {
 
 using namespace ui_kit;
-constexpr host::Vec2 kCentre{0.5f, 0.5f};
-constexpr host::Vec2 kTop{0.5f, 1.0f};
-const host::Color kGreen = host::Color::FromBytes(67, 160, 71);
-const host::Color kGold = host::Color::FromBytes(255, 193, 7);
+using namespace popup_kit;
 const host::Color kStarEmpty = host::Color::FromBytes(200, 196, 186);
-
-template <class T>
-host::Handle<T> H(T* p) {
-    return host::Handle<T>(p);
-}
-
-// The orchestrator built just before, in the same scene build (it registers itself as the
-// instance only when the build is done).
-AdManager* Orchestrator() { return host::FindObjectOfType<AdManager>(true); }
-
-host::Image* Picture(host::GameObject* parent, const std::string& name, const std::string& sprite, host::Vec2 offset,
-                     host::Vec2 size, host::Color tint = host::Color::White(), bool raycast = false) {
-    host::Image* image = Panel(parent, name, kCentre, offset, size, tint, raycast);
-    image->SetSprite(host::Resources::LoadSprite(sprite));
-    image->SetColor(tint);
-    image->SetPreserveAspect(true);
-    return image;
-}
-
-// A panel "PopUp" of `size` with the ribbon title under `root`.
-host::GameObject* TitledPanel(host::GameObject* root, host::Vec2 size, const std::string& title) {
-    host::Image* panel = Panel(root, "PopUp", kCentre, {0, 0}, size, colors::kPanel, true);
-    Skin(panel, "ui/panel");
-    host::GameObject* p = panel->gameObject();
-    host::Image* ribbon = Panel(p, "Ribbon", kTop, {0, -8}, {470, 110}, colors::kAccent, false);
-    Skin(ribbon, "ui/panel_header");
-    Label(ribbon->gameObject(), "Title", title, 46, kCentre, {0, 4}, {440, 90}, colors::kLight,
-          host::TextAnchor::MiddleCenter, true);
-    return p;
-}
-
-// The pop-up's full-screen object with its component, and its titled panel; the surviving
-// canvas's stack dims what lies behind.
-template <class PopUpClass>
-PopUpClass* Frame(const char* name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
-    auto* root = host::GameObject::Create(name, dialogs::PersistentCanvas::Get()->DialogLayer());
-    Fill(root);
-    auto* popup = root->AddComponent<PopUpClass>();
-    host::GameObject* p = TitledPanel(root, size, title);
-    popup->PopUp = H(p);
-    *panelOut = p;
-    return popup;
-}
-
-host::Button* CloseX(host::GameObject* panel, const std::string& name, std::function<void()> onClick) {
-    host::Button* close = MakeButton(panel, name, "", {1.0f, 1.0f}, {-24, -24}, {84, 84}, std::move(onClick),
-                                     colors::kDanger, 30);
-    Picture(close->gameObject(), "Icon", "ui/icon/close", {0, 0}, {52, 52});
-    return close;
-}
 
 void BuildRatePage() {
     host::GameObject* p = nullptr;

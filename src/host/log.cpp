@@ -21,9 +21,18 @@ struct RecentRing {
         const int slot = next.load(std::memory_order_relaxed);
         char* line = lines[slot];
         std::snprintf(line, Log::kRecentLineLength + 1, "[%s] %.*s", LogLevelName(level),
-                                          static_cast<int>(message.size()), message.data());
+                      static_cast<int>(message.size()), message.data());
         next.store((slot + 1) % Log::kRecentLines, std::memory_order_release);
         if (count.load(std::memory_order_relaxed) < Log::kRecentLines) count.fetch_add(1, std::memory_order_release);
+    }
+
+    // Calls `f` with each kept line, oldest first; `f` returns false to stop. Allocates nothing.
+    template <class F>
+    void ForEach(F f) const {
+        const int n = count.load(std::memory_order_acquire);
+        const int first = next.load(std::memory_order_acquire) - n + Log::kRecentLines;
+        for (int i = 0; i < n; ++i)
+            if (!f(lines[(first + i) % Log::kRecentLines])) return;
     }
 };
 
@@ -124,26 +133,11 @@ void Log::SetSink(Sink sink) {
     s.sink = std::move(sink);
 }
 
-std::vector<std::string> Log::RecentLines() {
-    LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    const int count = s.recent.count.load();
-    const int next = s.recent.next.load();
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) out.emplace_back(s.recent.lines[(next - count + i + kRecentLines) % kRecentLines]);
-    return out;
-}
-
 void Log::WriteRecentLines(int fd) {
-    RecentRing& r = State().recent;
-    const int count = r.count.load(std::memory_order_acquire);
-    const int next = r.next.load(std::memory_order_acquire);
-    for (int i = 0; i < count; ++i) {
-        const char* line = r.lines[(next - count + i + kRecentLines) % kRecentLines];
+    State().recent.ForEach([fd](const char* line) {
         const std::size_t length = ::strnlen(line, kRecentLineLength);
-        if (::write(fd, line, length) < 0 || ::write(fd, "\n", 1) < 0) return;
-    }
+        return ::write(fd, line, length) >= 0 && ::write(fd, "\n", 1) >= 0;
+    });
 }
 
 LogCapture::LogCapture()

@@ -47,12 +47,10 @@ public:
     // "[level] message"). Tests install a capturing sink.
     static void SetSink(Sink sink);
 
-    // The last lines written (at most kRecentLines, each cut to kRecentLineLength bytes), oldest
-    // first, as "[level] message" lines. Kept whether or not the log is enabled, for crash reports.
-    static std::vector<std::string> RecentLines();
-    // Writes the same lines to the file descriptor with write(2) only and without taking the log's
-    // lock, so that a fatal-signal handler may call it (a line being written at that moment may
-    // come out torn).
+    // Writes the last lines written (at most kRecentLines, each cut to kRecentLineLength bytes,
+    // oldest first, as "[level] message" lines; kept whether or not they passed the threshold) to
+    // the file descriptor, with write(2) only and without taking the log's lock, so that a
+    // fatal-signal handler may call it (a line being written at that moment may come out torn).
     static void WriteRecentLines(int fd);
     static constexpr int kRecentLines = 40;
     static constexpr int kRecentLineLength = 300;

@@ -218,9 +218,10 @@ TEST_F(ProcessTest, ASecondGameOnAFolderInUseRefusesToStartUntilTheFirstIsGone) 
 int ExpectIntactStore(const fs::path& data) {
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("prefs", 0) == 0)
+        if (name.rfind("prefs", 0) == 0) {
             EXPECT_TRUE(name == "prefs.sqlite3" || name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm")
                 << "moved aside: " << name;
+        }
     }
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
@@ -289,7 +290,9 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
         // Killed, or finished first (the game resumed from the last run may leave a `pair` of the
         // script nothing to do).
         EXPECT_TRUE(status == -SIGKILL || status == 0 || status == 2) << status << "\n" << err;
-        if (status == 2) EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
+        if (status == 2) {
+            EXPECT_NE(err.find("busy_play.txt:"), std::string::npos) << err;
+        }
         saved = ExpectIntactStore(data);
         EXPECT_GT(saved, 0) << "the saved games are gone";
     }

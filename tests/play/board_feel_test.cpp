@@ -232,7 +232,9 @@ TEST_F(BoardFeelTest, GravitySlidesTheMovedTilesToTheirCellsInUnderAFifthOfASeco
     ExpectEveryTileAtItsCell(*view_);
     for (int c = 1; c <= 10; ++c) {
         EXPECT_EQ(Shown(2, c), (*manager_->matrix)(2, c) > 0) << c;
-        if (Shown(2, c)) EXPECT_EQ(FaceAt(2, c), (*manager_->matrix)(2, c)) << c;
+        if (Shown(2, c)) {
+            EXPECT_EQ(FaceAt(2, c), (*manager_->matrix)(2, c)) << c;
+        }
     }
 }
 
@@ -351,7 +353,9 @@ TEST_F(BoardReshuffleNoticeTest, TheNoticeShowsForTheWaitAndTheExchangeIsAnimate
     ExpectEveryTileAtItsCell(*view_);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 10; ++c)
-            if (Shown(r, c)) EXPECT_EQ(FaceAt(r, c), (*manager_->matrix)(r, c));
+            if (Shown(r, c)) {
+                EXPECT_EQ(FaceAt(r, c), (*manager_->matrix)(r, c));
+            }
 }
 
 }  // namespace
