@@ -741,6 +741,17 @@ TEST_F(E2ETest, AThemeIsUnlockedByAVideoWatchedAtALevelEnd) {
     const json chosen = Dump("chosen.json");
     EXPECT_EQ(chosen["theme"], "Animals") << "the unlocked theme can be chosen";
     EXPECT_EQ(chosen["level"], 2);
+
+    // The analytics log holds the game's course and the video's outcome, one JSON line each.
+    std::ifstream log(dir_ / "data" / "analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(log, line);) {
+        const json e = json::parse(line);
+        events.push_back(e["name"] == "rewarded_video" ? "rewarded_video " + e["parameters"]["outcome"].get<std::string>()
+                                                       : e["name"].get<std::string>());
+    }
+    for (const char* event : {"game_start", "level_complete", "rewarded_video rewarded"})
+        EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
 }
 
 }  // namespace

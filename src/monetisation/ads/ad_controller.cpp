@@ -7,6 +7,7 @@
 #include "game/ad_orchestrator.hpp"
 #include "host/log.hpp"
 #include "monetisation/ad_configs.hpp"
+#include "monetisation/retention/analytics_controller.hpp"
 
 using ad_network::AdError;
 using ad_network::AdEvents;
@@ -221,6 +222,7 @@ void AdController::ReportReward(bool rewarded, const char* errorPrefix) {
     AdOrchestrator* orchestrator = AdOrchestrator::instance();
     if (!orchestrator || !orchestrator->RewardSuccessEvent) return;
     RewardVideoCallback callback = std::exchange(orchestrator->RewardSuccessEvent, nullptr);
+    AnalyticsController::LogRewardedVideo(rewarded);
     try {
         callback(rewarded);
     } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 #include "host/ui/text.hpp"
 #include "monetisation/ads/ad_controller.hpp"
 #include "monetisation/ads/named_popups.hpp"
+#include "monetisation/retention/analytics_controller.hpp"
 
 using host::Log;
 using AdType = AdController::AdType;
@@ -464,6 +465,7 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
     if (!RewardSuccessEvent) return;
     // Cleared before it runs: a callback that fails is never invoked a second time.
     RewardVideoCallback callback = std::exchange(RewardSuccessEvent, nullptr);
+    AnalyticsController::LogRewardedVideo(isRewarded);
     callback(isRewarded);
 }
 

@@ -64,6 +64,11 @@ void AnalyticsController::LogAnalyticsEvent(const std::string& _log, const std::
     }
 }
 
+void AnalyticsController::LogRewardedVideo(bool rewarded) {
+    if (AnalyticsController* analytics = Instance())
+        analytics->LogAnalyticsEvent(kRewardedVideo, "outcome", rewarded ? "rewarded" : "not_rewarded");
+}
+
 void AnalyticsController::ThrowUncaughtException() {
     host::Log::Info("Causing a platform crash.");
     throw std::runtime_error("Uncaught exception created from UI.");

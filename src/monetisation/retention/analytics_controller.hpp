@@ -26,6 +26,9 @@ public:
     void LogAnalyticsEvent(const std::string& _log, const std::string& paramname, const std::string& value);
     // Switches analytics and crash-report collection on (the continuation of the start-up check).
     void InitializeAnalytics();
+    // Logs kRewardedVideo with the outcome told to the waiting callback, through the controller
+    // while there is one.
+    static void LogRewardedVideo(bool rewarded);
     // Crash-report test actions (debug controls).
     void ThrowUncaughtException();
     void LogCaughtException();
