@@ -38,6 +38,7 @@
 #include "monetisation/retention/offline_earnings_page.hpp"
 #include "monetisation/retention/watch_to_unlock_popup.hpp"
 #include "monetisation/retention/welcome_gift_page.hpp"
+#include "support/running_orchestrator.hpp"
 
 using ad_network::SimulatedAdNetwork;
 
@@ -86,18 +87,9 @@ protected:
     }
 
     void BuildBoot() {
-        ad_network::SimulatedAdSettings settings;
-        settings.mode = ad_network::SimulationMode::Fill;
-        network_ = std::make_shared<SimulatedAdNetwork>(settings);
-        auto* ads = host::GameObject::Create("SimulatedAds");
-        ads->DontDestroyOnLoad();
-        ads->AddComponent<ad_network::SimulatedAdHost>()->SetNetwork(network_);
-        auto* object = host::GameObject::Create("AdManagerObject");
-        object->DontDestroyOnLoad();
-        object->AddComponent<AdController>()->network = network_;
-        manager_ = object->AddComponent<AdManager>();
-        manager_->M_Ad_Configs = config_;
-        manager_->ToastDisplay = [this](const std::string& msg) { toasts_.push_back(msg); };
+        const test_support::RunningOrchestrator running = test_support::BuildRunningOrchestrator(config_, toasts_);
+        network_ = running.network;
+        manager_ = running.manager;
         auto* services = host::GameObject::Create("Services");
         services->DontDestroyOnLoad();
         services->AddComponent<DateController>();

@@ -36,6 +36,7 @@
 #include "monetisation/retention/rate_page.hpp"
 #include "monetisation/retention/share_page.hpp"
 #include "monetisation/retention/social_btns_controller.hpp"
+#include "support/running_orchestrator.hpp"
 
 namespace {
 
@@ -84,18 +85,9 @@ protected:
     }
 
     void BuildBoot() {
-        ad_network::SimulatedAdSettings settings;
-        settings.mode = ad_network::SimulationMode::Fill;
-        network_ = std::make_shared<ad_network::SimulatedAdNetwork>(settings);
-        auto* ads = host::GameObject::Create("SimulatedAds");
-        ads->DontDestroyOnLoad();
-        ads->AddComponent<ad_network::SimulatedAdHost>()->SetNetwork(network_);
-        auto* object = host::GameObject::Create("AdManagerObject");
-        object->DontDestroyOnLoad();
-        object->AddComponent<AdController>()->network = network_;
-        manager_ = object->AddComponent<AdManager>();
-        manager_->M_Ad_Configs = config_;
-        manager_->ToastDisplay = [this](const std::string& msg) { toasts_.push_back(msg); };
+        const test_support::RunningOrchestrator running = test_support::BuildRunningOrchestrator(config_, toasts_);
+        network_ = running.network;
+        manager_ = running.manager;
         manager_->MgImgList = {Picture("g1"), Picture("g2"), Picture("g3")};
         manager_->TwitterUrl.clear();  // no address: no Twitter button
 
