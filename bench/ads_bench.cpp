@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <variant>
 
-#include "app/ads_setup.hpp"
-#include "app/game_assets.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/generated/game_assets.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
 #include "game/settings.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"

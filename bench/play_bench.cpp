@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/ads_setup.hpp"
-#include "app/game_assets.hpp"
-#include "app/scenes.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/generated/game_assets.hpp"
+#include "app/scenes/scenes.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/persistent_canvas.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
 #include "board/base_util.hpp"
 #include "framework/general_options.hpp"
 #include "framework/scene_manager.hpp"

@@ -14,11 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/game_assets.hpp"
+#include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
 #include "game/settings.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"

@@ -18,10 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/ads_setup.hpp"
-#include "app/game_assets.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
-#include "app/scenes.hpp"
+#include "app/scenes/scenes.hpp"
 #include "game/settings.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"

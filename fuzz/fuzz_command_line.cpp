@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/program.hpp"
+#include "app/program/program.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args;

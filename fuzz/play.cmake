@@ -2,7 +2,7 @@
 # headless scripts and the command line.
 twinlink_add_fuzz(fuzz_script
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_script.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/script.cpp)
+    ${PROJECT_SOURCE_DIR}/src/app/headless/script.cpp)
 
 twinlink_add_fuzz(fuzz_theme_resource
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_theme_resource.cpp
@@ -14,5 +14,5 @@ target_link_libraries(fuzz_theme_resource PRIVATE twinlink_game twinlink_host nl
 # library, uninstrumented.
 twinlink_add_fuzz(fuzz_command_line
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_command_line.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/program.cpp)
+    ${PROJECT_SOURCE_DIR}/src/app/program/program.cpp)
 target_link_libraries(fuzz_command_line PRIVATE twinlink_app)

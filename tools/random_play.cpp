@@ -37,12 +37,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/backend_factory.hpp"
-#include "app/game_assets.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
-#include "app/state_dump.hpp"
+#include "app/program/backend_factory.hpp"
+#include "app/generated/game_assets.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
+#include "app/headless/state_dump.hpp"
 #include "board/core_game.hpp"
 #include "board/random_source.hpp"
 #include "game/settings.hpp"

@@ -18,11 +18,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_assets.hpp"
+#include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
 #include "host/audio.hpp"
 #include "host/data_dir.hpp"
 #include "host/engine.hpp"

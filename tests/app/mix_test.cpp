@@ -23,11 +23,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/ads_setup.hpp"
-#include "app/game_assets.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/generated/game_assets.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/memory_prefs_store.hpp"

@@ -40,7 +40,7 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
         {"dialogs/hud.cpp", "framework/base_scene.hpp", true},
         {"dialogs/hud.cpp", "play/hud1.hpp", false},
         {"menu/home_scene.cpp", "dialogs/hud.hpp", true},
-        {"menu/home_scene.cpp", "app/ui_kit.hpp", false},
+        {"menu/home_scene.cpp", "app/scenes/ui_kit.hpp", false},
         {"play/map_ui.cpp", "menu/sound_base.hpp", true},  // one row, no cycle
         {"framework/base_scene.cpp", "nlohmann/json.hpp", true},  // no layer: not judged
     };

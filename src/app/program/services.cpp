@@ -1,4 +1,4 @@
-#include "app/services.hpp"
+#include "app/program/services.hpp"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/program.hpp"
+#include "app/program/program.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,13 +12,13 @@
 #include <iostream>
 #include <random>
 
-#include "app/ads_setup.hpp"
-#include "app/backend_factory.hpp"
-#include "app/game_assets.hpp"
-#include "app/scenes.hpp"
-#include "app/script.hpp"
-#include "app/script_runner.hpp"
-#include "app/services.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/program/backend_factory.hpp"
+#include "app/generated/game_assets.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_runner.hpp"
+#include "app/program/services.hpp"
 #include "host/data_dir.hpp"
 #include "host/engine.hpp"
 #include "host/install_paths.hpp"

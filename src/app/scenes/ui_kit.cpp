@@ -1,4 +1,4 @@
-#include "app/ui_kit.hpp"
+#include "app/scenes/ui_kit.hpp"
 
 #include "host/game_object.hpp"
 #include "host/render/camera.hpp"

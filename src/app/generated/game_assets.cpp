@@ -1,8 +1,8 @@
-#include "app/game_assets.hpp"
+#include "app/generated/game_assets.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/placeholder_assets.hpp"
+#include "app/generated/placeholder_assets.hpp"
 #include "host/engine.hpp"
 #include "host/resources.hpp"
 #include "play/theme_resource.hpp"

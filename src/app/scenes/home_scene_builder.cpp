@@ -2,11 +2,11 @@
 // board choice of the other modes, and the settings dialog with the audio switches. The three
 // dialogs are frames of the screen's pop-up stack, drawn above the buttons.
 
-#include "app/ads_setup.hpp"
-#include "app/holders.hpp"
-#include "app/scenes.hpp"
-#include "app/social_popups.hpp"
-#include "app/ui_kit.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/scenes/holders.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/popups/social_popups.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/super_image.hpp"

@@ -1,4 +1,4 @@
-#include "app/holders.hpp"
+#include "app/scenes/holders.hpp"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_assets.hpp"
+#include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
-#include "app/placeholder_assets.hpp"
+#include "app/generated/placeholder_assets.hpp"
 #include "host/engine.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/null_backend.hpp"

@@ -1,9 +1,9 @@
-#include "app/social_popups.hpp"
+#include "app/popups/social_popups.hpp"
 
 #include <functional>
 #include <string>
 
-#include "app/popup_kit.hpp"
+#include "app/popups/popup_kit.hpp"
 #include "dialogs/mono_frame.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.hpp"
-#include "app/script.hpp"
+#include "app/program/program.hpp"
+#include "app/headless/script.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script.hpp"
+#include "app/headless/script.hpp"
 
 namespace host {
 class Engine;

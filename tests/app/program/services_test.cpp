@@ -1,7 +1,7 @@
 // The data-folder services of the program: the crash report left by an earlier run is announced
 // once, and the game's own events reach the analytics file.
 
-#include "app/services.hpp"
+#include "app/program/services.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
 #include "monetisation/retention/analytics_service.hpp"
-#include "../host/prefs_test_support.hpp"
+#include "../../host/prefs_test_support.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/script_runner.hpp"
+#include "app/headless/script_runner.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/state_dump.hpp"
+#include "app/headless/state_dump.hpp"
 #include "board/base_util.hpp"
 #include "game/game_manager.hpp"
 #include "host/engine.hpp"

@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "app/ads_setup.hpp"
-#include "app/board_dressing.hpp"
-#include "app/named_theme_item.hpp"
-#include "app/scenes.hpp"
-#include "app/ui_kit.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/scenes/board_dressing.hpp"
+#include "app/scenes/named_theme_item.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "dialogs/super_image.hpp"
 #include "dialogs/toast.hpp"
 #include "framework/event_type.hpp"

@@ -1,4 +1,4 @@
-#include "app/placeholder_assets.hpp"
+#include "app/generated/placeholder_assets.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "app/named_theme_item.hpp"
+#include "app/scenes/named_theme_item.hpp"
 
 #include <string>
 
-#include "app/reward_popups.hpp"
-#include "app/ui_kit.hpp"
+#include "app/popups/reward_popups.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"

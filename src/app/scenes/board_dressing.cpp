@@ -1,4 +1,4 @@
-#include "app/board_dressing.hpp"
+#include "app/scenes/board_dressing.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/reward_popups.hpp"
+#include "app/popups/reward_popups.hpp"
 
-#include "app/ads_setup.hpp"
-#include "app/popup_kit.hpp"
-#include "app/scenes.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/popups/popup_kit.hpp"
+#include "app/scenes/scenes.hpp"
 
 #include <functional>
 #include <string>

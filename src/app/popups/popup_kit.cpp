@@ -1,4 +1,4 @@
-#include "app/popup_kit.hpp"
+#include "app/popups/popup_kit.hpp"
 
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"

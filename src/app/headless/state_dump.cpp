@@ -1,6 +1,6 @@
-#include "app/state_dump.hpp"
+#include "app/headless/state_dump.hpp"
 
-#include "app/ads_setup.hpp"
+#include "app/program/ads_setup.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/open_dialogs.hpp"
 #include "game/game_manager.hpp"

@@ -1,4 +1,4 @@
-#include "app/ads_setup.hpp"
+#include "app/program/ads_setup.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "app/backend_factory.hpp"
+#include "app/program/backend_factory.hpp"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // coin counter, one button per demonstration, and the two prize wheels (LuckyDraw on a hinge with
 // a motor, LuckyWheel turned by animation), which spin when the scene starts.
 
-#include "app/scenes.hpp"
-#include "app/ui_kit.hpp"
+#include "app/scenes/scenes.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "host/game_object.hpp"
 #include "host/hinge_joint.hpp"
 #include "host/input.hpp"
