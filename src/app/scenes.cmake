@@ -1,7 +1,6 @@
 # The scene builders: the scene list, the boot, home, play and ads demonstration scenes, and the
 # pieces of a scene that are not dialogs (camera, background, sound holder templates).
 target_sources(twinlink_app PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/scenes/board_dressing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/holders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/home_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/menu_sample_builder.cpp

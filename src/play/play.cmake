@@ -1,6 +1,7 @@
 # Play screen: board view, tile themes, play scenes, the play pop-ups and their stack HUD1, UI animations.
 target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/animation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_dressing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/change_theme_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fill_to_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_scene.cpp

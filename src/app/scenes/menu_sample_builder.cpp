@@ -6,12 +6,12 @@
 #include "app/scenes/ui_kit.hpp"
 #include "host/game_object.hpp"
 #include "host/hinge_joint.hpp"
-#include "host/input.hpp"
 #include "host/resources.hpp"
 #include "host/scene.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
+#include "menu/back_key_goes_home.hpp"
 #include "monetisation/retention/lucky_draw.hpp"
 #include "monetisation/retention/menu_sample.hpp"
 
@@ -20,14 +20,6 @@ namespace {
 
 using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
-
-// The back key on the demonstration page goes home, as its Home button does.
-class BackKeyGoesHome : public host::Component {
-public:
-    void Update() override {
-        if (host::Input::GetKeyDown(host::Key::Back)) host::LoadSceneAsync(kHomeScene);
-    }
-};
 
 // A prize wheel with its pointer above it; returns the turning object.
 host::GameObject* Wheel(host::GameObject* canvas, const std::string& name, host::Vec2 at, const std::string& caption) {
@@ -46,7 +38,7 @@ void BuildMenuSampleScene() {
     MainCamera();
     auto* root = host::GameObject::Create(kMenuSampleScene);
     auto* sample = root->AddComponent<MenuSample>();
-    root->AddComponent<BackKeyGoesHome>();
+    root->AddComponent<BackKeyGoesHome>()->homeSceneName = kHomeScene;
 
     host::GameObject* canvas = Canvas("Canvas");
     Label(canvas, "Title", "Ads Demo", 72, kCentre, {0, 540}, {680, 100}, colors::kLight, host::TextAnchor::MiddleCenter,

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/program/ads_setup.hpp"
-#include "app/scenes/board_dressing.hpp"
+#include "play/board_dressing.hpp"
 #include "app/scenes/named_theme_item.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/scenes/ui_kit.hpp"

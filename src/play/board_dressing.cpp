@@ -1,4 +1,4 @@
-#include "app/scenes/board_dressing.hpp"
+#include "play/board_dressing.hpp"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@ namespace host {
 class Camera;
 }
 
-// Designer glue of a play scene: keeps the camera centred on the board's tiles (the board
+// The board's dressing on a play screen: keeps the camera centred on the board's tiles (the board
 // view's layout leans to one side and depends on the board size) and sizes the selection
 // marker to one cell. Runs after the board view, every frame; cheap.
 class BoardDressing : public host::Component {
