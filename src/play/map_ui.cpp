@@ -1,8 +1,6 @@
 #include "play/map_ui.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "board/base_util.hpp"
@@ -23,14 +21,13 @@
 #include "host/scene.hpp"
 #include "host/tween.hpp"
 #include "host/ui/event_system.hpp"
-#include "host/ui/image.hpp"
-#include "host/ui/keyboard_focus.hpp"
-#include "host/ui/rect_transform.hpp"
-#include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
+#include "play/board_cursor.hpp"
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
 #include "play/theme_resource.hpp"
+#include "play/tile_feedback.hpp"
+#include "play/top_bar_texts.hpp"
 
 namespace {
 
@@ -72,9 +69,11 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     row = rowNum = matrix->rows();
     col = colNum = matrix->cols();
     if (manager) {
-        if (host::Text* text = LevelText.get()) text->SetText(LevelCaption(manager->level));
         levelStartScore_ = manager->score;
-        if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
+        if (TopBarTexts* bar = topBar.get()) {
+            bar->ShowLevel(manager->level);
+            bar->ShowScore(manager->score);
+        }
     }
 
     float halfHeight = 5.0f;
@@ -101,7 +100,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     cellsPos = CalCellPos(rowNum, colNum, minXPos, minYPos, cellWidth, cellHeight);
 
     // The markers cover one tile's backing, in their own proportions.
-    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get(), cursorMarker.get()}) {
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
         if (!marker) continue;
         auto* display = marker->GetComponent<host::SpriteRenderer>();
         if (!display || !display->sprite()) continue;
@@ -113,12 +112,7 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     CreateCardBoard();
     DealIn();
     UpdatePairsProgress();
-    // A new board keeps the cursor where it was, on its inner cells.
-    if (cursor_) {
-        cursor_->row = std::clamp(cursor_->row, 1, rowNum - 2);
-        cursor_->col = std::clamp(cursor_->col, 1, colNum - 2);
-        ShowCursor();
-    }
+    if (BoardCursor* cursor = keyboardCursor.get()) cursor->OnNewBoard();
 }
 
 std::vector<std::vector<host::Vec3>> MapUI::CalCellPos(int rows, int cols, float minX, float minY, float width,
@@ -231,44 +225,6 @@ host::Vec3 MapUI::PositionOf(Cell cell) const {
     return line[static_cast<std::size_t>(cell.col)];
 }
 
-void MapUI::ShowScorePopup(int points, host::Vec3 at) {
-    host::Text* label = scorePopup.get();
-    host::Camera* camera = host::Camera::main();
-    if (!label || !camera || points <= 0) return;
-    host::GameObject* object = label->gameObject();
-    auto* rect = object->GetComponent<host::RectTransform>();
-    host::GameObject* parent = object->parent();
-    auto* layer = parent ? parent->GetComponent<host::RectTransform>() : nullptr;
-    if (!rect || !layer) return;
-    const std::optional<host::Vec2> local = layer->ScreenToLocal(camera->WorldToScreenPoint(at).xy());
-    if (!local) return;
-    host::Tween::Cancel(object);
-    rect->SetAnchoredPosition(*local);
-    label->SetText("+" + std::to_string(points));
-    host::Color color = label->color();
-    color.a = 1.0f;
-    label->SetColor(color);
-    object->SetActive(true);
-    host::Tween::MoveLocal(object, {local->x, local->y + 80.0f, 0.0f}, kScorePopupSeconds).SetEase(host::Ease::easeOutCubic);
-    host::Tween::Alpha(object, 0.0f, kScorePopupSeconds * 0.6f)
-        .SetDelay(kScorePopupSeconds * 0.4f)
-        .SetOnComplete([object] { object->SetActive(false); });
-}
-
-void MapUI::ShakeTile(const Tile& tile, Cell cell) {
-    host::GameObject* object = tile.object;
-    host::Tween::Cancel(object);
-    const host::Vec3 home = PositionOf(cell);
-    const float amplitude = 0.12f * cellWidth;
-    host::Tween::Value(object, 0.0f, 1.0f, kShakeSeconds,
-                       [object, home, amplitude](float t) {
-                           const float offset = amplitude * std::sin(t * 6.0f * 3.14159265f) * (1.0f - t);
-                           object->transform().SetPosition({home.x + offset, home.y, home.z});
-                       })
-        .SetEase(host::Ease::linear)
-        .SetOnComplete([object, home] { object->transform().SetPosition(home); });
-}
-
 void MapUI::SlideTile(const Tile& tile, Cell from, Cell to, float seconds) {
     host::Tween::Cancel(tile.object);
     const host::Vec3 target = PositionOf(to);
@@ -345,9 +301,7 @@ void MapUI::OnReshuffled() {
 }
 
 void MapUI::ShowReshuffleNotice(bool shown) {
-    if (host::GameObject* banner = notice.get()) host::Tween::Cancel(banner);  // the level banner gives way
-    if (host::Text* text = noticeText.get(); text && shown) text->SetText(kReshuffleNotice);
-    SetActive(notice.get(), shown);
+    if (TileFeedback* banner = feedback.get()) banner->ShowReshuffleNotice(shown);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,62 +328,19 @@ void MapUI::Update() {
     // tiles drawn afterwards.
     if (!cells.empty())
         if (const Theme* theme = CurrentTheme(); theme != shownTheme_) RedrawFaces(theme);
-    HandleKeys();
     if (!host::Input::GetMouseButtonDown(0)) return;
     // A press on a control or a pop-up belongs to the screen UI, not to the tiles under it.
     if (host::EventSystem::PressWasOverUI()) return;
-    // Pointer play: the keyboard cursor steps aside.
-    if (cursor_) {
-        cursor_.reset();
-        SetActive(cursorMarker.get(), false);
-    }
     GameManager* manager = gameManager.get();
     if (!manager || !matrix) return;
     if (manager->state() != static_cast<int>(GameState::EnterLevel) || manager->isPause) return;
     host::Camera* camera = host::Camera::main();
     if (!camera) return;
     const host::Vec3 world = camera->ScreenToWorldPoint(host::Input::mousePosition());
-    if (std::optional<Cell> cell = CellAtWorld(world.xy())) OnCellPressed(*cell);
+    if (std::optional<Cell> cell = CellAtWorld(world.xy())) PressCell(*cell);
 }
 
-void MapUI::HandleKeys() {
-    GameManager* manager = gameManager.get();
-    if (!manager || !matrix || cellsPos.empty() || manager->isPause) return;
-    using host::Input;
-    using host::Key;
-    if (Input::GetKeyDown(Key::Up)) MoveCursor(1, 0);  // row 0 is the bottom row
-    if (Input::GetKeyDown(Key::Down)) MoveCursor(-1, 0);
-    if (Input::GetKeyDown(Key::Left)) MoveCursor(0, -1);
-    if (Input::GetKeyDown(Key::Right)) MoveCursor(0, 1);
-    if ((Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) && cursor_ &&
-        manager->state() == static_cast<int>(GameState::EnterLevel))
-        OnCellPressed(*cursor_);
-    if (Input::GetKeyDown(Key::H)) SearchPair();
-    if (Input::GetKeyDown(Key::S)) Shuffe();
-}
-
-void MapUI::MoveCursor(int rows, int cols) {
-    if (rowNum < 3 || colNum < 3) return;
-    if (!cursor_) {
-        cursor_ = firstSelectCell && FindTile(*firstSelectCell) ? *firstSelectCell
-                                                                : Cell((rowNum - 1) / 2, (colNum - 1) / 2);
-    } else {
-        cursor_->row = std::clamp(cursor_->row + rows, 1, rowNum - 2);
-        cursor_->col = std::clamp(cursor_->col + cols, 1, colNum - 2);
-    }
-    ShowCursor();
-}
-
-void MapUI::ShowCursor() {
-    host::GameObject* marker = cursorMarker.get();
-    if (!marker || !cursor_) return;
-    const host::Vec3 at = PositionOf(*cursor_);
-    const host::Vec3 p = marker->transform().position();
-    marker->transform().SetPosition({at.x, at.y, p.z});
-    marker->SetActive(true);
-}
-
-void MapUI::OnCellPressed(Cell cell) {
+void MapUI::PressCell(Cell cell) {
     GameManager* manager = gameManager.get();
     if (firstSelectCell && *firstSelectCell == cell) {
         // The selected tile again: the player changed their mind.
@@ -454,9 +365,10 @@ void MapUI::OnCellPressed(Cell cell) {
             // Two tiles that do not pair shake, so the refusal is seen.
             const Tile* a = FindTile(*firstSelectCell);
             const Tile* b = FindTile(*secondSelectCell);
-            if (a && b && a->object->activeSelf() && b->object->activeSelf()) {
-                ShakeTile(*a, *firstSelectCell);
-                ShakeTile(*b, *secondSelectCell);
+            TileFeedback* shake = feedback.get();
+            if (shake && a && b && a->object->activeSelf() && b->object->activeSelf()) {
+                shake->Shake(a->object, PositionOf(*firstSelectCell), 0.12f * cellWidth);
+                shake->Shake(b->object, PositionOf(*secondSelectCell), 0.12f * cellWidth);
             }
             firstSelectCell = secondSelectCell;
             selectionShared_ = true;
@@ -465,7 +377,7 @@ void MapUI::OnCellPressed(Cell cell) {
             const int scoreBefore = manager->score;
             manager->DoPair(*firstSelectCell, *secondSelectCell);
             const host::Vec3 a = PositionOf(*firstSelectCell), b = PositionOf(*secondSelectCell);
-            ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
+            if (TileFeedback* popup = feedback.get()) popup->ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
             UpdatePairsProgress();
             DoPair();
             hasHint = false;
@@ -631,47 +543,13 @@ bool MapUI::RedrawLineSliding(int index, bool isRow) {
     return moved;
 }
 
-const char* MapUI::SlideDirectionText(GameStrategy strategy) {
-    switch (strategy) {
-        case GameStrategy::Left: return "Tiles slide left";
-        case GameStrategy::Right: return "Tiles slide right";
-        case GameStrategy::LeftAndRight: return "Tiles slide out to the sides";
-        case GameStrategy::XCenter: return "Tiles slide in to the middle";
-        case GameStrategy::Bottom: return "Tiles slide down";
-        case GameStrategy::Top: return "Tiles slide up";
-        case GameStrategy::TopAndBottom: return "Tiles slide out to top and bottom";
-        case GameStrategy::YCenter: return "Tiles slide in to the middle row";
-        default: return "Tiles stay where they are";
-    }
-}
-
 void MapUI::DealIn() {
-    const int inner = std::max(1, (rowNum - 2) * (colNum - 2));
-    const float step = (kDealSeconds * 0.5f) / static_cast<float>(inner);
-    int order = 0;
     // From the top row down, left to right, as a hand deals.
+    std::vector<host::GameObject*> tiles;
     for (int r = rowNum - 2; r >= 1; --r)
-        for (int c = 1; c <= colNum - 2; ++c) {
-            const Tile* tile = FindTile(Cell(r, c));
-            if (!tile) continue;
-            const host::Vec3 full = tile->object->transform().localScale();
-            host::Tween::Scale(tile->object, full, kDealSeconds * 0.5f)
-                .SetFrom(host::Vec3{0.0f, 0.0f, 0.0f})
-                .SetDelay(step * static_cast<float>(order++))
-                .SetEase(host::Ease::easeOutBack);
-            tile->object->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-        }
-    if (host::Text* text = noticeText.get()) text->SetText(SlideDirectionText(gameStrategy));
-    host::GameObject* banner = notice.get();
-    if (!banner) return;
-    banner->SetActive(true);
-    host::Tween::Cancel(banner);
-    host::Tween::Value(banner, 0.0f, 1.0f, kDirectionSeconds, [](float) {})
-        .SetOnComplete([this, banner] {
-            // The reshuffle notice may have taken the banner meanwhile.
-            if (host::Text* text = noticeText.get(); text && text->text() == kReshuffleNotice) return;
-            banner->SetActive(false);
-        });
+        for (int c = 1; c <= colNum - 2; ++c)
+            if (const Tile* tile = FindTile(Cell(r, c))) tiles.push_back(tile->object);
+    if (TileFeedback* deal = feedback.get()) deal->DealIn(tiles, (rowNum - 2) * (colNum - 2), gameStrategy);
 }
 
 void MapUI::RedrawRow(int r) {
@@ -712,11 +590,13 @@ void MapUI::Search() {
 }
 
 void MapUI::HideHintMarkers() {
-    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get(), cursorMarker.get()}) {
+    for (host::GameObject* marker : {firstTarget.get(), secondTarget.get()}) {
         if (!marker) continue;
         host::Tween::Cancel(marker);
         marker->SetActive(false);
     }
+    // The cursor's marker goes with them (the cursor shows again on the next arrow).
+    if (BoardCursor* cursor = keyboardCursor.get()) cursor->HideMarker();
 }
 
 void MapUI::PlaceHintMarkers() {
@@ -758,54 +638,22 @@ void MapUI::UpdateGuideText(const std::string&) {}
 void MapUI::UpdateScoreTxt() {
     GameManager* manager = gameManager.get();
     if (!manager) return;
-    if (host::Text* text = ScoreText.get()) text->SetText(std::to_string(manager->score));
+    if (TopBarTexts* bar = topBar.get()) bar->ShowScore(manager->score);
 }
 
 void MapUI::UpdateCountDownBar(float fillAmount) {
-    GameManager* manager = gameManager.get();
-    if (host::Text* text = countdownText.get(); text && manager) {
-        const float remain = manager->remainTime;
-        const int minutes = static_cast<int>(remain / 60.0f);
-        const int seconds = static_cast<int>(std::fmod(remain, 60.0f));
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, seconds);
-        text->SetText(buffer);
-        SetClockUrgent(remain <= kUrgentSeconds);
-    }
-    if (pairsProgress) return;  // the bar shows the pairs cleared
-    if (host::Image* bar = countDownBar.get()) bar->SetFillAmount(fillAmount);
-}
-
-std::string MapUI::LevelCaption(int level) {
-    return "Level " + std::to_string(level) + " of " + std::to_string(GameManager::kLevelCount);
-}
-
-void MapUI::SetClockUrgent(bool urgent) {
-    host::Text* text = countdownText.get();
-    if (!text || urgent == clockUrgent_) return;
-    clockUrgent_ = urgent;
-    host::GameObject* object = text->gameObject();
-    host::Tween::Cancel(object);
-    object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (urgent) {
-        clockColor_ = text->color();
-        text->SetColor(kUrgentColor);
-        host::Tween::Scale(object, {1.18f, 1.18f, 1.0f}, 0.25f)
-            .SetEase(host::Ease::easeInOutSine)
-            .SetLoop(host::LoopType::pingPong, -1);
-    } else {
-        text->SetColor(clockColor_);
-    }
+    TopBarTexts* bar = topBar.get();
+    if (!bar) return;
+    if (GameManager* manager = gameManager.get()) bar->ShowClock(manager->remainTime);
+    bar->ShowBarFill(fillAmount);
 }
 
 void MapUI::UpdatePairsProgress() {
     GameManager* manager = gameManager.get();
-    if (!pairsProgress || !manager || rowNum < 3 || colNum < 3) return;
+    TopBarTexts* bar = topBar.get();
+    if (!bar || !manager || rowNum < 3 || colNum < 3) return;
     const int total = (rowNum - 2) * (colNum - 2) / 2;
-    const int cleared = std::clamp(total - manager->pairNum, 0, total);
-    if (host::Image* bar = countDownBar.get())
-        bar->SetFillAmount(total > 0 ? static_cast<float>(cleared) / static_cast<float>(total) : 0.0f);
-    if (host::Text* text = progressText.get()) text->SetText(std::to_string(cleared) + " / " + std::to_string(total));
+    bar->ShowPairsCleared(std::clamp(total - manager->pairNum, 0, total), total);
 }
 
 void MapUI::ShowLoseDialog() {
@@ -820,10 +668,5 @@ void MapUI::OnHomeClick() {
 }
 
 void MapUI::Start() {
-    // While the game runs, the arrows move the cursor unless a control has the keyboard's focus.
-    host::KeyboardFocus::SetWorldArrows(this, [this] {
-        GameManager* manager = gameManager.get();
-        return manager && !manager->isPause && matrix && !cellsPos.empty();
-    });
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::InGame, 1, 0);
 }

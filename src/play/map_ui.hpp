@@ -25,15 +25,21 @@ class SpriteRenderer;
 class Text;
 }  // namespace host
 
+class BoardCursor;
 class GameManager;
 class ItemInfo;
 class Theme;
+class TileFeedback;
+class TopBarTexts;
 
 // The visible board of a play screen. It places one tile on every inner cell of the game
 // manager's matrix, turns pointer presses into selections, asks the manager whether two
 // selected tiles connect, draws the path, plays the removal, mirrors the matrix after the
-// level's gravity rule and shows hints, score, level and the countdown bar. It owns no rules:
-// the matrix (shared, never copied), the counters and the state belong to the manager.
+// level's gravity rule and shows hints. It owns no rules: the matrix (shared, never copied),
+// the counters and the state belong to the manager. As the game's view (IBoardView) it passes
+// on what its siblings show: the top bar's texts (TopBarTexts), the feedback around the tiles
+// (TileFeedback: "+N", shake, deal-in, the banner) and the keyboard cursor (BoardCursor), each
+// optional and wired by the scene's builder.
 //
 // Geometry: rows grow upwards and columns to the right; row 0 is the bottom row. Tiles are
 // created for the first board of the scene and refilled for every later one.
@@ -53,32 +59,14 @@ public:
     host::Handle<host::GameObject> secondTarget;
     host::Handle<host::GameObject> imageTarget;  // selection marker
     host::Handle<host::LineRenderer> line;       // the connecting path
-    host::Handle<host::Image> countDownBar;
-    host::Handle<host::Text> LevelText;
-    host::Handle<host::Text> ScoreText;
     host::Color colorPress{1.0f, 0.85f, 0.35f, 1.0f};
-    host::Handle<host::Text> countdownText;      // optional: remaining time as mm:ss; red and pulsing in the last kUrgentSeconds
-    // The bar shows the pairs cleared on this level instead of what the manager reports (the
-    // Time mode, which has no clock); progressText, when set, says "cleared / all".
-    bool pairsProgress = false;
-    host::Handle<host::Text> progressText;
-    host::Handle<host::GameObject> notice;       // optional: the banner of the automatic reshuffle
-    host::Handle<host::Text> noticeText;         // optional: its text
-    host::Handle<host::GameObject> cursorMarker; // optional: shows the keyboard cursor's cell
-    // Optional: the floating "+N" over a removed pair; a screen label placed by its centre in a
-    // parent element that fills the screen.
-    host::Handle<host::Text> scorePopup;
+    host::Handle<TopBarTexts> topBar;           // optional siblings (see above)
+    host::Handle<TileFeedback> feedback;
+    host::Handle<BoardCursor> keyboardCursor;
 
-    // The clock turns red and pulses when no more than this is left.
-    static constexpr float kUrgentSeconds = 10.0f;
-    static constexpr host::Color kUrgentColor{0.95f, 0.26f, 0.21f, 1.0f};
-    // What the level label says: "Level 2 of 5".
-    static std::string LevelCaption(int level);
     // What a toast says when the hint or shuffle control cannot act.
     static constexpr const char* kNoHintsToast = "No hints left";
     static constexpr const char* kNoShufflesToast = "No shuffles left";
-    // What the banner says while a stuck board waits for its reshuffle.
-    static constexpr const char* kReshuffleNotice = "No more moves — shuffling";
     // A cell's width to its height lies between these (the proportions of a real tile).
     static constexpr float kMinCellAspect = 0.75f;
     static constexpr float kMaxCellAspect = 1.0f;
@@ -86,16 +74,6 @@ public:
     static constexpr float kSlideSeconds = 0.15f;
     // Tiles exchanged by a reshuffle fly to their new cells in this time.
     static constexpr float kExchangeSeconds = 0.35f;
-    // The "+N" of a removal rises and fades over this long.
-    static constexpr float kScorePopupSeconds = 0.8f;
-    // A pair that does not match shakes for this long.
-    static constexpr float kShakeSeconds = 0.25f;
-    // A new board's tiles grow in over this long, one after another along the rows.
-    static constexpr float kDealSeconds = 0.6f;
-    // How long the banner says which way tiles slide on a new level.
-    static constexpr float kDirectionSeconds = 1.6f;
-    // What the banner says on a new level for the level's gravity rule.
-    static const char* SlideDirectionText(GameStrategy strategy);
 
     // --- state ---
     std::vector<std::vector<host::Vec3>> cellsPos;  // world centre of every cell, ring included
@@ -163,24 +141,16 @@ public:
     // The world centre of a cell (ring included); the origin for a cell outside the board.
     host::Vec3 PositionOf(Cell cell) const;
 
-    // Keyboard play: the cursor's inner cell, or nothing while no cursor is shown. An arrow key
-    // shows it (on the first selection, else in the middle of the board) and then moves it one
-    // cell, staying on the inner cells; Enter or Space presses its cell; a pointer press hides it.
-    std::optional<Cell> cursor() const { return cursor_; }
     // The manager's score when the current board was shown (what this level has gained since).
     int levelStartScore() const { return levelStartScore_; }
-    void MoveCursor(int rows, int cols);
+    // A press on `cell` (an inner cell), by the pointer or the keyboard: selection and pairing.
+    void PressCell(Cell cell);
 
     // --- host hooks ---
     void Start() override;
     void Update() override;
 
 private:
-    // The keys of keyboard play (arrows, Enter, Space, H, S) while the game is not paused.
-    void HandleKeys();
-    void ShowCursor();
-    // Pointer press on `cell` (an inner cell): selection and pairing.
-    void OnCellPressed(Cell cell);
     // Shows `face` of the current theme on the tile: sprite, type and activation.
     void ShowFace(const Tile& tile, std::int32_t face, const Theme* theme);
     void SetTint(const Tile& tile, host::Color color);
@@ -198,27 +168,18 @@ private:
     void HideHintMarkers();
     // Moves the tile from the centre of `from` to the centre of its own cell `to` in `seconds`.
     void SlideTile(const Tile& tile, Cell from, Cell to, float seconds);
-    // Floats "+points" up from the world point `at`.
-    void ShowScorePopup(int points, host::Vec3 at);
-    // A short side-to-side shake that ends on the tile's cell.
-    void ShakeTile(const Tile& tile, Cell cell);
     // Redraws a line (a row when `row`, else a column) after a removal, sliding each tile from
     // where it stood to where the gravity rule put it; true when a tile moved.
     bool RedrawLineSliding(int index, bool row);
     // The new board comes in tile by tile, and the banner says which way tiles slide here.
     void DealIn();
-    // The bar and its label for the pairs cleared on this level (pairsProgress).
+    // Tells the top bar the pairs cleared on this level.
     void UpdatePairsProgress();
-    // The clock's look for `remain` seconds left.
-    void SetClockUrgent(bool urgent);
 
     const Theme* shownTheme_ = nullptr;  // the theme the tiles were last drawn in
     // Exchanges of the reshuffle under way: cell id -> (the cell, where its face came from).
     std::map<std::int32_t, std::pair<Cell, Cell>> exchanges_;
     bool selectionShared_ = false;  // firstSelectCell was taken over from secondSelectCell
-    std::optional<Cell> cursor_;
-    bool clockUrgent_ = false;
     int levelStartScore_ = 0;
-    host::Color clockColor_ = host::Color::White();  // the clock label's own colour
     host::RoutineHandle removal_;
 };

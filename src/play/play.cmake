@@ -1,6 +1,7 @@
 # Play screen: board view, tile themes, play scenes, the play pop-ups and their stack HUD1, UI animations.
 target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/animation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/board_cursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_dressing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/change_theme_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fill_to_screen.cpp
@@ -21,6 +22,8 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_resource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/themes_view.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tile_feedback.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/top_bar_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_item_animation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/yes_no_popup.cpp

@@ -8,6 +8,8 @@
 #include "host/prefs.hpp"
 #include "host/ui/text.hpp"
 #include "play/map_ui.hpp"
+#include "play/tile_feedback.hpp"
+#include "play/top_bar_texts.hpp"
 
 namespace {
 
@@ -21,14 +23,14 @@ void LevelSummary::OnEnable() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     const MapUI* view = board.get();
-    Show(levelText, MapUI::LevelCaption(manager->level) + " cleared");
+    Show(levelText, TopBarTexts::LevelCaption(manager->level) + " cleared");
     const int gained = manager->score - (view ? view->levelStartScore() : manager->score);
     Show(gainedText, "Score +" + std::to_string(std::max(0, gained)));
     const int best = std::max(host::Prefs::GetInt(Settings::BestScoreKey(manager->gameMode, manager->difficultLevel), 0),
                               manager->score);
     Show(bestText, "Best " + std::to_string(best));
     const int next = manager->level >= GameManager::kLevelCount ? 1 : manager->level + 1;
-    Show(nextText, std::string("Next: ") + MapUI::SlideDirectionText(GameManager::GetGameStrategy(next)));
+    Show(nextText, std::string("Next: ") + TileFeedback::SlideDirectionText(GameManager::GetGameStrategy(next)));
 }
 
 void GameOverSummary::OnEnable() {

@@ -109,7 +109,7 @@ TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
         return tile;
     });
     StartGame<GameManager>(GameMode::Time, shape.difficulty);
-    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
+    engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);
     const float w = view_->cellWidth, h = view_->cellHeight;
     EXPECT_GE(w / h, MapUI::kMinCellAspect - 1e-5f);
     EXPECT_LE(w / h, MapUI::kMaxCellAspect + 1e-5f);
@@ -162,14 +162,14 @@ void PressKey(host::Engine& engine, host::Key key, int times = 1) {
 
 TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuffles) {
     Place(Board(7, 12, {{1, 1, 5}, {1, 2, 5}, {3, 3, 6}, {3, 6, 7}, {5, 9, 6}, {5, 10, 7}}));
-    EXPECT_EQ(view_->cursor(), std::nullopt);
+    EXPECT_EQ(keys_->cursor(), std::nullopt);
     PressKey(engine_, host::Key::Left);  // shows the cursor in the middle of the board
-    EXPECT_EQ(view_->cursor(), Cell(3, 5));
-    EXPECT_TRUE(view_->cursorMarker->activeSelf());
-    EXPECT_FLOAT_EQ(view_->cursorMarker->transform().position().x, view_->PositionOf(Cell(3, 5)).x);
+    EXPECT_EQ(keys_->cursor(), Cell(3, 5));
+    EXPECT_TRUE(keys_->marker->activeSelf());
+    EXPECT_FLOAT_EQ(keys_->marker->transform().position().x, view_->PositionOf(Cell(3, 5)).x);
     PressKey(engine_, host::Key::Left, 6);  // stops at the first inner column
     PressKey(engine_, host::Key::Down, 3);  // and at the first inner row (row 0 is the bottom)
-    EXPECT_EQ(view_->cursor(), Cell(1, 1));
+    EXPECT_EQ(keys_->cursor(), Cell(1, 1));
     PressKey(engine_, host::Key::Enter);
     EXPECT_EQ(view_->firstSelectCell, Cell(1, 1));
     PressKey(engine_, host::Key::Right);
@@ -180,7 +180,7 @@ TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuff
     EXPECT_EQ((*manager_->matrix)(1, 2), 0);
     EXPECT_EQ(manager_->CurrentState(), GameState::EnterLevel);
     PressKey(engine_, host::Key::Up);
-    EXPECT_EQ(view_->cursor(), Cell(2, 2));
+    EXPECT_EQ(keys_->cursor(), Cell(2, 2));
 
     manager_->currentPairCellIds = CoreGame::GetAvailablePair(*manager_->matrix);
     manager_->SetSearchNum(1);
@@ -192,24 +192,24 @@ TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuff
     // Paused (a dialog is up): the board takes no keys.
     manager_->isPause = true;
     PressKey(engine_, host::Key::Up);
-    EXPECT_EQ(view_->cursor(), Cell(2, 2));
+    EXPECT_EQ(keys_->cursor(), Cell(2, 2));
     manager_->isPause = false;
     // A pointer press hides the cursor.
     TapCell(3, 3);
-    EXPECT_EQ(view_->cursor(), std::nullopt);
-    EXPECT_FALSE(view_->cursorMarker->activeSelf());
+    EXPECT_EQ(keys_->cursor(), std::nullopt);
+    EXPECT_FALSE(keys_->marker->activeSelf());
 }
 
 TEST_F(BoardFeelTest, GravitySlidesTheMovedTilesToTheirCellsInUnderAFifthOfASecond) {
     // Row 2: a pair of 5 at columns 2 and 4 around a 9, and 6, 7, 8 further right; the rule
     // slides the four left to columns 1 to 4.
     Place(Board(7, 12, {{2, 2, 5}, {2, 3, 9}, {2, 4, 5}, {2, 6, 6}, {2, 8, 7}, {2, 10, 8}, {4, 4, 9}}), GameStrategy::Left);
-    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
+    engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);
     TapCell(2, 2);
     TapCell(2, 3);  // 5 and 9: no pair, both shake
     EXPECT_TRUE(host::Tween::IsTweening(TileAt(2, 2).object));
     EXPECT_TRUE(host::Tween::IsTweening(TileAt(2, 3).object));
-    engine_.StepSeconds(MapUI::kShakeSeconds + 0.02);
+    engine_.StepSeconds(TileFeedback::kShakeSeconds + 0.02);
     ExpectEveryTileAtItsCell(*view_);
     TapCell(2, 3);  // clears
     TapCell(2, 2);
@@ -241,13 +241,13 @@ TEST_F(BoardFeelTest, GravitySlidesTheMovedTilesToTheirCellsInUnderAFifthOfASeco
 TEST_F(BoardFeelTest, ANewBoardIsDealtInAndTheBannerSaysWhichWayTilesSlide) {
     Place(BoardMatrix(*manager_->matrix), GameStrategy::Bottom);
     EXPECT_EQ(TileAt(3, 3).object->transform().localScale().x, 0.0f);
-    EXPECT_TRUE(view_->notice->activeSelf());
-    EXPECT_EQ(view_->noticeText->text(), "Tiles slide down");
-    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);
+    EXPECT_TRUE(feedback_->notice->activeSelf());
+    EXPECT_EQ(feedback_->noticeText->text(), "Tiles slide down");
+    engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);
     EXPECT_GT(TileAt(3, 3).object->transform().localScale().x, 0.1f);
     EXPECT_EQ(TileAt(3, 3).object->transform().localScale(), TileAt(1, 1).object->transform().localScale());
-    engine_.StepSeconds(MapUI::kDirectionSeconds);
-    EXPECT_FALSE(view_->notice->activeSelf());
+    engine_.StepSeconds(TileFeedback::kDirectionSeconds);
+    EXPECT_FALSE(feedback_->notice->activeSelf());
 }
 
 // The end panels read the game when they show: the level-complete panel its level, the score it
@@ -271,13 +271,13 @@ TEST_F(BoardFeelTest, TheEndPanelsSayWhatTheLevelBroughtAndWhyTheGameEnded) {
     EXPECT_EQ(summary->levelText->text(), "Level 2 of 5 cleared");
     EXPECT_EQ(summary->gainedText->text(), "Score +50");
     EXPECT_EQ(summary->bestText->text(), "Best 300");
-    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + MapUI::SlideDirectionText(GameStrategy::Top));
+    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + TileFeedback::SlideDirectionText(GameStrategy::Top));
     manager_->level = 5;  // after the last level the game goes round to level 1
     manager_->score = 400;
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_EQ(summary->bestText->text(), "Best 400");
-    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + MapUI::SlideDirectionText(GameStrategy::Normal));
+    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + TileFeedback::SlideDirectionText(GameStrategy::Normal));
 
     auto* popup = host::GameObject::Create("LosePopup");
     popup->SetActive(false);
@@ -315,7 +315,7 @@ TEST_F(BoardReshuffleNoticeTest, ARemovedPairFloatsItsPointsUpFromWhereItWas) {
     TapCell(1, 2);
     const int gained = manager_->score - before;
     ASSERT_GT(gained, 0);
-    host::Text* label = view_->scorePopup.get();
+    host::Text* label = feedback_->scorePopup.get();
     EXPECT_TRUE(label->gameObject()->activeSelf());
     EXPECT_EQ(label->text(), "+" + std::to_string(gained));
     // Over the middle of the pair, on the screen.
@@ -323,9 +323,9 @@ TEST_F(BoardReshuffleNoticeTest, ARemovedPairFloatsItsPointsUpFromWhereItWas) {
     const host::Rect shown = label->gameObject()->GetComponent<host::RectTransform>()->ScreenRect();
     EXPECT_NEAR(shown.center().x, between.x, 1.0f);
     EXPECT_NEAR(shown.center().y, between.y, 1.0f);
-    engine_.StepSeconds(MapUI::kScorePopupSeconds / 2);
+    engine_.StepSeconds(TileFeedback::kScorePopupSeconds / 2);
     EXPECT_LT(label->gameObject()->GetComponent<host::RectTransform>()->ScreenRect().center().y, between.y - 10.0f);
-    engine_.StepSeconds(MapUI::kScorePopupSeconds);
+    engine_.StepSeconds(TileFeedback::kScorePopupSeconds);
     EXPECT_FALSE(label->gameObject()->activeSelf());
 }
 
@@ -337,13 +337,13 @@ TEST_F(BoardReshuffleNoticeTest, TheNoticeShowsForTheWaitAndTheExchangeIsAnimate
     TapCell(1, 2);
     for (int i = 0; i < 60 && manager_->CurrentState() != GameState::ResetMap; ++i) engine_.Step();
     ASSERT_EQ(manager_->CurrentState(), GameState::ResetMap);
-    EXPECT_TRUE(view_->notice->activeSelf());
-    EXPECT_EQ(view_->noticeText->text(), MapUI::kReshuffleNotice);
+    EXPECT_TRUE(feedback_->notice->activeSelf());
+    EXPECT_EQ(feedback_->noticeText->text(), TileFeedback::kReshuffleNotice);
     engine_.StepSeconds(1.9);
-    EXPECT_TRUE(view_->notice->activeSelf());
+    EXPECT_TRUE(feedback_->notice->activeSelf());
     for (int i = 0; i < 30 && manager_->CurrentState() == GameState::ResetMap; ++i) engine_.Step();
     ASSERT_EQ(manager_->CurrentState(), GameState::EnterLevel);
-    EXPECT_FALSE(view_->notice->activeSelf());
+    EXPECT_FALSE(feedback_->notice->activeSelf());
     // The exchange is under way: some tile is between cells.
     engine_.Step();
     bool moving = false;

@@ -222,13 +222,13 @@ TEST_P(SurvivalBuyTest, SpendsScoreOnItemsAndClosesTheDialog) {
         EXPECT_EQ(toast, nullptr);
     }
     if (c.bought) {
-        EXPECT_EQ(view_->ScoreText->text(), std::to_string(manager_->score)) << "score label";
+        EXPECT_EQ(topBar_->ScoreText->text(), std::to_string(manager_->score)) << "score label";
     }
     EXPECT_EQ(manager_->SearchNum() - hints, c.what == BuyCase::What::Hint && c.bought ? c.gain : 0);
     EXPECT_EQ(manager_->ShuffeNum() - shuffles, c.what == BuyCase::What::Shuffle && c.bought ? c.gain : 0);
     EXPECT_FLOAT_EQ(manager_->remainTime, 100.0f + (c.what == BuyCase::What::Time && c.bought ? c.gain : 0));
     if (c.what == BuyCase::What::Time && c.bought) {
-        EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), manager_->remainTime / manager_->matchTime);
+        EXPECT_FLOAT_EQ(topBar_->countDownBar->fillAmount(), manager_->remainTime / manager_->matchTime);
     }
     engine_.StepSeconds(0.6);
     EXPECT_EQ(dialogs[index]->activeSelf(), !c.bought);

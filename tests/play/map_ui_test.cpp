@@ -39,7 +39,7 @@ TEST_F(MapUITest, LaysOutOneTilePerInnerCellAtTheCellCentres) {
     EXPECT_EQ(view_->FindTile(Cell(0, 3)), nullptr);
     EXPECT_EQ(view_->FindTile(Cell(3, 11)), nullptr);
 
-    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);  // the board has been dealt in
+    engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);  // the board has been dealt in
     const MapUI::Tile& tile = TileAt(4, 7);
     EXPECT_EQ(tile.object->name(), "4_7");
     const host::Vec3 p = tile.object->transform().position();
@@ -161,7 +161,7 @@ TEST_F(MapUITest, AFirstPressOnAnEmptyCellSelectsItSilently) {
 
 TEST_F(MapUITest, TheRemovalRoutineRunsFrameByFrame) {
     PlaceSmallBoard();
-    engine_.StepSeconds(MapUI::kDealSeconds + 0.05);  // dealt in
+    engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);  // dealt in
     const int pairsBefore = manager_->pairNum;
     TapCell(1, 1);
     TapCell(1, 2);
@@ -318,23 +318,23 @@ TEST_F(MapUITest, AShuffleSpendsAnItemAndKeepsTheTilesInStepWithTheBoard) {
 TEST_F(MapUITest, TheCountdownShowsMinutesAndSecondsAndFillsTheBar) {
     manager_->remainTime = 125.7f;
     view_->UpdateCountDownBar(0.25f);
-    EXPECT_EQ(view_->countdownText->text(), "02:05");
-    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 0.25f);
+    EXPECT_EQ(topBar_->countdownText->text(), "02:05");
+    EXPECT_FLOAT_EQ(topBar_->countDownBar->fillAmount(), 0.25f);
     // The last ten seconds: red and pulsing; time put back: as before.
-    const host::Color normal = view_->countdownText->color();
-    EXPECT_FALSE(host::Tween::IsTweening(view_->countdownText->gameObject()));
+    const host::Color normal = topBar_->countdownText->color();
+    EXPECT_FALSE(host::Tween::IsTweening(topBar_->countdownText->gameObject()));
     manager_->remainTime = 9.5f;
     view_->UpdateCountDownBar(0.1f);
-    EXPECT_EQ(view_->countdownText->text(), "00:09");
-    EXPECT_EQ(view_->countdownText->color(), MapUI::kUrgentColor);
-    EXPECT_TRUE(host::Tween::IsTweening(view_->countdownText->gameObject()));
+    EXPECT_EQ(topBar_->countdownText->text(), "00:09");
+    EXPECT_EQ(topBar_->countdownText->color(), TopBarTexts::kUrgentColor);
+    EXPECT_TRUE(host::Tween::IsTweening(topBar_->countdownText->gameObject()));
     manager_->remainTime = 39.0f;
     view_->UpdateCountDownBar(0.4f);
-    EXPECT_EQ(view_->countdownText->color(), normal);
-    EXPECT_FALSE(host::Tween::IsTweening(view_->countdownText->gameObject()));
-    view_->countdownText = nullptr;
+    EXPECT_EQ(topBar_->countdownText->color(), normal);
+    EXPECT_FALSE(host::Tween::IsTweening(topBar_->countdownText->gameObject()));
+    topBar_->countdownText = nullptr;
     view_->UpdateCountDownBar(0.5f);
-    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(topBar_->countDownBar->fillAmount(), 0.5f);
 }
 
 TEST_F(MapUITest, PressesOnTheScreenUIDoNotReachTheBoard) {
@@ -355,25 +355,25 @@ TEST_F(MapUITest, PressesOnTheScreenUIDoNotReachTheBoard) {
 
 TEST_F(MapUITest, WithoutAClockTheBarShowsThePairsClearedOnTheLevel) {
     auto* progress = host::GameObject::Create("Progress")->AddComponent<host::Text>();
-    view_->progressText = host::Handle<host::Text>(progress);
-    view_->pairsProgress = true;
+    topBar_->progressText = host::Handle<host::Text>(progress);
+    topBar_->pairsProgress = true;
     PlaceSmallBoard();
-    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 22.0f / 25.0f);  // 3 pairs left of 25
+    EXPECT_FLOAT_EQ(topBar_->countDownBar->fillAmount(), 22.0f / 25.0f);  // 3 pairs left of 25
     EXPECT_EQ(progress->text(), "22 / 25");
     TapCell(1, 1);
     TapCell(1, 2);
     EXPECT_EQ(progress->text(), "23 / 25");
     view_->UpdateCountDownBar(1.0f);  // what a clock would report is not shown
-    EXPECT_FLOAT_EQ(view_->countDownBar->fillAmount(), 23.0f / 25.0f);
+    EXPECT_FLOAT_EQ(topBar_->countDownBar->fillAmount(), 23.0f / 25.0f);
 }
 
 TEST_F(MapUITest, ShowsLevelAndScoreForEveryNewBoard) {
-    EXPECT_EQ(view_->LevelText->text(), "Level 1 of 5");
+    EXPECT_EQ(topBar_->LevelText->text(), "Level 1 of 5");
     manager_->level = 3;
     manager_->score = 42;
     PlaceSmallBoard();
-    EXPECT_EQ(view_->LevelText->text(), "Level 3 of 5");
-    EXPECT_EQ(view_->ScoreText->text(), "42");
+    EXPECT_EQ(topBar_->LevelText->text(), "Level 3 of 5");
+    EXPECT_EQ(topBar_->ScoreText->text(), "42");
 }
 
 // The Time mode's hint offer opens when no hint item is left, and nothing is spent.

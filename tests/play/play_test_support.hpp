@@ -35,7 +35,10 @@
 #include "host/ui/text.hpp"
 #include "menu/sound_base.hpp"
 #include "play/item_info.hpp"
+#include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
+#include "play/tile_feedback.hpp"
+#include "play/top_bar_texts.hpp"
 
 namespace play_test {
 
@@ -109,7 +112,8 @@ protected:
         return static_cast<host::NullBackend&>(engine_.backend()).audio().PlayCount(clip);
     }
 
-    // The board view with its designer objects: tile template, markers, line and labels.
+    // The board view with its designer objects (tile template, markers, line) and its siblings:
+    // the keyboard cursor, the top bar's labels and the tile feedback with its banner and "+N".
     MapUI* CreateBoardView() {
         auto* board = host::GameObject::Create("Board");
         view_ = board->AddComponent<MapUI>();
@@ -130,22 +134,29 @@ protected:
         view_->firstTarget = marker("FirstTarget");
         view_->secondTarget = marker("SecondTarget");
         view_->imageTarget = marker("ImageTarget");
-        view_->cursorMarker = marker("CursorMarker");
+        keys_ = board->AddComponent<BoardCursor>();
+        keys_->board = host::Handle<MapUI>(view_);
+        keys_->marker = marker("CursorMarker");
+        view_->keyboardCursor = host::Handle<BoardCursor>(keys_);
         auto* lineObject = host::GameObject::Create("Line", board);
         view_->line = host::Handle<host::LineRenderer>(lineObject->AddComponent<host::LineRenderer>());
         lineObject->SetActive(false);
         auto* ui = host::GameObject::Create("Labels");
+        topBar_ = ui->AddComponent<TopBarTexts>();
+        view_->topBar = host::Handle<TopBarTexts>(topBar_);
+        feedback_ = board->AddComponent<TileFeedback>();
+        view_->feedback = host::Handle<TileFeedback>(feedback_);
         auto label = [&](const char* name) {
             return host::Handle<host::Text>(host::GameObject::Create(name, ui)->AddComponent<host::Text>());
         };
-        view_->LevelText = label("LevelText");
-        view_->ScoreText = label("ScoreText");
-        view_->countdownText = label("CountdownText");
-        view_->countDownBar = host::Handle<host::Image>(host::GameObject::Create("Bar", ui)->AddComponent<host::Image>());
+        topBar_->LevelText = label("LevelText");
+        topBar_->ScoreText = label("ScoreText");
+        topBar_->countdownText = label("CountdownText");
+        topBar_->countDownBar = host::Handle<host::Image>(host::GameObject::Create("Bar", ui)->AddComponent<host::Image>());
         auto* notice = host::GameObject::Create("Notice", ui);
-        view_->noticeText = host::Handle<host::Text>(notice->AddComponent<host::Text>());
+        feedback_->noticeText = host::Handle<host::Text>(notice->AddComponent<host::Text>());
         notice->SetActive(false);
-        view_->notice = host::Handle<host::GameObject>(notice);
+        feedback_->notice = host::Handle<host::GameObject>(notice);
         // The "+N" label, in a layer filling a canvas.
         auto* canvas = host::GameObject::Create("PopupCanvas");
         canvas->AddComponent<host::Canvas>();
@@ -153,7 +164,7 @@ protected:
         layer->AddComponent<host::RectTransform>()->Stretch(0.0f);
         auto* popup = host::GameObject::Create("ScorePopup", layer);
         popup->AddComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60});
-        view_->scorePopup = host::Handle<host::Text>(popup->AddComponent<host::Text>());
+        feedback_->scorePopup = host::Handle<host::Text>(popup->AddComponent<host::Text>());
         popup->SetActive(false);
         return view_;
     }
@@ -207,6 +218,9 @@ protected:
     host::Engine engine_;
     host::Camera* camera_ = nullptr;
     MapUI* view_ = nullptr;
+    BoardCursor* keys_ = nullptr;
+    TopBarTexts* topBar_ = nullptr;
+    TileFeedback* feedback_ = nullptr;
     GameManager* manager_ = nullptr;
 };
 

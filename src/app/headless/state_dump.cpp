@@ -12,6 +12,7 @@
 #include "host/time.hpp"
 #include "monetisation/ads/ad_controller.hpp"
 #include "monetisation/ads/ad_manager.hpp"
+#include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
 #include "play/theme_resource.hpp"
 
@@ -49,9 +50,9 @@ nlohmann::json Faces() {
 }
 
 nlohmann::json Cursor() {
-    const MapUI* view = host::FindObjectOfType<MapUI>();
-    if (!view || !view->cursor()) return nullptr;
-    return nlohmann::json::array({view->cursor()->row, view->cursor()->col});
+    const BoardCursor* keys = host::FindObjectOfType<BoardCursor>();
+    if (!keys || !keys->cursor()) return nullptr;
+    return nlohmann::json::array({keys->cursor()->row, keys->cursor()->col});
 }
 
 }  // namespace

@@ -44,12 +44,15 @@
 #include "play/level_complete_panel.hpp"
 #include "play/loop_scale_tween_anim.hpp"
 #include "play/lose_popup.hpp"
+#include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
 #include "play/summaries.hpp"
 #include "play/survival_mode_scene.hpp"
 #include "play/theme_resource.hpp"
+#include "play/tile_feedback.hpp"
+#include "play/top_bar_texts.hpp"
 #include "play/yes_no_popup.hpp"
 
 namespace app_scenes {
@@ -267,7 +270,7 @@ void BuildThemeList(host::GameObject* popup, ChangeThemePopup* themes, float hei
 }
 
 // The board: the view with its tile template, the selection and hint markers, the path line,
-// and its dressing (frame and fit to the camera).
+// the keyboard cursor with its marker, and its dressing (frame and fit to the camera).
 MapUI* BuildBoard(host::Camera* camera) {
     auto* board = host::GameObject::Create("Board");
     auto* view = board->AddComponent<MapUI>();
@@ -281,7 +284,7 @@ MapUI* BuildBoard(host::Camera* camera) {
         return H(object);
     };
     view->imageTarget = marker("ImageTarget", "tiles/select", 2);
-    view->cursorMarker = marker("CursorMarker", "tiles/cursor", 4);
+    host::Handle<host::GameObject> cursorMarker = marker("CursorMarker", "tiles/cursor", 4);
     view->firstTarget = marker("FirstTarget", "tiles/hint", 3);
     view->secondTarget = marker("SecondTarget", "tiles/hint", 3);
     auto* lineObject = host::GameObject::Create("Line", board);
@@ -291,6 +294,10 @@ MapUI* BuildBoard(host::Camera* camera) {
     lineObject->SetActive(false);
     view->line = H(line);
     view->colorPress = host::Color::FromBytes(255, 214, 120);
+    auto* cursor = board->AddComponent<BoardCursor>();
+    cursor->board = H(view);
+    cursor->marker = cursorMarker;
+    view->keyboardCursor = H(cursor);
     auto* dressing = board->AddComponent<BoardDressing>();
     dressing->board = H(view);
     dressing->camera = H(camera);
@@ -315,22 +322,23 @@ GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
 // below them the bar: the clock, the Leisure mode's progress to its next free shuffle, or the
 // Time mode's pairs cleared on this level. Survival's buy tray slides into the strip under the
 // bar, which holds no label. No mode spends extra-time items, so none is counted here.
-void BuildTopBar(host::GameObject* canvas, MapUI* view, GameMode mode) {
+TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
     host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
     Skin(top, "ui/hud_bar");
     host::GameObject* bar0 = top->gameObject();
+    auto* texts = bar0->AddComponent<TopBarTexts>();
     const host::Color caption = host::Color::FromBytes(170, 185, 210);
     Label(bar0, "LevelCaption", "LEVEL", 22, kCentre, {-230, 82}, {230, 30}, caption, host::TextAnchor::MiddleLeft, true);
-    view->LevelText = H(Label(bar0, "LevelText", MapUI::LevelCaption(1), 34, kCentre, {-230, 46}, {230, 48},
+    texts->LevelText = H(Label(bar0, "LevelText", TopBarTexts::LevelCaption(1), 34, kCentre, {-230, 46}, {230, 48},
                               colors::kLight, host::TextAnchor::MiddleLeft, true));
     Label(bar0, "ScoreCaption", "SCORE", 22, kCentre, {10, 82}, {200, 30}, caption, host::TextAnchor::MiddleCenter, true);
-    view->ScoreText = H(Label(bar0, "ScoreText", "0", 44, kCentre, {10, 44}, {220, 54}, colors::kAccent,
+    texts->ScoreText = H(Label(bar0, "ScoreText", "0", 44, kCentre, {10, 44}, {220, 54}, colors::kAccent,
                               host::TextAnchor::MiddleCenter, true));
     const bool clock = mode == GameMode::Challenge || mode == GameMode::Survival;
     if (clock) {
         Label(bar0, "CountdownCaption", "TIME", 22, kCentre, {250, 82}, {180, 30}, caption, host::TextAnchor::MiddleRight,
               true);
-        view->countdownText = H(Label(bar0, "CountdownText", "00:00", 40, kCentre, {250, 44}, {180, 54}, colors::kLight,
+        texts->countdownText = H(Label(bar0, "CountdownText", "00:00", 40, kCentre, {250, 44}, {180, 54}, colors::kLight,
                                       host::TextAnchor::MiddleRight, true));
     }
     Skin(Panel(bar0, "CountdownBarBack", kCentre, {0, -20}, {640, 30}, host::Color::FromBytes(60, 70, 90), false),
@@ -338,19 +346,20 @@ void BuildTopBar(host::GameObject* canvas, MapUI* view, GameMode mode) {
     host::Image* bar = Panel(bar0, "CountdownBar", kCentre, {0, -20}, {640, 30}, colors::kAccent, false);
     Skin(bar, "ui/bar_fill");
     bar->SetFillMethod(host::FillMethod::Horizontal);
-    view->countDownBar = H(bar);
+    texts->countDownBar = H(bar);
     if (mode == GameMode::Time) {
-        view->pairsProgress = true;
+        texts->pairsProgress = true;
         bar->SetFillAmount(0.0f);
         Label(bar0, "BarCaption", "Pairs cleared", 24, kCentre, {-170, -58}, {300, 34}, caption,
               host::TextAnchor::MiddleLeft);
-        view->progressText = H(Label(bar0, "ProgressText", "0 / 0", 24, kCentre, {170, -58}, {300, 34}, colors::kLight,
+        texts->progressText = H(Label(bar0, "ProgressText", "0 / 0", 24, kCentre, {170, -58}, {300, 34}, colors::kLight,
                                      host::TextAnchor::MiddleRight, true));
     } else if (mode == GameMode::Leisure) {
         bar->SetFillAmount(0.0f);  // until the first pair
         Label(bar0, "BarCaption", "Next free shuffle", 24, kCentre, {-170, -58}, {300, 34}, caption,
               host::TextAnchor::MiddleLeft);
     }
+    return texts;
 }
 
 // Bottom bar: the play controls and the hint and shuffle counts. The theme and pause controls
@@ -379,16 +388,16 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
 
 // The banner of the automatic reshuffle and of a new level's slide direction, over the middle of
 // the board; it takes no presses.
-void BuildReshuffleNotice(host::GameObject* canvas, MapUI* view) {
+void BuildReshuffleNotice(host::GameObject* canvas, TileFeedback* view) {
     host::Image* notice = Panel(canvas, "ReshuffleNotice", kCentre, {0, 0}, {620, 110}, colors::kBar, false);
     view->notice = H(notice->gameObject());
-    view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", MapUI::kReshuffleNotice, 38, kCentre, {0, 0},
+    view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", TileFeedback::kReshuffleNotice, 38, kCentre, {0, 0},
                                {600, 100}, colors::kLight, host::TextAnchor::MiddleCenter, true));
     notice->gameObject()->SetActive(false);
 }
 
 // The floating "+N" of a removal, in a layer over the board that takes no presses.
-void BuildScorePopup(host::GameObject* canvas, MapUI* view) {
+void BuildScorePopup(host::GameObject* canvas, TileFeedback* view) {
     auto* popupLayer = host::GameObject::Create("ScorePopupLayer", canvas);
     Fill(popupLayer);
     view->scorePopup = H(Label(popupLayer, "ScorePopup", "", 52, kCentre, {0, 0}, {240, 72}, colors::kAccent,
@@ -548,10 +557,12 @@ void BuildPlayScene(GameMode mode) {
     GameScene* scene = BuildSceneRoot(mode, manager);
 
     host::GameObject* canvas = Canvas("Canvas");
-    BuildTopBar(canvas, view, mode);
+    view->topBar = H(BuildTopBar(canvas, mode));
     BuildBottomBar(canvas, view, scene);
-    BuildReshuffleNotice(canvas, view);
-    BuildScorePopup(canvas, view);
+    auto* feedback = view->gameObject()->AddComponent<TileFeedback>();
+    view->feedback = H(feedback);
+    BuildReshuffleNotice(canvas, feedback);
+    BuildScorePopup(canvas, feedback);
     BuildLevelComplete(canvas, scene, manager, view);
     BuildModeExtras(canvas, scene, manager);
     BuildPopupStack(canvas, scene);
