@@ -12,14 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
+#include "app/program/program.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
@@ -31,6 +30,7 @@
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
 #include "host/random.hpp"
+#include "host/regular_file.hpp"
 #include "host/render/textures.hpp"
 #include "host/resources.hpp"
 #include "host/sdl/sdl_backend.hpp"
@@ -84,10 +84,12 @@ int DumpArt(const std::string& path) {
 int RunGame(const Args& args) {
     std::vector<script::Command> commands;
     if (!args.script.empty()) {
-        std::ifstream in(args.script);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = script::Parse(text.str());
+        std::string text;
+        if (std::optional<std::string> why = host::ReadRegularFile(args.script, program::kMaxScriptBytes, text)) {
+            std::cerr << "cannot read the script " << args.script << ": " << *why << "\n";
+            return 2;
+        }
+        auto parsed = script::Parse(text);
         if (auto* error = std::get_if<script::ParseError>(&parsed)) {
             std::cerr << args.script << ":" << error->line << ": " << error->message << "\n";
             return 2;

@@ -1,5 +1,8 @@
 #include "monetisation/ad_configs.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -12,24 +15,37 @@ namespace {
 using nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& field, const std::string& what) {
-    throw std::invalid_argument("Ad_Configs." + field + ": " + what);
+    throw std::invalid_argument((field.empty() ? "Ad_Configs: " : "Ad_Configs." + field + ": ") + what);
 }
 
-int ReadInt(const json& j, const std::string& field) {
+// An integer in [lo, hi]. A JSON number too large for 64 signed bits (2^64 - 1) is out of range,
+// never wrapped to a negative value.
+int ReadIntIn(const json& j, const std::string& field, long long lo, long long hi) {
     if (!j.is_number_integer()) Fail(field, "expected an integer");
-    const auto v = j.get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) Fail(field, "integer out of range");
+    const bool tooLarge = j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+    const long long v = tooLarge ? hi : j.get<long long>();
+    if (tooLarge || v < lo || v > hi) {
+        Fail(field, j.dump() + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+    }
     return static_cast<int>(v);
 }
 
+int ReadInt(const json& j, const std::string& field) { return ReadIntIn(j, field, INT32_MIN, INT32_MAX); }
+int ReadSeconds(const json& j, const std::string& field) { return ReadIntIn(j, field, 0, INT32_MAX); }
+int ReadSwitch(const json& j, const std::string& field) { return ReadIntIn(j, field, 0, 1); }
+int ReadLevel(const json& j, const std::string& field) { return ReadIntIn(j, field, 1, INT32_MAX); }
+int ReadCoins(const json& j, const std::string& field) { return ReadIntIn(j, field, 0, Ad_Configs::kMaxGiftCoins); }
+
 float ReadFloat(const json& j, const std::string& field) {
     if (!j.is_number()) Fail(field, "expected a number");
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) Fail(field, j.dump() + " is out of range");
+    return static_cast<float>(v);
 }
 
 bool ReadBool(const json& j, const std::string& field) {
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<long long>() != 0;
+    if (j.is_number_integer()) return ReadIntIn(j, field, 0, 1) != 0;
     Fail(field, "expected true or false");
 }
 
@@ -39,10 +55,11 @@ std::string ReadString(const json& j, const std::string& field) {
     return j.get<std::string>();
 }
 
+template <int (*Element)(const json&, const std::string&)>
 std::vector<int> ReadIntList(const json& j, const std::string& field) {
     if (!j.is_array()) Fail(field, "expected a list of integers");
     std::vector<int> out;
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(ReadInt(j[i], field + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(Element(j[i], field + "[" + std::to_string(i) + "]"));
     return out;
 }
 
@@ -53,22 +70,115 @@ std::vector<std::string> ReadStringList(const json& j, const std::string& field)
     return out;
 }
 
-template <class E>
-E ReadEnum(const json& j, const std::string& field, int count, std::optional<E> (*fromName)(std::string_view)) {
-    if (j.is_string()) {
-        if (auto e = fromName(j.get<std::string>())) return *e;
-        Fail(field, "unknown name \"" + j.get<std::string>() + "\"");
-    }
-    const int v = ReadInt(j, field);
-    if (v < 0 || v >= count) Fail(field, "value " + std::to_string(v) + " out of range");
-    return static_cast<E>(v);
+std::string KeyList(const std::vector<std::string_view>& keys) {
+    std::string list;
+    for (std::string_view k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
+    return list;
 }
 
-template <class T>
-void Read(const json& obj, const char* key, T& target, T (*reader)(const json&, const std::string&)) {
-    auto it = obj.find(key);
-    if (it != obj.end()) target = reader(*it, key);
+// Every key of `obj` is one of `keys` (a misspelt key is most likely one the record needs: say so
+// instead of reading the record as if it were not there), and every one of `keys` is present.
+void RequireExactly(const json& obj, const std::string& where, const std::vector<std::string_view>& keys) {
+    for (const auto& [name, value] : obj.items()) {
+        if (std::find(keys.begin(), keys.end(), name) == keys.end())
+            Fail(where, "unknown key " + json(name).dump() + " (the keys are " + KeyList(keys) + ")");
+    }
+    for (std::string_view k : keys) {
+        if (!obj.contains(k)) Fail(where, "missing key \"" + std::string(k) + "\"");
+    }
 }
+
+template <class E>
+E ReadLabel(const json& j, const std::string& field, int count, std::optional<E> (*fromName)(std::string_view)) {
+    if (j.is_string()) {
+        if (auto e = fromName(j.get<std::string>())) return *e;
+        Fail(field, "unknown name " + j.dump());
+    }
+    return static_cast<E>(ReadIntIn(j, field, 0, count - 1));
+}
+
+// A table with one entry per value of E, each {"<labelKey>": name or value, "IsActive": bool}, in
+// any order. An entry is placed by its label, so the table is always in the order of the values;
+// a label given twice or a value without an entry is an error.
+template <class Entry, class E>
+std::vector<Entry> ReadTable(const json& j, const std::string& field, const char* labelKey, int count,
+                             std::optional<E> (*fromName)(std::string_view), std::string_view (*nameOf)(E)) {
+    if (!j.is_array()) Fail(field, "expected a list of entries");
+    std::vector<Entry> table(static_cast<std::size_t>(count));
+    std::vector<int> seenAt(static_cast<std::size_t>(count), -1);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const json& e = j[i];
+        const std::string entry = field + "[" + std::to_string(i) + "]";
+        if (!e.is_object()) Fail(entry, "expected an object");
+        RequireExactly(e, entry, {labelKey, "IsActive"});
+        const E label = ReadLabel<E>(e[labelKey], entry + "." + labelKey, count, fromName);
+        const auto at = static_cast<std::size_t>(label);
+        if (seenAt[at] >= 0) {
+            Fail(entry, std::string(nameOf(label)) + " has an entry already (" + field + "[" +
+                            std::to_string(seenAt[at]) + "]); each has one entry");
+        }
+        seenAt[at] = static_cast<int>(i);
+        table[at] = Entry{label, ReadBool(e["IsActive"], entry + ".IsActive")};
+    }
+    for (int v = 0; v < count; ++v) {
+        if (seenAt[static_cast<std::size_t>(v)] < 0)
+            Fail(field, "no entry for " + std::string(nameOf(static_cast<E>(v))) + " (needs " + std::to_string(count) +
+                            " entries, one each)");
+    }
+    return table;
+}
+
+// The record's keys, each with how its value is read into the record.
+struct Key {
+    std::string_view name;
+    void (*read)(const json&, Ad_Configs&);
+};
+
+#define TWINLINK_AD_KEY(field, reader) \
+    Key { #field, [](const json& j, Ad_Configs& c) { c.field = reader(j, #field); } }
+
+const std::vector<Key>& Keys() {
+    static const std::vector<Key> keys = {
+        TWINLINK_AD_KEY(CurrentVersion, ReadString),
+        TWINLINK_AD_KEY(AdDelay, ReadSeconds),
+        TWINLINK_AD_KEY(LastAdShownTime, ReadFloat),
+        TWINLINK_AD_KEY(IsDebugOn, ReadSwitch),
+        TWINLINK_AD_KEY(IsAdsOn, ReadSwitch),
+        TWINLINK_AD_KEY(IsMenuAdOn, ReadSwitch),
+        TWINLINK_AD_KEY(WatchToUnlockPopList_LC, ReadIntList<ReadLevel>),
+        TWINLINK_AD_KEY(WatchToUnlockPopList_LF, ReadIntList<ReadLevel>),
+        TWINLINK_AD_KEY(RatingPopInLevels, ReadIntList<ReadLevel>),
+        TWINLINK_AD_KEY(SharingPopInLevels, ReadIntList<ReadLevel>),
+        TWINLINK_AD_KEY(GiftPopInLevels, ReadIntList<ReadLevel>),
+        TWINLINK_AD_KEY(GiftBoxCoinsList, ReadIntList<ReadCoins>),
+        TWINLINK_AD_KEY(MenuAdImgLink, ReadString),
+        TWINLINK_AD_KEY(ExitAdImgLink, ReadString),
+        TWINLINK_AD_KEY(MenuAdLinkTo, ReadString),
+        TWINLINK_AD_KEY(ExitAdLinkTo, ReadString),
+        TWINLINK_AD_KEY(MenuAdUrl, ReadString),
+        TWINLINK_AD_KEY(MgImgLinkList, ReadStringList),
+        TWINLINK_AD_KEY(MgLinkToList, ReadStringList),
+        Key{"M_Ad_ButtonAction",
+            [](const json& j, Ad_Configs& c) {
+                c.M_Ad_ButtonAction = ReadTable<Ad_ButtonAction, Actiontype>(
+                    j, "M_Ad_ButtonAction", "CurrentAction", kActiontypeCount, ActiontypeFromName, ActiontypeName);
+            }},
+        Key{"M_Ad_BannerAtPage",
+            [](const json& j, Ad_Configs& c) {
+                c.M_Ad_BannerAtPage = ReadTable<Ad_BannerAtPage, PageType>(j, "M_Ad_BannerAtPage", "CurrentPage",
+                                                                           kPageTypeCount, PageTypeFromName, PageTypeName);
+            }},
+        TWINLINK_AD_KEY(RotationAdsList, ReadIntList<ReadInt>),
+        TWINLINK_AD_KEY(RotationVideoAdsList, ReadIntList<ReadInt>),
+        TWINLINK_AD_KEY(RotationBannerAdsList, ReadIntList<ReadInt>),
+        TWINLINK_AD_KEY(AdPriorityList, ReadIntList<ReadInt>),
+        TWINLINK_AD_KEY(IsRwdAdBreakEnabled, ReadSwitch),
+        TWINLINK_AD_KEY(AdStartFromlvl, ReadSeconds),
+    };
+    return keys;
+}
+
+#undef TWINLINK_AD_KEY
 
 }  // namespace
 
@@ -137,63 +247,22 @@ bool Ad_Configs::PageHasBanner(PageType page) const {
 
 Ad_Configs Ad_Configs::FromJson(const nlohmann::json& j) {
     if (!j.is_object()) throw std::invalid_argument("Ad_Configs: expected a JSON object");
+    std::vector<std::string_view> names;
+    for (const Key& key : Keys()) names.push_back(key.name);
+    RequireExactly(j, "", names);
     Ad_Configs c;
-    Read(j, "CurrentVersion", c.CurrentVersion, ReadString);
-    Read(j, "AdDelay", c.AdDelay, ReadInt);
-    Read(j, "LastAdShownTime", c.LastAdShownTime, ReadFloat);
-    Read(j, "IsDebugOn", c.IsDebugOn, ReadInt);
-    Read(j, "IsAdsOn", c.IsAdsOn, ReadInt);
-    Read(j, "IsMenuAdOn", c.IsMenuAdOn, ReadInt);
-    Read(j, "WatchToUnlockPopList_LC", c.WatchToUnlockPopList_LC, ReadIntList);
-    Read(j, "WatchToUnlockPopList_LF", c.WatchToUnlockPopList_LF, ReadIntList);
-    Read(j, "RatingPopInLevels", c.RatingPopInLevels, ReadIntList);
-    Read(j, "SharingPopInLevels", c.SharingPopInLevels, ReadIntList);
-    Read(j, "GiftPopInLevels", c.GiftPopInLevels, ReadIntList);
-    Read(j, "GiftBoxCoinsList", c.GiftBoxCoinsList, ReadIntList);
-    Read(j, "MenuAdImgLink", c.MenuAdImgLink, ReadString);
-    Read(j, "ExitAdImgLink", c.ExitAdImgLink, ReadString);
-    Read(j, "MenuAdLinkTo", c.MenuAdLinkTo, ReadString);
-    Read(j, "ExitAdLinkTo", c.ExitAdLinkTo, ReadString);
-    Read(j, "MenuAdUrl", c.MenuAdUrl, ReadString);
-    Read(j, "MgImgLinkList", c.MgImgLinkList, ReadStringList);
-    Read(j, "MgLinkToList", c.MgLinkToList, ReadStringList);
-    Read(j, "RotationAdsList", c.RotationAdsList, ReadIntList);
-    Read(j, "RotationVideoAdsList", c.RotationVideoAdsList, ReadIntList);
-    Read(j, "RotationBannerAdsList", c.RotationBannerAdsList, ReadIntList);
-    Read(j, "AdPriorityList", c.AdPriorityList, ReadIntList);
-    Read(j, "IsRwdAdBreakEnabled", c.IsRwdAdBreakEnabled, ReadInt);
-    Read(j, "AdStartFromlvl", c.AdStartFromlvl, ReadInt);
-
-    if (auto it = j.find("M_Ad_ButtonAction"); it != j.end()) {
-        if (!it->is_array()) Fail("M_Ad_ButtonAction", "expected a list of entries");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const json& e = (*it)[i];
-            const std::string field = "M_Ad_ButtonAction[" + std::to_string(i) + "]";
-            if (!e.is_object()) Fail(field, "expected an object");
-            Ad_ButtonAction entry;
-            if (auto a = e.find("CurrentAction"); a != e.end()) {
-                entry.CurrentAction = ReadEnum<Actiontype>(*a, field + ".CurrentAction", kActiontypeCount,
-                                                           ActiontypeFromName);
-            }
-            if (auto a = e.find("IsActive"); a != e.end()) entry.IsActive = ReadBool(*a, field + ".IsActive");
-            c.M_Ad_ButtonAction.push_back(entry);
-        }
-    }
-    if (auto it = j.find("M_Ad_BannerAtPage"); it != j.end()) {
-        if (!it->is_array()) Fail("M_Ad_BannerAtPage", "expected a list of entries");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const json& e = (*it)[i];
-            const std::string field = "M_Ad_BannerAtPage[" + std::to_string(i) + "]";
-            if (!e.is_object()) Fail(field, "expected an object");
-            Ad_BannerAtPage entry;
-            if (auto a = e.find("CurrentPage"); a != e.end()) {
-                entry.CurrentPage = ReadEnum<PageType>(*a, field + ".CurrentPage", kPageTypeCount, PageTypeFromName);
-            }
-            if (auto a = e.find("IsActive"); a != e.end()) entry.IsActive = ReadBool(*a, field + ".IsActive");
-            c.M_Ad_BannerAtPage.push_back(entry);
-        }
-    }
+    for (const Key& key : Keys()) key.read(j.at(std::string(key.name)), c);
     return c;
+}
+
+std::variant<Ad_Configs, std::string> Ad_Configs::Parse(std::string_view text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return std::string("not valid JSON");
+    try {
+        return FromJson(j);
+    } catch (const std::invalid_argument& e) {
+        return std::string(e.what());
+    }
 }
 
 nlohmann::json Ad_Configs::ToJson() const {

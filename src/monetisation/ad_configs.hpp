@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,11 +68,22 @@ public:
     bool ActionShowsInterstitial(Actiontype action) const;
     bool PageHasBanner(PageType page) const;
 
-    // Reads a record from JSON: an object whose keys are the field names above. Missing keys keep
-    // their defaults; unknown keys are ignored. Table entries are objects
-    // {"CurrentAction": "Lvl_Win" or 4, "IsActive": true}. Throws std::invalid_argument naming the
-    // field when a value has the wrong type or names no action or page.
+    // The most coins one gift-box amount may be (GiftBoxCoinsList): far above any designed gift,
+    // and far enough below the coin counter's top that a grant cannot overflow it.
+    static constexpr int kMaxGiftCoins = 1'000'000;
+
+    // Reads a complete record from JSON: an object with every field name above as a key and no
+    // other key (a misspelt key is reported, not skipped). Values are range-checked: switches
+    // (IsDebugOn, IsAdsOn, IsMenuAdOn, IsRwdAdBreakEnabled) 0 or 1, AdDelay and AdStartFromlvl 0 or
+    // more, level numbers 1 or more, gift amounts 0 to kMaxGiftCoins, every integer within 32 bits
+    // (never wrapped). The tables hold one entry per action (9) and per page (10), each an object
+    // {"CurrentAction": "Lvl_Win" (or its value 4), "IsActive": true}; entries may come in any
+    // order and are placed by the action or page they name, each named once. Throws
+    // std::invalid_argument naming the key or entry and what is wrong with it.
     static Ad_Configs FromJson(const nlohmann::json& json);
+    // FromJson on JSON text: the record, or the message saying what is wrong. Touches nothing
+    // else (no log, no files), for any text.
+    static std::variant<Ad_Configs, std::string> Parse(std::string_view text);
     nlohmann::json ToJson() const;
 
     // The record of the JSON data asset at `path` (host::Resources::LoadJson). Nothing when the

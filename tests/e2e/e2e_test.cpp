@@ -3,6 +3,7 @@
 // commands wrote.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -447,7 +448,7 @@ TEST_F(E2ETest, AScriptThatCannotBeReadWholeIsAnErrorBeforeTheGameStarts) {
         {dir_.string(), "is a directory"},
         {"/proc/self/mem", "cannot read the script /proc/self/mem"},
         {(dir_ / "missing.txt").string(), "No such file or directory"},
-        {"/dev/zero", "longer than 4194304 bytes"},
+        {"/dev/zero", "/dev/zero: it is not a regular file"},
         {big.string(), "longer than 4194304 bytes"},
     };
     for (const auto& c : cases) {
@@ -681,7 +682,68 @@ TEST_F(E2ETest, AnotherAdConfigurationRecordIsUsedAndABadOneIsRefusedByField) {
     adsMode_ = "fill --ad-config " + Quote(dir_ / "short.json");
     RunResult shortTable = Run("ads_custom_config.txt");
     EXPECT_EQ(shortTable.status, 2);
-    EXPECT_NE(shortTable.err.find("M_Ad_BannerAtPage needs 10 entries"), std::string::npos) << shortTable.err;
+    EXPECT_NE(shortTable.err.find("M_Ad_BannerAtPage: no entry for Loading"), std::string::npos) << shortTable.err;
+
+    // Out of range, misspelt, or nine entries for one action: refused before the game starts.
+    fs::remove_all(dir_ / "data");
+    const struct {
+        std::function<void(json&)> edit;
+        const char* says;
+    } refused[] = {
+        {[](json& c) { c["GiftBoxCoinsList"] = {-1000000}; }, "GiftBoxCoinsList[0]: -1000000 is out of range"},
+        {[](json& c) { c["GiftBoxCoinsList"] = {18446744073709551615ULL}; }, "GiftBoxCoinsList[0]"},
+        {[](json& c) { c["AdDelay"] = -5; }, "AdDelay: -5 is out of range"},
+        {[](json& c) { c["AdDelai"] = c["AdDelay"]; c.erase("AdDelay"); }, "unknown key \"AdDelai\""},
+        {[](json& c) { c.erase("IsAdsOn"); }, "missing key \"IsAdsOn\""},
+        {[](json& c) {
+             for (auto& e : c["M_Ad_ButtonAction"]) e["CurrentAction"] = "Launch_Ad";
+         },
+         "M_Ad_ButtonAction[1]: Launch_Ad has an entry already"},
+    };
+    for (const auto& c : refused) {
+        json edited = json::parse(std::ifstream(fs::path(TWINLINK_E2E_SCRIPTS) / "../../../assets/ad_configs.json"));
+        c.edit(edited);
+        std::ofstream(dir_ / "edited.json") << edited.dump();
+        adsMode_ = "fill --ad-config " + Quote(dir_ / "edited.json");
+        const RunResult r = Run("ads_custom_config.txt");
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_NE(r.err.find("the ad configuration " + (dir_ / "edited.json").string() + ": Ad_Configs"),
+                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3")) << "no refused record started a game";
+}
+
+TEST_F(E2ETest, AnAdConfigurationThatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    { std::ofstream(dir_ / "huge.json"); }
+    fs::resize_file(dir_ / "huge.json", 100u << 20);
+    const struct {
+        std::string file;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {"/dev/urandom", "it is not a regular file"},
+        {(dir_ / "fifo").string(), "it is not a regular file"},
+        {dir_.string(), "it is a directory"},
+        {(dir_ / "huge.json").string(), "it is longer than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        // A FIFO would block and /dev/zero fill the memory: both stop the run, the FIFO by the time
+        // limit, /dev/zero by the cap on the address space (not under the sanitizers, whose shadow
+        // memory cannot live with one).
+#if defined(__SANITIZE_ADDRESS__)
+        const std::string limits = "timeout -s KILL 10 ";
+#else
+        const std::string limits = "ulimit -v 8000000 2>/dev/null; timeout -s KILL 10 ";
+#endif
+        adsMode_ = "fill --ad-config " + Quote(c.file);
+        const RunResult r = Run("ads_custom_config.txt", 11, {}, limits);
+        EXPECT_EQ(r.status, 2) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find("twinlink: cannot read the ad configuration " + c.file + ": " + c.says), std::string::npos)
+            << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3"));
 }
 
 // The shipped configuration record with `edit` applied, written to this test's folder; the

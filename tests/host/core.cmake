@@ -7,6 +7,7 @@ twinlink_add_test(host_core_tests
         ${CMAKE_CURRENT_LIST_DIR}/log_random_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/method_table_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/regular_file_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/routine_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp

@@ -1,9 +1,8 @@
 #include "app/program/ads_setup.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +11,7 @@
 #include "dialogs/ui_kit.hpp"
 #include "framework/dont_destroy.hpp"
 #include "host/game_object.hpp"
+#include "host/regular_file.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
@@ -87,39 +87,17 @@ const Ad_Configs& ShippedConfigs() {
 }
 
 std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the ad configuration " + path;
+    std::string text;
+    if (std::optional<std::string> why = host::ReadRegularFile(path, kMaxAdConfigBytes, text)) {
+        error = "cannot read the ad configuration " + path + ": " + *why;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        error = "the ad configuration " + path + " is not valid JSON";
+    std::variant<Ad_Configs, std::string> parsed = Ad_Configs::Parse(text);
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        error = "the ad configuration " + path + ": " + *why;
         return std::nullopt;
     }
-    if (!json.is_object()) {
-        error = "the ad configuration " + path + " must be a JSON object";
-        return std::nullopt;
-    }
-    try {
-        Ad_Configs configs = Ad_Configs::FromJson(json);
-        if (configs.M_Ad_ButtonAction.size() != static_cast<std::size_t>(kActiontypeCount)) {
-            error = "the ad configuration " + path + ": M_Ad_ButtonAction needs " + std::to_string(kActiontypeCount) +
-                    " entries, one per action, not " + std::to_string(configs.M_Ad_ButtonAction.size());
-            return std::nullopt;
-        }
-        if (configs.M_Ad_BannerAtPage.size() != static_cast<std::size_t>(kPageTypeCount)) {
-            error = "the ad configuration " + path + ": M_Ad_BannerAtPage needs " + std::to_string(kPageTypeCount) +
-                    " entries, one per page, not " + std::to_string(configs.M_Ad_BannerAtPage.size());
-            return std::nullopt;
-        }
-        return configs;
-    } catch (const std::exception& e) {
-        error = "the ad configuration " + path + ": " + e.what();
-        return std::nullopt;
-    }
+    return std::get<Ad_Configs>(std::move(parsed));
 }
 
 void BuildAdObjects() {

@@ -4,6 +4,7 @@
 // view on the surviving canvas, the loading panel and the toast. The first scene builds them;
 // the program chooses the network's mode, the seed and the configuration record first.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,9 +36,13 @@ const AdSetup& Current();
 // The shipped record (parsed once; a broken asset is a build fault and throws).
 const Ad_Configs& ShippedConfigs();
 
-// Reads a configuration record from `path` for --ad-config: the shipped asset's JSON shape,
-// with one entry per action (9) and one per page (10). Nothing and `error` naming the field
-// (or the file) when it cannot be used.
+// The most bytes an --ad-config file may hold (1 MiB; the shipped record has some 2.5 KB).
+inline constexpr std::size_t kMaxAdConfigBytes = 1u << 20;
+
+// Reads a configuration record from `path` for --ad-config: a regular file of at most
+// kMaxAdConfigBytes holding the shipped asset's JSON shape (Ad_Configs::Parse: every key, in
+// range, one entry per action and per page). Nothing and `error` naming the file and the key
+// (or why the file cannot be read) when it cannot be used.
 std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error);
 
 // Builds the ad objects of the first scene: "AdManager" (surviving every load) with the

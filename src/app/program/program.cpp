@@ -1,14 +1,8 @@
 #include "app/program/program.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <random>
 
@@ -28,6 +22,7 @@
 #include "host/quit_signals.hpp"
 #include "host/resources.hpp"
 #include "host/random.hpp"
+#include "host/regular_file.hpp"
 #include "host/wall_clock.hpp"
 
 namespace program {
@@ -35,38 +30,6 @@ namespace {
 
 // How long the start-up (the boot scene, then the home scene) may take before a script runs.
 constexpr double kStartupSeconds = 10.0;
-
-// Reads the whole script at `path` into `out`, or says why it cannot: a directory, a read error
-// (as on /proc/self/mem) and a file longer than kMaxScriptBytes (as /dev/zero) are errors, never
-// an empty or endless script.
-std::optional<std::string> ReadScript(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string(std::strerror(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return std::string("it is a directory");
-    }
-    out.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return std::string(std::strerror(error));
-        }
-        if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > kMaxScriptBytes) {
-            ::close(fd);
-            return "it is longer than " + std::to_string(kMaxScriptBytes) + " bytes, the most a script may hold";
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -205,7 +168,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::vector<script::Command> commands;
     if (options.script) {
         std::string source;
-        if (std::optional<std::string> why = ReadScript(*options.script, source)) {
+        if (std::optional<std::string> why = host::ReadRegularFile(*options.script, kMaxScriptBytes, source)) {
             err << "twinlink: cannot read the script " << *options.script << ": " << *why << "\n";
             return kExitUsage;
         }
