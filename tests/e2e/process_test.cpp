@@ -298,4 +298,69 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
     }
 }
 
+// The game with the simulated ad network filling every request, on `script` in this test's folder
+// (data in <folder>/data), with `extra` options.
+Child StartAdsGame(const fs::path& dir, const std::string& script, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args = {TWINLINK_BINARY, "--headless", "--script",
+                                     (fs::path(TWINLINK_E2E_SCRIPTS) / script).string(), "--seed", "7", "--data-dir",
+                                     (dir / "data").string(), "--ads", "fill"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Child(args, dir, dir / "stderr.txt");
+}
+
+// Waits for the dump `name` of `game`, then kills it with SIGKILL at once: nothing it still had
+// in memory only reaches the store.
+json DumpThenKill(Child& game, const fs::path& dir, const std::string& name) {
+    const bool dumped = WaitForFile(dir / name, game, 120);
+    game.Signal(SIGKILL);
+    EXPECT_EQ(game.Wait(30), -SIGKILL) << ReadText(dir / "stderr.txt");
+    EXPECT_TRUE(dumped) << name << "\n" << ReadText(dir / "stderr.txt");
+    return dumped ? json::parse(ReadText(dir / name)) : json::object();
+}
+
+// A gift claimed just before a kill -9 is never offered again: its moment reached the store
+// before the claim was shown.
+TEST_F(ProcessTest, AGiftClaimedJustBeforeAKillIsNotOfferedAgain) {
+    // The first start: the welcome gift, then (a day on) the daily gift claimed, then killed.
+    {
+        Child game = StartAdsGame(dir_, "rewards_claim_daily_then_idle.txt");
+        ASSERT_TRUE(game.started());
+        const json claimed = DumpThenKill(game, dir_, "claimed.json");
+        EXPECT_EQ(claimed["toast"], "1000 coins added successfully");
+    }
+    // The next start, still a day on: the daily gift is not due again; the day away earns the
+    // offline coins, claimed, and killed again.
+    {
+        Child game = StartAdsGame(dir_, "rewards_claim_offline_then_idle.txt", {"--clock-offset", "25"});
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(WaitForFile(dir_ / "offer.json", game, 120)) << ReadText(dir_ / "stderr.txt");
+        EXPECT_EQ(json::parse(ReadText(dir_ / "offer.json"))["dialogs"], json::array({"OfflineEarningsPage"}))
+            << "the daily gift claimed before the kill is not offered again";
+        const json claimed = DumpThenKill(game, dir_, "claimed.json");
+        EXPECT_EQ(claimed["toast"], "1000 coins added successfully");
+    }
+    // And once more: neither gift is due.
+    {
+        Child game = StartAdsGame(dir_, "rewards_nothing_due.txt", {"--clock-offset", "25"});
+        ASSERT_TRUE(game.started());
+        EXPECT_EQ(game.Wait(120), 0) << ReadText(dir_ / "stderr.txt");
+        EXPECT_EQ(json::parse(ReadText(dir_ / "home.json"))["dialogs"], json::array())
+            << "the offline earnings claimed before the kill are not offered again";
+    }
+}
+
+// A theme unlocked by a watched video stays unlocked when the game is killed right after.
+TEST_F(ProcessTest, AThemeUnlockedByAVideoSurvivesAKillRightAfter) {
+    {
+        Child game = StartAdsGame(dir_, "rewards_theme_unlock_then_idle.txt");
+        ASSERT_TRUE(game.started());
+        DumpThenKill(game, dir_, "unlocked.json");
+    }
+    // Its select button is there only for an unlocked theme.
+    Child game = StartAdsGame(dir_, "theme_choose_unlocked.txt", {"--ads", "off"});
+    ASSERT_TRUE(game.started());
+    ASSERT_EQ(game.Wait(120), 0) << ReadText(dir_ / "stderr.txt");
+    EXPECT_EQ(json::parse(ReadText(dir_ / "chosen.json"))["theme"], "Animals");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "host/game_object.hpp"
+#include "host/prefs.hpp"
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
@@ -218,6 +219,8 @@ void UnlockTheme(int index) {
     if (const ThemeResource* themes = ThemeResource::Instance(); themes && index >= 0 && index < themes->ThemeCount())
         themes->Item(index)->Unlock();
     WatchToUnlockPopUp::UnlockItem(index);
+    // A reward is written before it is shown: a crash from here on keeps the theme.
+    host::Prefs::Save();
 }
 
 void BuildRewardPopUps() {

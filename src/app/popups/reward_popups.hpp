@@ -15,7 +15,8 @@ inline constexpr int kWelcomeGiftCoins = 500;
 
 void BuildRewardPopUps();
 
-// Unlocks the tile theme at position `index` and its watch-to-unlock item together.
+// Unlocks the tile theme at position `index` and its watch-to-unlock item together, and writes
+// the store at once (a reward survives a crash right after it).
 void UnlockTheme(int index);
 
 }  // namespace app_rewards

@@ -477,6 +477,8 @@ void AdManager::PrivayPolicyClick() { host::Platform().OpenURL(PrivacyPolicyUrl)
 void AdManager::OpenSocial(const std::string& url, const char* key, int rewardCoins) {
     host::Platform().OpenURL(url);
     host::Prefs::SetString(key, "true");
+    // The visit is what its reward depends on: written before the reward comes.
+    host::Prefs::Save();
     if (rewardCoins >= 1) StartRoutine(AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing));
 }
 

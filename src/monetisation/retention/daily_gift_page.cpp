@@ -31,6 +31,12 @@ void DailyGiftPage::RegisterMethods(host::MethodTable& table) {
 }
 
 void DailyGiftPage::Open() {
+    // The gift's moment is stored (and written) before the page shows: a crash at any later
+    // moment finds this gift given, never offers it again.
+    if (DateController* dates = DateController::Instance())
+        dates->SetDailyGiftLastTime();
+    else
+        host::Log::Warning("DailyGiftPage: no DateController; the daily clock was not restarted");
     CancelInvoke("Close");
     claimed_ = false;
     ShowPopUp();
@@ -43,10 +49,6 @@ void DailyGiftPage::Open() {
     GrowIn(ClaimDouble.get(), 0.6f);
     GrowIn(Claim.get(), 0.8f);
     GrowIn(CloseBtn.get(), 2.5f);
-    if (DateController* dates = DateController::Instance())
-        dates->SetDailyGiftLastTime();
-    else
-        host::Log::Warning("DailyGiftPage: no DateController; the daily clock was not restarted");
 }
 
 void DailyGiftPage::ClaimCoins() {

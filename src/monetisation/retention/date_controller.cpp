@@ -79,14 +79,17 @@ void DateController::Start() {
     const std::string now = stored_moment::Encode(host::WallClock::Now());
     host::Prefs::SetString(kDailyGiftKey, now);
     host::Prefs::SetString(kOfflineEarningsKey, now);
+    host::Prefs::Save();
 }
 
 void DateController::SetDailyGiftLastTime() {
     host::Prefs::SetString(kDailyGiftKey, stored_moment::Encode(host::WallClock::Now()));
+    host::Prefs::Save();
 }
 
 void DateController::SetOfflineEarningLastTime() {
     host::Prefs::SetString(kOfflineEarningsKey, stored_moment::Encode(host::WallClock::Now()));
+    host::Prefs::Save();
 }
 
 DateController::TimeSpan DateController::GetTimeSpanDifference_DailyGift() {

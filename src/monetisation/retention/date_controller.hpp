@@ -48,7 +48,8 @@ public:
     DateTime currentDate_OfflineEarnings{};
     DateTime currentDate_DailyGift{};
 
-    // Store the current moment under the clock's key.
+    // Store the current moment under the clock's key and write the store at once: a gift is
+    // granted against this moment, so a crash right after must not find the old one.
     void SetDailyGiftLastTime();
     void SetOfflineEarningLastTime();
     // Time from the stored moment to now (about zero when nothing is stored). Throws
@@ -57,7 +58,8 @@ public:
     TimeSpan GetTimeSpanDifference_OfflineEarnings();
 
     void Awake() override;
-    // On the very first start both clocks begin at the same moment; later starts leave them.
+    // On the very first start both clocks begin at the same moment (written at once); later
+    // starts leave them.
     void Start() override;
     void OnDestroy() override;
 

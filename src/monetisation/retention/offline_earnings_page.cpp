@@ -43,6 +43,12 @@ int OfflineEarningsPage::EarningsFor(double hours, int perHour) {
 
 void OfflineEarningsPage::Open(double Hours) {
     host::Log::Info("Hours=" + std::to_string(Hours));
+    // The earnings' moment is stored (and written) before the page shows: a crash at any later
+    // moment finds these earnings given, never offers them again.
+    if (DateController* dates = DateController::Instance())
+        dates->SetOfflineEarningLastTime();
+    else
+        host::Log::Warning("OfflineEarningsPage: no DateController; the offline clock was not restarted");
     CancelInvoke("Close");
     claimed_ = false;
     ShowPopUp();
@@ -54,10 +60,6 @@ void OfflineEarningsPage::Open(double Hours) {
     SlideIn(PopUp.get(), {kSlideFromLeft, 0.0f, 0.0f});
     GrowIn(ClaimDouble.get(), 0.4f);
     GrowIn(Claim.get(), 0.6f);
-    if (DateController* dates = DateController::Instance())
-        dates->SetOfflineEarningLastTime();
-    else
-        host::Log::Warning("OfflineEarningsPage: no DateController; the offline clock was not restarted");
 }
 
 void OfflineEarningsPage::ClaimCoins() {

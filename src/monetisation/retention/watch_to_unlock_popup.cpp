@@ -94,6 +94,7 @@ void WatchToUnlockPopUp::Open() {
         if (preview) preview->SetActive(false);
     if (IsShowUnlockedPop) {
         host::Prefs::SetInt(kSingleItemWatchKey, 1);
+        host::Prefs::Save();
         if (host::GameObject* view = CongratulationsPop.get()) view->SetActive(true);
         ShowUpgrade();
     } else {
@@ -125,6 +126,8 @@ void WatchToUnlockPopUp::WatchToUnlockBtnClick() {
         UnlockItem(number);
         IsShowUnlockedPop = true;
         if (OnItemUnlocked) OnItemUnlocked(number);
+        // Written before the congratulations show: a crash from here on keeps the unlock.
+        host::Prefs::Save();
         Open();
     });
 }

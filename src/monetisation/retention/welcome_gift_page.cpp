@@ -2,6 +2,7 @@
 
 #include "host/game_object.hpp"
 #include "host/log.hpp"
+#include "host/prefs.hpp"
 #include "host/ui/button.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 
@@ -24,6 +25,9 @@ void WelcomeGiftPage::OnDestroy() {
 
 void WelcomeGiftPage::Open() {
     host::Log::Info("----------- welcomegift open");
+    // The gift is offered on the first start only (the stored session count is 0): the count of
+    // this start is written before the page shows, so a crash from here on never offers it again.
+    host::Prefs::Save();
     ShowPopUp();
     SlideIn(PopUp.get(), {0.0f, kSlideFromAbove, 0.0f});
 }
