@@ -1,47 +1,49 @@
 #include "dialogs/open_dialogs.hpp"
 
-#include <algorithm>
-
+#include "dialogs/hud.hpp"
+#include "dialogs/persistent_canvas.hpp"
+#include "host/engine.hpp"
 #include "host/game_object.hpp"
-#include "host/handle.hpp"
+#include "host/scene.hpp"
 
 namespace dialogs {
 namespace {
 
-std::vector<host::Handle<host::GameObject>>& List() {
-    static std::vector<host::Handle<host::GameObject>> list;
-    return list;
-}
-
-void Prune() {
-    std::erase_if(List(), [](const host::Handle<host::GameObject>& h) { return !h; });
+HUD* SurvivingStack() {
+    PersistentCanvas* canvas = PersistentCanvas::Existing();
+    return canvas ? canvas->Dialogs() : nullptr;
 }
 
 }  // namespace
 
-void OpenDialogs::Opened(host::GameObject* popup) {
-    if (!popup) return;
-    Closed(popup);
-    List().emplace_back(popup);
-}
-
-void OpenDialogs::Closed(host::GameObject* popup) {
-    Prune();
-    std::erase_if(List(), [popup](const host::Handle<host::GameObject>& h) { return h.get() == popup; });
-}
-
-std::vector<std::string> OpenDialogs::Names() {
-    Prune();
+std::vector<std::string> OpenNames(const HUD* stack) {
     std::vector<std::string> names;
-    for (const auto& h : List()) names.push_back(h->name());
+    if (!stack) return names;
+    const host::GameObject* layer = stack->gameObject();
+    for (IFrame* frame : stack->Frames()) {
+        auto* component = dynamic_cast<host::Component*>(frame);
+        if (!component) continue;
+        host::GameObject* element = component->gameObject();
+        while (element->parent() && element->parent() != layer) element = element->parent();
+        names.push_back(element->name());
+    }
     return names;
 }
 
-bool OpenDialogs::Any() {
-    Prune();
-    return !List().empty();
+std::vector<std::string> OpenOnScreen() { return OpenNames(HUD::OfScreen()); }
+
+std::vector<std::string> OpenOverEveryScreen() { return OpenNames(SurvivingStack()); }
+
+bool AnyOpen() {
+    const HUD* screen = HUD::OfScreen();
+    const HUD* surviving = SurvivingStack();
+    return (screen && screen->FrameCount() > 0) || (surviving && surviving->FrameCount() > 0);
 }
 
-void OpenDialogs::Clear() { List().clear(); }
+bool HomeIsFree(const std::string& homeSceneName) {
+    if (host::ActiveSceneName() != homeSceneName) return false;
+    if (host::Engine* engine = host::Engine::Current(); engine && engine->holding()) return false;
+    return !AnyOpen();
+}
 
 }  // namespace dialogs

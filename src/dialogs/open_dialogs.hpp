@@ -1,30 +1,30 @@
 #pragma once
-// The open pop-ups of the retention layer (gifts, rewards, rating, sharing, exit, menu ad), in
-// the order they opened: `dump`'s "dialogs" lists their object names, top last, and the home
-// screen's gift offers wait while one is open. A pop-up joins by reporting its own opening and
-// closing; an object that is destroyed leaves the list by itself.
-//
-//   dialogs::OpenDialogs::Opened(gameObject());   // on open (again: moves it to the top)
-//   dialogs::OpenDialogs::Closed(gameObject());   // on close
+// What is open, read from the pop-up stacks themselves: the screen's stack (HUD::OfScreen: the
+// play screen's HUD1, the home screen's dialogs) and the stack of the canvas that survives scene
+// loads (the gifts, rewards, rating, sharing, exit and menu ad). A dialog is open from the moment
+// its stack shows it until its stack lets it go; one paused under another stays open. Nothing
+// reports to these lists: they are the stacks.
 
 #include <string>
 #include <vector>
 
-namespace host {
-class GameObject;
-}
+class HUD;
 
 namespace dialogs {
 
-class OpenDialogs {
-public:
-    static void Opened(host::GameObject* popup);
-    static void Closed(host::GameObject* popup);
-    // The names of the open pop-ups, bottom first.
-    static std::vector<std::string> Names();
-    static bool Any();
-    // Forgets every entry (a new engine in tests).
-    static void Clear();
-};
+// The dialogs on `stack`, bottom first, top last, each under the name of its element directly
+// on the stack's layer (a frame built inside a larger element, as the exit dialog's variants
+// are, counts under that element's name: "ExitPopUp"). Empty for no stack.
+std::vector<std::string> OpenNames(const HUD* stack);
+// The dialogs of the screen's stack (`dump`'s "popups").
+std::vector<std::string> OpenOnScreen();
+// The dialogs of the surviving canvas (`dump`'s "dialogs").
+std::vector<std::string> OpenOverEveryScreen();
+// Whether a dialog is open on the screen's stack or on the surviving canvas.
+bool AnyOpen();
+
+// Whether the home screen is free for something of its own (a gift offer, the exit question):
+// `homeSceneName` is the active scene, no full-screen ad holds the scenes and no dialog is open.
+bool HomeIsFree(const std::string& homeSceneName);
 
 }  // namespace dialogs

@@ -21,6 +21,8 @@ PersistentCanvas* PersistentCanvas::Get() {
     return canvas;
 }
 
+PersistentCanvas* PersistentCanvas::Existing() { return g_canvas.get(); }
+
 host::GameObject* PersistentCanvas::Root() const { return gameObject(); }
 
 void PersistentCanvas::Build() {

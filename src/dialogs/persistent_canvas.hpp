@@ -25,7 +25,8 @@ namespace dialogs {
 //   "AdLayer"     - full screen, above the dialogs and their overlay.
 // The layers are plain elements: they take no presses themselves, so a screen under them is
 // used as usual until something with a raycast target is shown on them. The stack is never the
-// screen's stack (HUD::OfScreen), so `dump`'s "popups" keeps listing the screen's pop-ups only.
+// screen's stack (HUD::OfScreen), so `dump`'s "popups" keeps listing the screen's pop-ups only
+// (dialogs/open_dialogs.hpp).
 // Like every stack it dismisses its dismissable top frame when the back key is released.
 class PersistentCanvas : public host::Component {
 public:
@@ -35,6 +36,8 @@ public:
     // The running engine's surviving canvas; made on the first call (an object named kName,
     // marked to survive scene loads, with a host::Canvas at the 720 x 1280 reference size).
     static PersistentCanvas* Get();
+    // The surviving canvas when one has been made, without making one.
+    static PersistentCanvas* Existing();
 
     // The canvas's object, the root of everything on it.
     host::GameObject* Root() const;

@@ -83,13 +83,9 @@ nlohmann::json Capture() {
         out["matrix"] = nlohmann::json::array();
         out["pair"] = nlohmann::json::array();
     }
-    nlohmann::json popups = nlohmann::json::array();
-    if (HUD* hud = HUD::OfScreen())
-        for (IFrame* frame : hud->Frames())
-            if (auto* component = dynamic_cast<host::Component*>(frame)) popups.push_back(component->gameObject()->name());
-    out["popups"] = std::move(popups);
-    // The open pop-ups of the retention layer (on the surviving canvas), top last.
-    out["dialogs"] = dialogs::OpenDialogs::Names();
+    // What is open on the screen's stack and on the surviving canvas, top last.
+    out["popups"] = dialogs::OpenOnScreen();
+    out["dialogs"] = dialogs::OpenOverEveryScreen();
     out["saveMode"] = Settings::SaveMode();
     out["hasSave"] = Settings::HasSave() != 0;
     out["bestscore"] = Settings::BestScore(Settings::kBestScoreKey);

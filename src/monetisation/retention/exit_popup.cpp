@@ -33,18 +33,7 @@ void ExitPopUp::Start() {
 }
 
 void ExitPopUp::OnDestroy() {
-    dialogs::OpenDialogs::Closed(gameObject());
     if (g_instance.get() == this) g_instance.reset();
-}
-
-bool ExitPopUp::HomeIsFree() const {
-    if (host::ActiveSceneName() != homeSceneName) return false;
-    if (host::Engine* engine = host::Engine::Current(); engine && engine->holding()) return false;
-    if (dialogs::OpenDialogs::Any()) return false;
-    if (HUD* screen = HUD::OfScreen(); screen && screen->FrameCount() > 0) return false;
-    if (HUD* surviving = dialogs::PersistentCanvas::Get()->Dialogs(); surviving && surviving->FrameCount() > 0)
-        return false;
-    return true;
 }
 
 void ExitPopUp::Update() {
@@ -53,7 +42,7 @@ void ExitPopUp::Update() {
     if (!host::Input::GetKeyDown(host::Key::Back)) return;
     if (isNativeExtiOpened) {
         HideAll();
-    } else if (HomeIsFree()) {
+    } else if (dialogs::HomeIsFree(homeSceneName)) {
         HideAll();
         ShowVariant(PopUp_NoAd.get());
     }
@@ -79,7 +68,6 @@ void ExitPopUp::ShowVariant(host::GameObject* variant) {
     else
         variant->SetActive(true);
     isNativeExtiOpened = true;
-    dialogs::OpenDialogs::Opened(gameObject());
 }
 
 void ExitPopUp::HideAll() {
@@ -93,7 +81,6 @@ void ExitPopUp::HideAll() {
             variant->SetActive(false);
     }
     isNativeExtiOpened = false;
-    dialogs::OpenDialogs::Closed(gameObject());
 }
 
 void ExitPopUp::NoClick() { HideAll(); }

@@ -46,10 +46,6 @@ public:
     // ads are on.
     void SetExitAdTexture();
 
-    // Whether the back key may open the dialog now: the home screen is up with no dialog over
-    // it and no full-screen ad.
-    bool HomeIsFree() const;
-
     void Awake() override;
     void Start() override;
     void Update() override;

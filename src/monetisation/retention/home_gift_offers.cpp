@@ -15,16 +15,6 @@
 #include "monetisation/retention/offline_earnings_page.hpp"
 #include "monetisation/retention/welcome_gift_page.hpp"
 
-bool HomeGiftOffers::HomeIsFree() const {
-    if (host::ActiveSceneName() != homeSceneName) return false;
-    if (host::Engine* engine = host::Engine::Current(); engine && engine->holding()) return false;
-    if (dialogs::OpenDialogs::Any()) return false;
-    if (HUD* screen = HUD::OfScreen(); screen && screen->FrameCount() > 0) return false;
-    if (HUD* surviving = dialogs::PersistentCanvas::Get()->Dialogs(); surviving && surviving->FrameCount() > 0)
-        return false;
-    return true;
-}
-
 std::optional<double> HomeGiftOffers::HoursSinceDailyGift() {
     const std::string stored = host::Prefs::GetString(DateController::kDailyGiftKey);
     if (stored.empty()) return 0.0;
@@ -91,5 +81,5 @@ void HomeGiftOffers::Update() {
     }
     if (now - homeSince_ < settleSeconds || now < nextCheck_) return;
     nextCheck_ = now + checkEverySeconds;
-    if (HomeIsFree()) OfferDue();
+    if (dialogs::HomeIsFree(homeSceneName)) OfferDue();
 }

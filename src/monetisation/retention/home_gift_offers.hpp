@@ -32,9 +32,7 @@ public:
     static constexpr double kDailyGiftHours = 24.0;
     static constexpr double kOfflineMinHours = 1.0;
 
-    // Whether the home screen is up with nothing over it.
-    bool HomeIsFree() const;
-    // Decides and opens the offer due now, if any (HomeIsFree is checked by the caller; the time
+    // Decides and opens the offer due now, if any (dialogs::HomeIsFree is checked by the caller; the time
     // away is measured when the home screen first comes up).
     Offer OfferDue();
     // Hours since the daily gift was last opened (a moment that cannot be read: nothing).

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "dialogs/hud.hpp"
-#include "dialogs/open_dialogs.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "host/game_object.hpp"
@@ -18,8 +17,6 @@ constexpr float kGrowSeconds = 0.5f;
 
 void RewardPopUp::Awake() { gameObject()->SetActive(false); }
 
-void RewardPopUp::OnDestroy() { dialogs::OpenDialogs::Closed(gameObject()); }
-
 void RewardPopUp::ShowPopUp() {
     HUD* stack = dialogs::PersistentCanvas::Get()->Dialogs();
     if (!open_ && stack && !stack->Contains(this)) {
@@ -33,11 +30,9 @@ void RewardPopUp::ShowPopUp() {
         gameObject()->SetActive(true);
     }
     open_ = true;
-    dialogs::OpenDialogs::Opened(gameObject());
 }
 
 void RewardPopUp::HidePopUp() {
-    dialogs::OpenDialogs::Closed(gameObject());
     open_ = false;
     HUD* stack = dialogs::PersistentCanvas::Get()->Dialogs();
     if (stack && stack->Contains(this))

@@ -2,8 +2,8 @@
 // The base of the reward pop-ups (daily gift, offline earnings, welcome gift, coins, gift box,
 // watch to unlock): a process-wide frame on the stack of the canvas that survives scene loads,
 // so it stays up across screens and above them. Hidden when created; each class shows itself
-// in its Open and hides itself in its Close. While shown it is listed among the open dialogs
-// (dialogs::OpenDialogs), under its object's name.
+// in its Open and hides itself in its Close. While it is on that stack it is one of the open
+// dialogs (dialogs/open_dialogs.hpp), under its object's name.
 //
 // Whatever takes the pop-up off the stack other than its own Close (the back key, a frame shown
 // over it that dismisses it) runs Close, so the pop-up's own closing steps always happen.
@@ -32,7 +32,6 @@ public:
     // Any dismissal from outside closes the pop-up through Close.
     void Dismiss(bool animated) override;
     void Awake() override;
-    void OnDestroy() override;
 
     // The toast text of a coin reward: (RewardToWatchAnotherVideo + coins) followed by
     // " coins added successfully".

@@ -68,7 +68,6 @@ protected:
         host::SetPlatform(std::make_unique<host::RecordingPlatform>());
         host::Random::Seed(11);
         host::WallClock::SetOffsetHours(0.0);
-        dialogs::OpenDialogs::Clear();
         config_.InitValues();
         for (auto& a : config_.M_Ad_ButtonAction) a.IsActive = false;
         for (auto& p : config_.M_Ad_BannerAtPage) p.IsActive = false;
@@ -239,7 +238,7 @@ TEST_F(RewardPopUpsTest, DailyDoubleClaimToasts2000AndClosesOneAndAHalfSecondsLa
     StartApp();
     daily_->Open();
     EXPECT_EQ(daily_->RewardValueTxt->text(), "1000");
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"DailyGiftPage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"});
     daily_->ClaimVideoBtnClick();
     engine_.StepFrames(2);
     const ad_network::AdHandle ad = network_->FullScreenAd();
@@ -252,7 +251,7 @@ TEST_F(RewardPopUpsTest, DailyDoubleClaimToasts2000AndClosesOneAndAHalfSecondsLa
     EXPECT_TRUE(Open(daily_)) << "still up 1.4 s after the claim";
     engine_.StepSeconds(0.2);
     EXPECT_FALSE(Open(daily_));
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty());
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty());
     EXPECT_EQ(toasts_.size(), 1u) << "one claim, one toast";
 }
 
@@ -358,7 +357,7 @@ TEST_F(RewardPopUpsTest, GiftBoxAtALevelEndOpensTheCoinsPopUpAfterTheVideo) {
     ASSERT_TRUE(Open(coins_));
     EXPECT_EQ(coins_->Desc->text(), "Claim your gift.");
     EXPECT_TRUE(coins_->gotCoins == 50 || coins_->gotCoins == 100 || coins_->gotCoins == 150) << coins_->gotCoins;
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"CoinsAddedPopUp"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"CoinsAddedPopUp"});
     coins_->ClaimBtnClick();
     EXPECT_EQ(toasts_, std::vector<std::string>{std::to_string(coins_->gotCoins) + kToast});
 }
@@ -455,7 +454,7 @@ TEST_F(RewardPopUpsTest, HomeOffersTheWelcomeGiftOnTheFirstLaunchOnly) {
     EXPECT_FALSE(Open(daily_));
     welcome_->Close();
     engine_.StepSeconds(3.0);
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty()) << "nothing else is due on a first launch";
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty()) << "nothing else is due on a first launch";
 }
 
 TEST_F(RewardPopUpsTest, HomeOffersTheDailyGiftFirstThenTheOfflineEarningsOncePerRun) {
@@ -471,25 +470,25 @@ TEST_F(RewardPopUpsTest, HomeOffersTheDailyGiftFirstThenTheOfflineEarningsOncePe
     for (int i = 0; i < 600 && engine_.activeSceneIndex() != 1; ++i) engine_.Step();
     homeStack_->Show(homeDialog_.get(), false, {}, false, true);
     engine_.StepSeconds(2.0);
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty());
-    EXPECT_FALSE(rule->HomeIsFree());
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty());
+    EXPECT_FALSE(dialogs::HomeIsFree(rule->homeSceneName));
     homeStack_->Pop();
     engine_.StepSeconds(1.5);
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"DailyGiftPage"}) << "the daily gift first";
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"}) << "the daily gift first";
     engine_.StepSeconds(2.0);
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"DailyGiftPage"}) << "never two at once";
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"}) << "never two at once";
     daily_->Close();
     engine_.StepSeconds(1.5);
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"OfflineEarningsPage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"OfflineEarningsPage"});
     EXPECT_EQ(offline_->offlineEarningcount, 1000) << "26.5 hours away, at most five hours' worth";
     offline_->Close();
     // Later in the run, a day on: the daily gift again, the offline earnings not.
     host::WallClock::SetOffsetHours(25.0);
     engine_.StepSeconds(1.5);
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"DailyGiftPage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"});
     daily_->Close();
     engine_.StepSeconds(3.0);
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty());
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty());
 }
 
 TEST_F(RewardPopUpsTest, AnUnreadableDailyMomentOffersTheGiftAndIsRewritten) {
@@ -501,7 +500,7 @@ TEST_F(RewardPopUpsTest, AnUnreadableDailyMomentOffersTheGiftAndIsRewritten) {
     offers->AddComponent<HomeGiftOffers>();
     StartApp();
     engine_.StepSeconds(1.5);
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"DailyGiftPage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"});
     EXPECT_NEAR(*HomeGiftOffers::HoursSinceDailyGift(), 0.0, 0.01);
     EXPECT_NO_THROW(DateController::Instance()->GetTimeSpanDifference_OfflineEarnings()) << "restarted";
 }

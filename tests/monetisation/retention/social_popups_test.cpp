@@ -65,7 +65,6 @@ protected:
         platform_ = platform.get();
         host::SetPlatform(std::move(platform));
         host::Random::Seed(11);
-        dialogs::OpenDialogs::Clear();
         config_.InitValues();
         for (auto& a : config_.M_Ad_ButtonAction) a.IsActive = false;
         for (auto& p : config_.M_Ad_BannerAtPage) p.IsActive = false;
@@ -187,7 +186,7 @@ TEST_F(SocialPopUpsTest, StarsFillUpToTheTappedOneAndOnlyFourOrMoreOfferTheStore
     StartApp();
     manager_->ShowRatePopUp();
     engine_.Step();
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"RatePage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"RatePage"});
     EXPECT_FALSE(Shown(rate_->RateBtn));
     EXPECT_FALSE(Shown(rate_->ThankYouBtn));
     for (const auto& star : rate_->FillStars) EXPECT_FALSE(Shown(star));
@@ -229,7 +228,7 @@ TEST_F(SocialPopUpsTest, ThreeStarsAndThankYouRateWithoutTheStoreAndTheRateIsNot
     EXPECT_EQ(called, 1);
     EXPECT_EQ(removedCalled, 0);
     EXPECT_FALSE(rate_->IsOpen());
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty());
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty());
 
     // Rated: level 2 offers nothing now; level 3 still offers sharing.
     manager_->CheckAndDisplayRateNSharePopUp(2);
@@ -272,13 +271,13 @@ TEST_F(SocialPopUpsTest, TheBackKeyOnHomeOpensTheExitDialogAndAgainClosesIt) {
     EXPECT_TRUE(Shown(exit_->PopUp_NoAd));
     EXPECT_FALSE(Shown(exit_->PopUp_Ad_Portrait));
     EXPECT_FALSE(Shown(exit_->PopUp_Ad_Landscape));
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"ExitPopUp"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"ExitPopUp"});
     EXPECT_EQ(dialogs::PersistentCanvas::Get()->Dialogs()->FrameCount(), 1) << "the release did not dismiss it";
 
     PressBack();
     EXPECT_FALSE(exit_->isNativeExtiOpened);
     EXPECT_FALSE(Shown(exit_->PopUp_NoAd));
-    EXPECT_TRUE(dialogs::OpenDialogs::Names().empty());
+    EXPECT_TRUE(dialogs::OpenOverEveryScreen().empty());
     EXPECT_EQ(dialogs::PersistentCanvas::Get()->Dialogs()->FrameCount(), 0);
 
     // No closes it as well; nothing quit.
@@ -390,7 +389,7 @@ TEST_F(SocialPopUpsTest, TheMenuAdOpensOncePerRunAfterItsDelayAndClosingLetsTheB
     EXPECT_FALSE(menuAd_->IsOpen()) << "not before menuAdDelay";
     engine_.StepSeconds(0.7);
     EXPECT_TRUE(menuAd_->IsOpen());
-    EXPECT_EQ(dialogs::OpenDialogs::Names(), std::vector<std::string>{"MenuAdPage"});
+    EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"MenuAdPage"});
 
     menuAd_->Close();
     engine_.Step();
