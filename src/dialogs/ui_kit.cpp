@@ -1,7 +1,5 @@
 #include "dialogs/ui_kit.hpp"
 
-#include "dialogs/dialog_frame.hpp"
-
 #include "host/game_object.hpp"
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"
@@ -57,41 +55,6 @@ host::Text* Label(host::GameObject* parent, const std::string& name, const std::
     label->SetBold(bold);
     label->SetRaycastTarget(false);
     return label;
-}
-
-namespace {
-
-// The full-screen element of a dialog with its centred, titled panel; shown by the caller.
-host::GameObject* DialogBody(host::GameObject* parent, const std::string& name, host::Vec2 size,
-                             const std::string& title, host::GameObject** panelOut) {
-    auto* dialog = host::GameObject::Create(name, parent);
-    Fill(dialog);
-    host::Image* panel = Panel(dialog, name + "Panel", {0.5f, 0.5f}, {0, 0}, size, colors::kPanel);
-    Skin(panel, "ui/panel");
-    Label(panel->gameObject(), name + "Title", title, 40, {0.5f, 1.0f}, {0, -50}, {size.x - 40, 60}, colors::kText,
-          host::TextAnchor::MiddleCenter, true);
-    *panelOut = panel->gameObject();
-    return dialog;
-}
-
-}  // namespace
-
-host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
-                         host::GameObject** panelOut) {
-    host::GameObject* dialog = DialogBody(parent, name, size, title, panelOut);
-    // The dim is the element's own image, drawn before (below) the panel.
-    auto* dim = dialog->AddComponent<host::Image>();
-    dim->SetColor(colors::kDim);
-    dialog->SetActive(false);
-    return dialog;
-}
-
-dialogs::DialogFrame* StackDialog(host::GameObject* stack, const std::string& name, host::Vec2 size,
-                                  const std::string& title, host::GameObject** panelOut) {
-    host::GameObject* dialog = DialogBody(stack, name, size, title, panelOut);
-    auto* frame = dialog->AddComponent<dialogs::DialogFrame>();
-    dialog->SetActive(false);
-    return frame;
 }
 
 host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,

@@ -1,8 +1,7 @@
 #pragma once
-// The dialog kit: small builders for the screens' UI (canvases, panels, labels, buttons,
-// dialogs) placed on the 720 x 1280 reference canvas. Positions are canvas units from the
-// parent's anchor point, y up. Every screen builds with it, so a dialog looks the same on every
-// screen and on the canvas that survives scene loads.
+// The dialog kit: small builders for the screens' UI (canvases, panels, labels, buttons) placed
+// on the 720 x 1280 reference canvas. Positions are canvas units from the parent's anchor point,
+// y up. Every screen builds with it; dialogs themselves come from dialogs/dialog_builder.hpp.
 
 #include <functional>
 #include <string>
@@ -17,10 +16,6 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace host
-
-namespace dialogs {
-class DialogFrame;
-}
 
 namespace ui_kit {
 
@@ -52,19 +47,6 @@ host::Image* Panel(host::GameObject* parent, const std::string& name, host::Vec2
 host::Text* Label(host::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                   host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, host::Color color = colors::kLight,
                   host::TextAnchor alignment = host::TextAnchor::MiddleCenter, bool bold = false);
-
-// A full-screen element that dims what lies behind and takes its presses, holding a centred
-// panel of `size` with a bold title at its top; `*panelOut` receives the panel. The dialog
-// starts hidden.
-host::GameObject* Dialog(host::GameObject* parent, const std::string& name, host::Vec2 size, const std::string& title,
-                         host::GameObject** panelOut);
-
-// The same dialog as a frame of a pop-up stack: a full-screen element carrying a DialogFrame
-// (no dim of its own: the stack's overlay dims and takes the presses), holding the centred panel
-// with its title; `*panelOut` receives the panel. Build it under the stack's object, after the
-// overlay. It starts hidden.
-dialogs::DialogFrame* StackDialog(host::GameObject* stack, const std::string& name, host::Vec2 size,
-                                  const std::string& title, host::GameObject** panelOut);
 
 // A button with a centred caption; `onClick` runs on every click. The caption is the child
 // "Label" (it takes no presses of its own).

@@ -145,6 +145,14 @@ void HomeScene::OnChooseMode(GameMode mode) {
     chosenMode_ = mode;
 }
 
+void HomeScene::OnModeButton(GameMode mode, const std::string& modeName, host::GameObject* boardDialog) {
+    OnChooseMode(mode);
+    if (host::Text* text = boardModeText.get()) text->SetText(modeName);
+    if (host::Text* text = normalNoteText.get()) text->SetText(BoardNote(mode, DifficultLevel::Normal));
+    if (host::Text* text = hardNoteText.get()) text->SetText(BoardNote(mode, DifficultLevel::Hard));
+    OpenDialog(boardDialog, true);
+}
+
 int HomeScene::SaveAreaOf(GameMode mode, DifficultLevel level) {
     const int board = level == DifficultLevel::Hard ? 1 : 0;
     switch (mode) {

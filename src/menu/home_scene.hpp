@@ -3,6 +3,8 @@
 #include "framework/base_scene.hpp"
 #include "game/difficult_level.hpp"
 #include "game/game_mode.hpp"
+#include <string>
+
 #include "host/handle.hpp"
 #include "host/resources.hpp"
 
@@ -66,6 +68,14 @@ public:
 
     // The mode choice of the home screen: remembers `mode` for the board choice that follows.
     void OnChooseMode(GameMode mode);
+    // A mode's control in the mode dialog: chooses `mode`, names it (`modeName`) in the board
+    // dialog `boardDialog` with the note under each board, and lets that dialog take the mode
+    // dialog's place.
+    void OnModeButton(GameMode mode, const std::string& modeName, host::GameObject* boardDialog);
+    // The board dialog's texts that OnModeButton fills (each optional).
+    host::Handle<host::Text> boardModeText;
+    host::Handle<host::Text> normalNoteText;
+    host::Handle<host::Text> hardNoteText;
     GameMode chosenMode() const { return chosenMode_; }
     // The board choice: selects the save area of (chosen mode, `level`), then resumes its saved
     // game or starts a new one there, as the Dynamic and Classic buttons do.

@@ -12,6 +12,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/loop_scale_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_ui.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_tween_anim.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pause_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pause_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ripple_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rotate_object.cpp

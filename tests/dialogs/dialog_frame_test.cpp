@@ -6,6 +6,7 @@
 #include <any>
 #include <memory>
 
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/super_image.hpp"
@@ -26,7 +27,8 @@ protected:
         overlay_->SetEnabled(false);
         stack_ = stackObject->AddComponent<HUD>();
         host::GameObject* panel = nullptr;
-        frame_ = ui_kit::StackDialog(stackObject, "Dialog", {400, 300}, "Title", &panel);
+        frame_ = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack_), "Dialog", {400, 300}, "Title",
+                                                          dialogs::DialogLook::Screen, &panel);
         engine_.Step();
     }
     float Scale() const { return frame_->gameObject()->transform().localScale().x; }

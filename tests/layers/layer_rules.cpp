@@ -76,6 +76,16 @@ std::vector<std::string> Violations(const std::vector<Include>& includes) {
     return out;
 }
 
+std::vector<std::string> AppIncludesOutsideApp(const std::vector<Include>& includes) {
+    std::vector<std::string> out;
+    for (const Include& inc : includes) {
+        if (inc.target.rfind("app/", 0) != 0 || inc.file.rfind("app/", 0) == 0) continue;
+        out.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes \"" + inc.target +
+                      "\" from app/, which only app/ may include");
+    }
+    return out;
+}
+
 std::vector<Include> ParseIncludes(const std::string& file, const std::string& text) {
     std::vector<Include> out;
     std::istringstream lines(text);

@@ -35,6 +35,11 @@ std::string LayerOf(const std::string& path);
 // other; empty when every include keeps the order.
 std::vector<std::string> Violations(const std::vector<Include>& includes);
 
+// One message per include of app/ (the composition root) from a file outside app/: nothing but
+// the root itself builds on it. For trees beside src/ whose folders mirror it (tests/): a file
+// under app/ may include app/, any other file may not, whatever its folder.
+std::vector<std::string> AppIncludesOutsideApp(const std::vector<Include>& includes);
+
 // The quoted includes of one source text (`#include "..."` at the start of a line, blanks
 // allowed around the '#').
 std::vector<Include> ParseIncludes(const std::string& file, const std::string& text);

@@ -11,6 +11,7 @@
 namespace {
 
 using layer_rules::Include;
+using layer_rules::AppIncludesOutsideApp;
 using layer_rules::Violations;
 
 std::vector<std::string> Judge(const std::string& file, const std::string& target) {
@@ -46,6 +47,21 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Judge(c.file, c.target).empty(), c.keeps) << c.file << " includes " << c.target;
+}
+
+TEST(LayerRulesTest, NothingButAppIncludesApp) {
+    const std::vector<Include> includes = {
+        {"play/map_ui.cpp", 3, "app/scenes/scenes.hpp"},         // a layer below the root
+        {"monetisation/ads/x.cpp", 4, "app/program/ads_setup.hpp"},
+        {"app/scenes/scenes.cpp", 5, "app/program/ads_setup.hpp"},  // the root itself
+        {"play/map_ui_test.cpp", 6, "play/map_ui.hpp"},
+    };
+    EXPECT_EQ(Violations(includes).size(), 2u);
+    const std::vector<std::string> out = AppIncludesOutsideApp(includes);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "play/map_ui.cpp:3: includes \"app/scenes/scenes.hpp\" from app/, which only app/ may include");
+    // A folder that is no layer of src/ (tests/support) may not either.
+    EXPECT_EQ(AppIncludesOutsideApp({{"support/helper.hpp", 1, "app/headless/script.hpp"}}).size(), 1u);
 }
 
 TEST(LayerRulesTest, AMessageNamesTheFileTheLineAndBothLayers) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/ui_kit.hpp"
@@ -234,9 +235,9 @@ TEST_F(HomeSceneTest, TheDialogsOpenAndCloseOnTheHomeStack) {
     auto* stackObject = host::GameObject::Create("DialogStack", canvas);
     home_->dialogStack = host::Handle<HUD>(stackObject->AddComponent<HUD>());
     host::GameObject* panel = nullptr;
-    host::GameObject* mode = ui_kit::StackDialog(stackObject, "ModeDialog", {400, 300}, "", &panel)->gameObject();
-    host::GameObject* board = ui_kit::StackDialog(stackObject, "BoardDialog", {400, 300}, "", &panel)->gameObject();
-    host::GameObject* settings = ui_kit::StackDialog(stackObject, "SettingsDialog", {400, 300}, "", &panel)->gameObject();
+    host::GameObject* mode = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "ModeDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
+    host::GameObject* board = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "BoardDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
+    host::GameObject* settings = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "SettingsDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
     engine_.Step();
     auto names = [this] {
         std::vector<std::string> out;

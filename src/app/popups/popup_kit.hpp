@@ -1,12 +1,9 @@
 #pragma once
-// The pieces the retention pop-ups are built from: pictures that keep their proportions, the
-// titled panel on the surviving canvas, the close cross. Built like every other dialog of the
-// app, with the dialog kit's colours and skins.
+// The pieces the retention pop-ups are built from besides their frame (dialogs/dialog_builder.hpp):
+// pictures that keep their proportions and the kit's colours.
 
-#include <functional>
 #include <string>
 
-#include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "host/game_object.hpp"
 #include "host/handle.hpp"
@@ -38,24 +35,5 @@ AdManager* Orchestrator();
 // An image of `sprite` centred at `offset` in `parent`, drawn with its own proportions.
 host::Image* Picture(host::GameObject* parent, const std::string& name, const std::string& sprite, host::Vec2 offset,
                      host::Vec2 size, host::Color tint = host::Color::White(), bool raycast = false);
-
-// A panel "PopUp" of `size` with the ribbon title under `root`.
-host::GameObject* TitledPanel(host::GameObject* root, host::Vec2 size, const std::string& title);
-
-// The close cross in the panel's top right corner.
-host::Button* CloseX(host::GameObject* panel, const std::string& name, std::function<void()> onClick);
-
-// The pop-up's full-screen object on the surviving canvas with its component, and its titled
-// panel (returned in `panelOut`); the surviving canvas's stack dims what lies behind.
-template <class PopUpClass>
-PopUpClass* Frame(const char* name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
-    auto* root = host::GameObject::Create(name, dialogs::PersistentCanvas::Get()->DialogLayer());
-    ui_kit::Fill(root);
-    auto* popup = root->AddComponent<PopUpClass>();
-    host::GameObject* p = TitledPanel(root, size, title);
-    popup->PopUp = H(p);
-    *panelOut = p;
-    return popup;
-}
 
 }  // namespace popup_kit

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "host/game_object.hpp"
@@ -72,7 +73,8 @@ host::GameObject* CoinEffect(host::GameObject* root, const std::string& name) {
 
 void BuildDailyGift() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<DailyGiftPage>("DailyGiftPage", kPanelSize, "Daily Gift", &p);
+    auto* page = dialogs::BuildFrame<DailyGiftPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "DailyGiftPage", kPanelSize, "Daily Gift", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     Label(p, "Subtitle", "Come back every day for more coins!", 28, kCentre, {0, 250}, {540, 50}, colors::kText);
     Prize(p, "ui/gift", {0, 70}, 220);
     page->RewardValueTxt = H(Amount(p, "DailyGiftAmount", {0, -95}));
@@ -80,13 +82,14 @@ void BuildDailyGift() {
                                       [page] { page->ClaimVideoBtnClick(); })->gameObject());
     page->Claim = H(MakeButton(p, "DailyGiftClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
                                [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
-    page->CloseBtn = H(CloseX(p, "DailyGiftCloseButton", [page] { page->Close(); })->gameObject());
+    page->CloseBtn = H(dialogs::CloseControl(p, "DailyGiftCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
     page->CoinEffect = H(CoinEffect(page->gameObject(), "DailyGiftCoinEffect"));
 }
 
 void BuildOfflineEarnings() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<OfflineEarningsPage>("OfflineEarningsPage", kPanelSize, "Welcome Back!", &p);
+    auto* page = dialogs::BuildFrame<OfflineEarningsPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "OfflineEarningsPage", kPanelSize, "Welcome Back!", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     Label(p, "Subtitle", "While you were away, you earned", 30, kCentre, {0, 250}, {540, 50}, colors::kText);
     Prize(p, "ui/coin_pile", {0, 70}, 230);
     page->CoinsTxt = H(Amount(p, "OfflineEarningsAmount", {0, -95}));
@@ -94,13 +97,14 @@ void BuildOfflineEarnings() {
                                       [page] { page->Claim_DoubleClick(); })->gameObject());
     page->Claim = H(MakeButton(p, "OfflineEarningsClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
                                [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
-    page->CloseBtn = H(CloseX(p, "OfflineEarningsCloseButton", [page] { page->Close(); })->gameObject());
+    page->CloseBtn = H(dialogs::CloseControl(p, "OfflineEarningsCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
     page->CoinsBlastEffect = H(CoinEffect(page->gameObject(), "OfflineEarningsCoinEffect"));
 }
 
 void BuildWelcomeGift() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<WelcomeGiftPage>("WelcomeGiftPage", kPanelSize, "Welcome!", &p);
+    auto* page = dialogs::BuildFrame<WelcomeGiftPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "WelcomeGiftPage", kPanelSize, "Welcome!", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     page->Desc = H(Label(p, "WelcomeGiftText", "Thanks for playing Twinlink!\nHere is a gift to start with.", 30,
                          kCentre, {0, 225}, {540, 100}, colors::kText));
     Prize(p, "ui/gift", {0, 40}, 220);
@@ -108,12 +112,13 @@ void BuildWelcomeGift() {
     host::Button* claim = MakeButton(p, "WelcomeGiftClaimButton", "Claim", kCentre, {0, -285}, {360, 100},
                                      [page] { page->claimBtnClick(); }, kGreen, 40);
     page->ClaimBtn = H(claim);
-    CloseX(p, "WelcomeGiftCloseButton", [page] { page->Close(); });
+    dialogs::CloseControl(p, "WelcomeGiftCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon);
 }
 
 void BuildCoinsAdded() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<CoinsAddedPopUp>("CoinsAddedPopUp", kPanelSize, "Coins", &p);
+    auto* popup = dialogs::BuildFrame<CoinsAddedPopUp>(dialogs::DialogLayer::OnSurvivingCanvas(), "CoinsAddedPopUp", kPanelSize, "Coins", dialogs::DialogLook::Ribbon, &p);
+    popup->PopUp = H(p);
     popup->Desc = H(Label(p, "CoinsAddedText", "", 34, kCentre, {0, 245}, {540, 56}, colors::kText,
                           host::TextAnchor::MiddleCenter, true));
     Prize(p, "ui/coin_pile", {0, 65}, 230);
@@ -134,7 +139,8 @@ host::Button* Decline(host::GameObject* panel, const std::string& name, host::Ve
 
 void BuildGiftBox() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<GiftBoxPopUp>("GiftBoxPopUp", kPanelSize, "Gift Box", &p);
+    auto* popup = dialogs::BuildFrame<GiftBoxPopUp>(dialogs::DialogLayer::OnSurvivingCanvas(), "GiftBoxPopUp", kPanelSize, "Gift Box", dialogs::DialogLook::Ribbon, &p);
+    popup->PopUp = H(p);
     Label(p, "GiftBoxText", "A gift for you!\nWatch a video to open it.", 32, kCentre, {0, 225}, {540, 100},
           colors::kText);
     Prize(p, "ui/gift", {0, 20}, 260);
@@ -163,7 +169,8 @@ host::GameObject* ThemePreview(host::GameObject* parent, const Theme& theme, int
 
 void BuildWatchToUnlock() {
     host::GameObject* p = nullptr;
-    auto* popup = Frame<WatchToUnlockPopUp>("WatchToUnlockPopUp", kPanelSize, "New Theme", &p);
+    auto* popup = dialogs::BuildFrame<WatchToUnlockPopUp>(dialogs::DialogLayer::OnSurvivingCanvas(), "WatchToUnlockPopUp", kPanelSize, "New Theme", dialogs::DialogLook::Ribbon, &p);
+    popup->PopUp = H(p);
     // The backdrop behind the preview: shown while an item is previewed.
     host::Image* backdrop = Picture(p, "UpgradesPreview", "ui/rays", {0, 70}, {520, 520}, kGold.WithAlpha(0.45f));
     backdrop->gameObject()->AddComponent<Rotateobject>()->speed = 15.0f;

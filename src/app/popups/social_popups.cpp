@@ -5,6 +5,7 @@
 
 #include "app/popups/popup_kit.hpp"
 #include "dialogs/mono_frame.hpp"
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "host/game_object.hpp"
@@ -30,7 +31,8 @@ const host::Color kStarEmpty = host::Color::FromBytes(200, 196, 186);
 
 void BuildRatePage() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<RatePage>("RatePage", {600, 640}, "Rate Us", &p);
+    auto* page = dialogs::BuildFrame<RatePage>(dialogs::DialogLayer::OnSurvivingCanvas(), "RatePage", {600, 640}, "Rate Us", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     page->Desc = H(Label(p, "RatePageText", "Enjoying Twinlink?\nTap a star to rate it.", 32, kCentre, {0, 160},
                          {540, 110}, colors::kText));
     for (int i = 0; i < 5; ++i) {
@@ -48,28 +50,30 @@ void BuildRatePage() {
                                      [page] { page->ThankYouClick(); }, colors::kButton, 40)->gameObject());
     Label(p, "RatePageHint", "Four or five stars take you to the store page.", 24, kCentre, {0, -240}, {540, 40},
           host::Color::FromBytes(110, 110, 120));
-    CloseX(p, "RatePageCloseButton", [page] { page->Close(); });
+    dialogs::CloseControl(p, "RatePageCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon);
 }
 
 void BuildSharePage() {
     host::GameObject* p = nullptr;
-    auto* page = Frame<SharePage>("SharePage", {600, 600}, "Share", &p);
+    auto* page = dialogs::BuildFrame<SharePage>(dialogs::DialogLayer::OnSurvivingCanvas(), "SharePage", {600, 600}, "Share", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     page->Desc = H(Label(p, "SharePageText", "Having fun?\nShare Twinlink with your friends!", 32, kCentre, {0, 150},
                          {540, 110}, colors::kText));
     Picture(p, "SharePicture", "promo/menu_ad", {0, -5}, {150, 200});
     MakeButton(p, "SharePageShareButton", "Share", kCentre, {0, -175}, {360, 100}, [page] { page->ShareClick(); },
                kGreen, 40);
-    page->CloseBtn = H(CloseX(p, "SharePageCloseButton", [page] { page->Close(); })->gameObject());
+    page->CloseBtn = H(dialogs::CloseControl(p, "SharePageCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
 }
 
 // One variant of the exit dialog: a frame holding a panel with the question, Yes and No, and
 // for the ad variants the exit-ad picture, which opens the exit ad's link.
 host::GameObject* ExitVariant(ExitPopUp* exit, const std::string& name, const std::string& suffix, host::Vec2 size,
                               host::Image** adPicture, host::Vec2 adSize) {
-    auto* root = host::GameObject::Create(name, exit->gameObject());
-    Fill(root);
-    root->AddComponent<MonoFrame>()->dismissable = false;
-    host::GameObject* p = TitledPanel(root, size, "Exit");
+    host::GameObject* p = nullptr;
+    auto* frame = dialogs::BuildFrame<MonoFrame>(dialogs::DialogLayer::OnSurvivingCanvas(exit->gameObject()), name, size,
+                                                 "Exit", dialogs::DialogLook::Ribbon, &p);
+    frame->dismissable = false;
+    host::GameObject* root = frame->gameObject();
     const float top = size.y / 2.0f;
     Label(p, "ExitText" + suffix, "Do you really want to leave?", 32, kTop, {0, -160}, {540, 60}, colors::kText);
     if (adPicture) {
@@ -82,7 +86,6 @@ host::GameObject* ExitVariant(ExitPopUp* exit, const std::string& name, const st
                colors::kDanger, 38);
     MakeButton(p, "ExitNoButton" + suffix, "No", kCentre, {130, 70 - top}, {220, 96}, [exit] { exit->NoClick(); },
                kGreen, 38);
-    root->SetActive(false);
     return root;
 }
 
@@ -102,7 +105,8 @@ void BuildExitPopUp(AdManager* manager) {
 
 void BuildMenuAdPage(AdManager* manager) {
     host::GameObject* p = nullptr;
-    auto* page = Frame<MenuAdPage>("MenuAdPage", {600, 860}, "New Game!", &p);
+    auto* page = dialogs::BuildFrame<MenuAdPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "MenuAdPage", {600, 860}, "New Game!", dialogs::DialogLook::Ribbon, &p);
+    page->PopUp = H(p);
     host::Image* picture = Picture(p, "MenuAdPicture", "promo/menu_ad", {0, 10}, {420, 560}, host::Color::White(), true);
     picture->gameObject()->AddComponent<host::Button>()->onClick.AddListener([page] { page->MenuAdClick(); });
     Label(picture->gameObject(), "MenuAdGameName", "Starlight Tiles", 48, kCentre, {0, -170}, {400, 70}, colors::kLight,
@@ -111,13 +115,14 @@ void BuildMenuAdPage(AdManager* manager) {
           {400, 40}, colors::kAccent);
     Label(p, "MenuAdText", "Tap the picture to have a look", 28, kCentre, {0, -340}, {540, 50}, colors::kText);
     page->MenuAdImg = H(picture);
-    page->CloseBtn = H(CloseX(p, "MenuAdCloseButton", [page] { page->Close(); })->gameObject());
+    page->CloseBtn = H(dialogs::CloseControl(p, "MenuAdCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
     if (manager) manager->MenuAdTexture = host::Resources::LoadSprite("promo/menu_ad");
 }
 
 void BuildSocialPanel() {
     host::GameObject* p = nullptr;
-    auto* panel = Frame<SocialBtnsController>("SocialBtnsController", {600, 700}, "Follow Us", &p);
+    auto* panel = dialogs::BuildFrame<SocialBtnsController>(dialogs::DialogLayer::OnSurvivingCanvas(), "SocialBtnsController", {600, 700}, "Follow Us", dialogs::DialogLook::Ribbon, &p);
+    panel->PopUp = H(p);
     Label(p, "SocialText", "News and new themes first", 28, kCentre, {0, 200}, {540, 50}, colors::kText);
     const struct {
         SocialBtnsController::Service service;
@@ -138,7 +143,7 @@ void BuildSocialPanel() {
         panel->FollowBtns[static_cast<std::size_t>(b.service)] = H(button->gameObject());
         y -= 115.0f;
     }
-    CloseX(p, "SocialCloseButton", [panel] { panel->Close(); });
+    dialogs::CloseControl(p, "SocialCloseButton", [panel] { panel->Close(); }, dialogs::DialogLook::Ribbon);
 }
 
 }  // namespace

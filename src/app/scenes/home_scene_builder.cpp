@@ -7,6 +7,7 @@
 #include "app/scenes/scenes.hpp"
 #include "app/popups/social_popups.hpp"
 #include "app/scenes/ui_kit.hpp"
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/super_image.hpp"
@@ -44,91 +45,111 @@ host::Button* BigButton(host::GameObject* parent, const std::string& name, const
     return button;
 }
 
-}  // namespace
-
-void BuildHomeScene() {
-    MainCamera();
-
+// The root object "Home" with the screen's component and the templates of the shared sound holders.
+HomeScene* BuildHomeRoot() {
     auto* root = host::GameObject::Create(kHomeScene);
     auto* home = root->AddComponent<HomeScene>();
     home->soundBaseTemplate = holders::SoundBaseTemplate();
     home->musicBaseTemplate = holders::MusicBaseTemplate();
     // The exit confirmation takes the back key on this screen.
     home->quitOnBackKey = ExitPopUp::instance() == nullptr;
+    return home;
+}
 
-    host::GameObject* canvas = Canvas("Canvas");
+// The title and the best score.
+void BuildTitle(host::GameObject* canvas, HomeScene* home) {
     host::Text* title = Label(canvas, "Title", "Twinlink", 96, kCentre, {0, 440}, {680, 140}, colors::kLight,
                               host::TextAnchor::MiddleCenter, true);
     title->gameObject()->AddComponent<UIitemanimation>()->Delayvalue = 0.05f;
     home->bestScore = host::Handle<host::Text>(
         Label(canvas, "BestScoreText", "Best Score : 0", 36, kCentre, {0, 320}, {600, 60}, colors::kAccent));
+}
 
-    // The dialog stack and its dialogs first as objects (drawn after the buttons: see the end).
+// The screen's pop-up stack with its dimming overlay; its dialogs are built on it below.
+HUD* BuildDialogStack(host::GameObject* canvas, HomeScene* home) {
     auto* stackObject = host::GameObject::Create("DialogStack", canvas);
     Fill(stackObject);
     auto* overlay = stackObject->AddComponent<SuperImage>();
     overlay->SetColor(colors::kDim);
     overlay->SetEnabled(false);
-    home->dialogStack = host::Handle<HUD>(stackObject->AddComponent<HUD>());
-    host::GameObject* modePanel = nullptr;
-    host::GameObject* boardPanel = nullptr;
-    host::GameObject* settingsPanel = nullptr;
+    HUD* stack = stackObject->AddComponent<HUD>();
+    home->dialogStack = host::Handle<HUD>(stack);
+    return stack;
+}
 
+// The two setups of the Time mode, the loudest controls, each with its line.
+void BuildPlaySetups(host::GameObject* canvas, HomeScene* home) {
     BigButton(canvas, "DynamicButton", "Dynamic", {0, 160}, [home] { home->OnDynamic(); }, true);
     Label(canvas, "DynamicCaption", "Time mode, Normal board", 24, kCentre, {0, 80}, {600, 36});
     BigButton(canvas, "ClassicButton", "Classic", {0, -5}, [home] { home->OnClassic(); }, true);
     Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -85}, {600, 36});
+}
 
-    host::GameObject* modeDialog =
-        StackDialog(stackObject, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
-    host::GameObject* boardDialog =
-        StackDialog(stackObject, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
-    dialogs::DialogFrame* settingsFrame = StackDialog(stackObject, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
-    host::GameObject* settingsDialog = settingsFrame->gameObject();
+// A dialog of the home screen's stack.
+dialogs::DialogFrame* StackDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
+                                  host::GameObject** panelOut) {
+    return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
+                                                     dialogs::DialogLook::Screen, panelOut);
+}
 
-    BigButton(canvas, "ModesButton", "More modes", {0, -200}, [home, modeDialog] {
+struct HomeDialogs {
+    host::GameObject* mode = nullptr;
+    host::GameObject* board = nullptr;
+    host::GameObject* settings = nullptr;
+};
+
+// The quieter controls: the other modes, the settings and the store's rating page.
+void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialogs& dialogs) {
+    BigButton(canvas, "ModesButton", "More modes", {0, -200}, [home, modeDialog = dialogs.mode] {
         home->OnPlayClick();
         home->OpenDialog(modeDialog);
     });
-    BigButton(canvas, "SettingsButton", "Settings", {0, -330}, [home, settingsDialog] { home->OnSettingClick(settingsDialog); });
+    BigButton(canvas, "SettingsButton", "Settings", {0, -330},
+              [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); });
     host::Button* rate = MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80},
                                     [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
     app_ads::KeepClearOfBanner(rate->gameObject(), 140.0f);
+}
 
-    // Mode choice, then board choice.
-    host::Text* boardMode =
-        Label(boardPanel, "BoardModeText", "", 30, {0.5f, 1.0f}, {0, -110}, {500, 44}, colors::kText);
-    const std::pair<GameMode, const char*> modes[] = {
-        {GameMode::Leisure, "Leisure"}, {GameMode::Challenge, "Challenge"}, {GameMode::Survival, "Survival"}};
+// The board choice: the chosen mode's name, the two boards with the note under each.
+void BuildBoardDialog(host::GameObject* boardPanel, HomeScene* home, host::GameObject* boardDialog) {
+    home->boardModeText = host::Handle<host::Text>(
+        Label(boardPanel, "BoardModeText", "", 30, {0.5f, 1.0f}, {0, -110}, {500, 44}, colors::kText));
     // Under each board: whether it resumes this mode's saved game there or starts a new one.
-    host::Text* normalNote = Label(boardPanel, "NormalNoteText", "", 24, kCentre, {0, 8}, {500, 34}, colors::kText);
-    host::Text* hardNote = Label(boardPanel, "HardNoteText", "", 24, kCentre, {0, -122}, {500, 34}, colors::kText);
-    float y = 170.0f;
-    for (auto [mode, name] : modes) {
-        MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 90},
-                   [home, mode = mode, name = name, boardDialog, boardMode, normalNote, hardNote] {
-                       home->OnChooseMode(mode);
-                       boardMode->SetText(name);
-                       normalNote->SetText(HomeScene::BoardNote(mode, DifficultLevel::Normal));
-                       hardNote->SetText(HomeScene::BoardNote(mode, DifficultLevel::Hard));
-                       home->OpenDialog(boardDialog, true);
-                   });
-        // What the mode is, in one line.
-        Label(modePanel, std::string(name) + "LineText", HomeScene::ModeLine(mode), 24, kCentre, {0, y - 62},
-              {540, 34}, colors::kText);
-        y -= 140.0f;
-    }
-    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
-               [home, modeDialog] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
+    home->normalNoteText = host::Handle<host::Text>(
+        Label(boardPanel, "NormalNoteText", "", 24, kCentre, {0, 8}, {500, 34}, colors::kText));
+    home->hardNoteText = host::Handle<host::Text>(
+        Label(boardPanel, "HardNoteText", "", 24, kCentre, {0, -122}, {500, 34}, colors::kText));
     MakeButton(boardPanel, "NormalButton", "Normal  5 x 10", kCentre, {0, 60}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Normal); });
     MakeButton(boardPanel, "HardButton", "Hard  10 x 8", kCentre, {0, -70}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Hard); });
     MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -210}, {260, 80},
                [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
+}
 
-    // Settings: the status switches for music and sounds.
+// The mode choice: one control per mode with the line that says what it is.
+void BuildModeDialog(host::GameObject* modePanel, HomeScene* home, const HomeDialogs& dialogs) {
+    const std::pair<GameMode, const char*> modes[] = {
+        {GameMode::Leisure, "Leisure"}, {GameMode::Challenge, "Challenge"}, {GameMode::Survival, "Survival"}};
+    float y = 170.0f;
+    for (auto [mode, name] : modes) {
+        MakeButton(modePanel, std::string(name) + "Button", name, kCentre, {0, y}, {420, 90},
+                   [home, mode = mode, name = name, boardDialog = dialogs.board] {
+                       home->OnModeButton(mode, name, boardDialog);
+                   });
+        Label(modePanel, std::string(name) + "LineText", HomeScene::ModeLine(mode), 24, kCentre, {0, y - 62},
+              {540, 34}, colors::kText);
+        y -= 140.0f;
+    }
+    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
+               [home, modeDialog = dialogs.mode] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
+}
+
+// Settings: the switches for music and sounds, the follow panel and the ads demonstration page.
+void BuildSettingsDialog(host::GameObject* settingsPanel, HomeScene* home, dialogs::DialogFrame* settingsFrame) {
+    host::GameObject* settingsDialog = settingsFrame->gameObject();
     auto* page = settingsDialog->AddComponent<SettingsPage>();
     page->Music_on = page->Sound_on = host::Resources::LoadSprite("ui/switch_on");
     page->Music_off = page->sound_off = host::Resources::LoadSprite("ui/switch_off");
@@ -138,7 +159,6 @@ void BuildHomeScene() {
                                      [page] { page->MusicClicked(); }, colors::kLight);
     host::Button* sound = MakeButton(settingsPanel, "SoundButton", "", kCentre, {130, 50}, {120, 70},
                                      [page] { page->SoundClicked(); }, colors::kLight);
-    // The social follow panel and the ads demonstration page.
     MakeButton(settingsPanel, "FollowUsButton", "Follow us", kCentre, {0, -60}, {360, 86}, [home] {
         home->OnPlayClick();
         if (AdManager* ads = AdManager::instance()) ads->ShowSocialBtns();
@@ -156,12 +176,37 @@ void BuildHomeScene() {
     auto* grow = settingsDialog->AddComponent<ScaleTweenAnim>();
     grow->AnimTime = 0.4f;
     grow->tweenType = host::Ease::easeOutBack;
+}
 
+}  // namespace
+
+void BuildHomeScene() {
+    MainCamera();
+    HomeScene* home = BuildHomeRoot();
+
+    host::GameObject* canvas = Canvas("Canvas");
+    BuildTitle(canvas, home);
+    HUD* stack = BuildDialogStack(canvas, home);
+    BuildPlaySetups(canvas, home);
+
+    HomeDialogs dialogs;
+    host::GameObject* modePanel = nullptr;
+    host::GameObject* boardPanel = nullptr;
+    host::GameObject* settingsPanel = nullptr;
+    dialogs.mode = StackDialog(stack, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
+    dialogs.board = StackDialog(stack, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
+    dialogs::DialogFrame* settingsFrame = StackDialog(stack, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
+    dialogs.settings = settingsFrame->gameObject();
+
+    BuildMenuButtons(canvas, home, dialogs);
+    BuildBoardDialog(boardPanel, home, dialogs.board);
+    BuildModeDialog(modePanel, home, dialogs);
+    BuildSettingsDialog(settingsPanel, home, settingsFrame);
     // The more-games tile, in the bottom right corner.
     app_social::BuildMoreGamesTile(canvas);
 
     // Draw the dialogs above the buttons.
-    stackObject->SetAsLastSibling();
+    stack->gameObject()->SetAsLastSibling();
 }
 
 }  // namespace app_scenes

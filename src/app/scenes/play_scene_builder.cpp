@@ -14,6 +14,7 @@
 #include "app/scenes/named_theme_item.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/scenes/ui_kit.hpp"
+#include "dialogs/dialog_builder.hpp"
 #include "dialogs/super_image.hpp"
 #include "dialogs/toast.hpp"
 #include "framework/event_type.hpp"
@@ -46,6 +47,7 @@
 #include "play/lose_popup.hpp"
 #include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
+#include "play/pause_dialog.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
 #include "play/summaries.hpp"
@@ -68,28 +70,20 @@ host::Handle<T> H(T* p) {
     return host::Handle<T>(p);
 }
 
-// A pop-up of the stack: the frame component on a panel-sized element whose whole rectangle is
-// its solid zone, growing in when shown.
+// A pop-up of HUD1: the stack's frame `Frame`, growing in each time it is shown.
 template <class Frame>
-Frame* Popup(host::GameObject* hud, const std::string& name, host::Vec2 size, const std::string& title,
-             host::GameObject** panelOut) {
-    auto* object = host::GameObject::Create(name, hud);
-    host::RectTransform* rect = Place(object, kCentre, {0, 0}, size);
-    auto* body = object->AddComponent<host::Image>();
-    body->SetColor(colors::kPanel);
-    Skin(body, "ui/panel");
-    Label(object, name + "Title", title, 42, kTop, {0, -52}, {size.x - 40, 64}, colors::kText,
-          host::TextAnchor::MiddleCenter, true);
-    auto* frame = object->AddComponent<Frame>();
-    frame->solidZone = H(rect);
-    // The hole stays inside the panel art's rounded border, so its corners are dimmed too.
-    frame->solidZoneMargin = Margin4{26, 26, 26, 26};
-    auto* grow = object->AddComponent<ScaleTweenAnim>();
+Frame* Popup(HUD1* hud, const std::string& name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
+    Frame* frame = dialogs::BuildFrame<Frame>(dialogs::DialogLayer::OnStack(hud), name, size, title,
+                                              dialogs::DialogLook::PopUp, panelOut);
+    auto* grow = frame->gameObject()->template AddComponent<ScaleTweenAnim>();
     grow->AnimTime = 0.35f;
     grow->tweenType = host::Ease::easeOutBack;
-    object->SetActive(false);
-    *panelOut = object;
     return frame;
+}
+
+// A dialog of the play screen's own, on its canvas and on no stack.
+dialogs::Dialog CanvasDialog(host::GameObject* canvas, const std::string& name, host::Vec2 size, const std::string& title) {
+    return dialogs::BuildDialog(dialogs::DialogLayer::OnCanvas(canvas), name, size, title, dialogs::DialogLook::Screen);
 }
 
 host::Template TileTemplate() {
@@ -195,8 +189,9 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
     };
     float x = -150.0f;
     for (const Offer& offer : offers) {
-        host::GameObject* panel = nullptr;
-        host::GameObject* dialog = Dialog(canvas, offer.dialog, {600, 460}, offer.title, &panel);
+        const dialogs::Dialog built = CanvasDialog(canvas, offer.dialog, {600, 460}, offer.title);
+        host::GameObject* panel = built.panel;
+        host::GameObject* dialog = built.root;
         scene->*offer.field = H(dialog);
         const std::string base = std::string(offer.dialog).substr(0, std::string(offer.dialog).size() - 6);  // "BuyHint"
         float y = 60.0f;
@@ -408,8 +403,9 @@ void BuildScorePopup(host::GameObject* canvas, TileFeedback* view) {
 // The level-complete panel (every mode) and its Next control: the Time mode's manager drives the
 // panel itself; the other modes have a LevelCompletePanel on the scene root.
 void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager* manager, MapUI* view) {
-    host::GameObject* lcPanel = nullptr;
-    host::GameObject* levelComplete = Dialog(canvas, "LevelCompletePanel", {560, 600}, "Level complete!", &lcPanel);
+    const dialogs::Dialog built = CanvasDialog(canvas, "LevelCompletePanel", {560, 600}, "Level complete!");
+    host::GameObject* lcPanel = built.panel;
+    host::GameObject* levelComplete = built.root;
     scene->LcPanel = H(levelComplete);
     // What the level brought, read each time the panel shows.
     auto* summary = levelComplete->AddComponent<LevelSummary>();
@@ -440,8 +436,9 @@ void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager*
 
 // The Time mode's notice when the hint items have run out.
 void BuildHintOffer(host::GameObject* canvas, TimeModeManager* time) {
-    host::GameObject* offerPanel = nullptr;
-    host::GameObject* offer = Dialog(canvas, "SearchPopups", {520, 320}, "No hints left", &offerPanel);
+    const dialogs::Dialog built = CanvasDialog(canvas, "SearchPopups", {520, 320}, "No hints left");
+    host::GameObject* offerPanel = built.panel;
+    host::GameObject* offer = built.root;
     Label(offerPanel, "SearchPopupsText", "A free hint comes with every new level.", 26, kCentre, {0, 10}, {460, 80},
           colors::kText);
     MakeButton(offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
@@ -455,14 +452,21 @@ void BuildModeExtras(host::GameObject* canvas, GameScene* scene, GameManager* ma
     if (auto* survival = dynamic_cast<SurvivalModeScene*>(scene)) BuildSurvivalExtras(canvas, survival);
 }
 
-void BuildPausePopup(PausePopup* pause, host::GameObject* panel, GameScene* scene) {
-    MakeButton(panel, "ContinueButton", "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
-    MakeButton(panel, "RestartButton", "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
+// The controls of a pause, the same panel for both pauses (the pop-up and the back key's dialog).
+struct PauseControlNames {
+    const char* resume;
+    const char* restart;
+    const char* home;
+    const char* close;
+};
+
+void BuildPauseControls(host::GameObject* panel, IPauseControls* pause, GameScene* scene, const PauseControlNames& names) {
+    MakeButton(panel, names.resume, "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
+    MakeButton(panel, names.restart, "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
                colors::kAccent);
-    MakeButton(panel, "PauseHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
+    MakeButton(panel, names.home, "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
                colors::kDanger);
-    MakeButton(panel, "PauseCloseButton", "X", {1, 1}, {-40, -40}, {60, 60}, [pause] { pause->OnCloseButtonClicked(); },
-               colors::kDanger, 30);
+    dialogs::CloseControl(panel, names.close, [pause] { pause->OnCloseButtonClicked(); }, dialogs::DialogLook::PopUp);
 }
 
 void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
@@ -500,52 +504,38 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     HUD1* hud = hudObject->AddComponent<HUD1>();
 
     host::GameObject* pausePanel = nullptr;
-    auto* pause = Popup<PausePopup>(hudObject, "PausePopup", {560, 540}, "Paused", &pausePanel);
+    auto* pause = Popup<PausePopup>(hud, "PausePopup", {560, 540}, "Paused", &pausePanel);
     host::GameObject* losePanel = nullptr;
-    auto* lose = Popup<LosePopup>(hudObject, "LosePopup", {560, 480}, "Game over", &losePanel);
+    auto* lose = Popup<LosePopup>(hud, "LosePopup", {560, 480}, "Game over", &losePanel);
     host::GameObject* yesNoPanel = nullptr;
-    auto* yesNo = Popup<YesNoPopup>(hudObject, "YesNoPopup", {560, 400}, "", &yesNoPanel);
+    auto* yesNo = Popup<YesNoPopup>(hud, "YesNoPopup", {560, 400}, "", &yesNoPanel);
     host::GameObject* themePanel = nullptr;
     // The theme list as tall as its rows (up to five; more scroll), with no empty space under them.
     const ThemeResource* themeList = ThemeResource::Instance();
     const int rows = std::clamp(themeList ? themeList->ThemeCount() : 1, 1, 5);
     const float themeHeight = ThemeListTitleSpace + ThemeListCloseSpace + static_cast<float>(rows) * NamedThemeItem::kRowHeight + 10.0f;
-    auto* themes = Popup<ChangeThemePopup>(hudObject, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
+    auto* themes = Popup<ChangeThemePopup>(hud, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
     hud->pausePopup = H(pause);
     hud->losePopup = H(lose);
     hud->yesNoPopup = H(yesNo);
     hud->changeThemePopup = H(themes);
 
-    BuildPausePopup(pause, pausePanel, scene);
+    BuildPauseControls(pausePanel, pause, scene,
+                       {"ContinueButton", "RestartButton", "PauseHomeButton", "PauseCloseButton"});
     BuildLosePopup(lose, losePanel);
     BuildYesNoPopup(yesNo, yesNoPanel);
     BuildThemePopup(themes, themePanel, themeHeight);
 }
 
-// The back key's pause dialog, above everything.
+// The back key's pause dialog, above everything: the same panel, title, controls and places as
+// the pause pop-up, so both pauses read alike.
 void BuildPauseDialog(host::GameObject* canvas, GameScene* scene) {
-    host::GameObject* dialogPanel = nullptr;
-    // The same panel, title, controls and places as the pause pop-up, so both pauses read alike.
-    host::GameObject* pauseDialog = Dialog(canvas, "PauseDialog", {560, 540}, "Paused", &dialogPanel);
-    scene->pause = H(pauseDialog);
-    MakeButton(dialogPanel, "ResumeButton", "Continue", kCentre, {0, 90}, {360, 96},
-               [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); });
-    MakeButton(dialogPanel, "PauseDialogRestartButton", "New game", kCentre, {0, -20}, {360, 96},
-               [scene, pauseDialog] {
-                   // The confirmation is a pop-up of the stack, below this dialog: close this first.
-                   // When the back key came over that confirmation, it is still up: only close.
-                   scene->OnResumeClick(pauseDialog);
-                   HUD1* hud = HUD1::Instance();
-                   if (!hud) return;
-                   for (IFrame* frame : hud->Frames())
-                       if (dynamic_cast<YesNoPopup*>(frame)) return;
-                   if (PausePopup* popup = hud->pausePopup.get()) popup->OnRestartClick();
-               },
-               colors::kAccent);
-    MakeButton(dialogPanel, "PauseDialogHomeButton", "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
-               colors::kDanger);
-    MakeButton(dialogPanel, "PauseDialogCloseButton", "X", {1, 1}, {-40, -40}, {60, 60},
-               [scene, pauseDialog] { scene->OnResumeClick(pauseDialog); }, colors::kDanger, 30);
+    const dialogs::Dialog built = CanvasDialog(canvas, "PauseDialog", {560, 540}, "Paused");
+    scene->pause = H(built.root);
+    auto* pause = built.root->AddComponent<PauseDialog>();
+    pause->scene = H(scene);
+    BuildPauseControls(built.panel, pause, scene,
+                       {"ResumeButton", "PauseDialogRestartButton", "PauseDialogHomeButton", "PauseDialogCloseButton"});
 }
 
 }  // namespace
