@@ -103,8 +103,11 @@ bool DesktopPlatform::InternetReachable() const {
 }
 
 void DesktopPlatform::SetFullScreen(bool fullScreen) {
+    // A phone's immersive mode. On the desktop the window is the player's: it goes full screen
+    // only when the player asks (F11), so the game's request is only recorded.
+    if (fullScreen != fullScreen_) Log::Debug(std::string("Platform: the game asked for full screen ") +
+                                              (fullScreen ? "on" : "off") + "; the window stays as the player has it");
     fullScreen_ = fullScreen;
-    if (Engine* e = Engine::Current()) e->backend().SetFullScreen(fullScreen);
 }
 
 bool RecordingPlatform::OpenURL(const std::string& url) {

@@ -27,6 +27,8 @@ public:
     virtual bool InternetReachable() const = 0;
     virtual void SetSleepTimeout(int value) = 0;
     virtual int sleepTimeout() const = 0;
+    // The game's full-screen switch: a phone's immersive mode (no system bars). A desktop
+    // window is the player's to switch (F11); there the request is only recorded.
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual bool FullScreen() const = 0;
 };
@@ -58,8 +60,8 @@ bool IsOpenableUrl(const std::string& url);
 
 // The desktop implementation: addresses handed to the installed opener (the SDL backend's
 // browser launcher in a windowed game) on the desktop address (a store address opens the store's
-// web page), network reachability from the host's interfaces, full screen forwarded to the
-// backend.
+// web page), network reachability from the host's interfaces, the game's full-screen request
+// recorded (the window is the player's).
 class DesktopPlatform final : public IPlatform {
 public:
     // Opens an address that has passed the checks (http or https by then); false when nothing

@@ -6,6 +6,7 @@
 // (SeededRandom::Next with the same seed gives Range(0, n) draw for draw).
 
 #include <cstdint>
+#include <random>
 
 namespace host {
 
@@ -20,6 +21,10 @@ public:
     static void Seed(std::uint64_t seed);
     // Back to an operating-system seed.
     static void Reseed();
+    // A double in [0, 1) from the next output of `engine`: its top 53 bits over 2^53, the same
+    // value for a seed with any standard library (std::uniform_real_distribution is not). For
+    // parts that keep an engine of their own (the simulated ad network).
+    static double Unit(std::mt19937_64& engine);
 };
 
 }  // namespace host

@@ -510,7 +510,7 @@ TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndExitZero) {
     const ProgramRun bad = RunProgram("--fast");
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.out.empty());
-    EXPECT_NE(bad.err.find("unknown option"), std::string::npos);
+    EXPECT_EQ(bad.err, "twinlink: unknown option \"--fast\"\nTry 'twinlink --help'\n");
 }
 
 TEST_F(ProgramTest, ARunThatGoesWellSaysNothingAndVerboseTellsTheSceneChanges) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <vector>
 
@@ -60,6 +61,20 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
     EXPECT_EQ(host::Random::Range(4, 4), 4);  // empty range
     EXPECT_EQ(host::Random::Range(5, 2), 5);
     host::Random::Reseed();
+}
+
+// The unit draw is arithmetic on the engine's output, which the language fixes for a seed: the
+// first and the 10 000th output of the default-seeded engine give these values everywhere.
+TEST(Random, UnitDrawIsTheSameForASeedWithAnyLibrary) {
+    std::mt19937_64 engine;  // the default seed, 5489
+    EXPECT_EQ(host::Random::Unit(engine), 0.7868209548678019);
+    for (int i = 2; i < 10000; ++i) host::Random::Unit(engine);
+    EXPECT_EQ(host::Random::Unit(engine), 0.5411006783847329);
+    for (int i = 0; i < 1000; ++i) {
+        const double u = host::Random::Unit(engine);
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+    }
 }
 
 }  // namespace

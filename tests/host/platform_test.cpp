@@ -61,16 +61,30 @@ TEST(Platform, DesktopHandsTheDesktopAddressToItsOpener) {
     EXPECT_TRUE(log.Contains(host::LogLevel::Warning, "not opened"));
 }
 
+// A backend that counts the full-screen switches it is asked for.
+class SwitchCountingBackend : public host::NullBackend {
+public:
+    explicit SwitchCountingBackend(int& switches) : switches_(switches) {}
+    void SetFullScreen(bool) override { ++switches_; }
+
+private:
+    int& switches_;
+};
+
 TEST(Platform, DesktopQuitAsksTheEngineToQuitAtTheEndOfTheFrame) {
-    host::Engine engine(std::make_unique<host::NullBackend>());
+    int windowSwitches = 0;
+    host::Engine engine(std::make_unique<SwitchCountingBackend>(windowSwitches));
     host::DesktopPlatform desktop;
     desktop.Quit();
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_FALSE(engine.hasQuit());
     engine.Step();
     EXPECT_TRUE(engine.hasQuit());
+    // The game's full-screen switch (a phone's immersive mode) is recorded; the desktop window
+    // is the player's and does not follow it.
     desktop.SetFullScreen(true);
     EXPECT_TRUE(desktop.FullScreen());
+    EXPECT_EQ(windowSwitches, 0);
     desktop.SetSleepTimeout(host::SleepTimeout::NeverSleep);
     EXPECT_EQ(desktop.sleepTimeout(), host::SleepTimeout::NeverSleep);
 }

@@ -6,6 +6,7 @@
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
 #include "host/platform.hpp"
+#include "host/prefs.hpp"
 #if TWINLINK_WITH_SDL_BACKEND
 #include <filesystem>
 
@@ -38,6 +39,22 @@ std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
             constexpr int kWindowIconSize = 64;
             options.iconRgba = app::generated::AppIcon(kWindowIconSize).rgba;
             options.iconSize = kWindowIconSize;
+            options.appId = host::DesktopPlatform::kDefaultIdentifier;  // the desktop entry's id
+            // The window opens as the last session left it: full screen only when the player
+            // chose it, at the size the player gave it (fitted to this display).
+            options.fullScreen = host::Prefs::GetInt(kWindowFullScreenKey, 0) != 0;
+            const int width = host::Prefs::GetInt(kWindowWidthKey, 0), height = host::Prefs::GetInt(kWindowHeightKey, 0);
+            if (width >= kMinWindowSide && height >= kMinWindowSide && width <= kMaxWindowSide && height <= kMaxWindowSide) {
+                options.width = width;
+                options.height = height;
+            }
+            options.onWindowState = [](const host::sdl::WindowState& state) {
+                host::Prefs::SetInt(kWindowFullScreenKey, state.fullScreen ? 1 : 0);
+                if (state.width > 0 && state.height > 0) {
+                    host::Prefs::SetInt(kWindowWidthKey, state.width);
+                    host::Prefs::SetInt(kWindowHeightKey, state.height);
+                }
+            };
         }
         return std::make_unique<host::sdl::SdlBackend>(options);
     } catch (const std::exception& e) {

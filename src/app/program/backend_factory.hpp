@@ -15,7 +15,17 @@ class Backend;
 
 namespace app_backend {
 
-// The backend, or nullptr with `error` saying why there is none.
+// The window as the player left it, in the preference store: "WindowFullScreen" (1 after F11
+// put the window in full screen) and the windowed size "WindowWidth" x "WindowHeight" (window
+// coordinates). A stored size outside kMinWindowSide..kMaxWindowSide is not used.
+inline constexpr const char* kWindowFullScreenKey = "WindowFullScreen";
+inline constexpr const char* kWindowWidthKey = "WindowWidth";
+inline constexpr const char* kWindowHeightKey = "WindowHeight";
+inline constexpr int kMinWindowSide = 100;
+inline constexpr int kMaxWindowSide = 16384;
+
+// The backend, or nullptr with `error` saying why there is none. A windowed backend opens as
+// the window keys say and keeps them up to date.
 std::unique_ptr<host::Backend> Create(bool headless, std::string& error);
 
 // With the SDL backend built in, the log goes through SDL's log (the platform's log on

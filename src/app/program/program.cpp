@@ -35,7 +35,8 @@ constexpr double kStartupSeconds = 10.0;
 
 const char* Usage() {
     return "usage: twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]\n"
-           "                [--ads MODE] [--ad-config FILE] [--quiet | --verbose]\n"
+           "                [--clock-offset HOURS] [--offline] [--ads MODE] [--ad-config FILE]\n"
+           "                [--quiet | --verbose]\n"
            "       twinlink --help | --version\n"
            "\n"
            "Plays Twinlink in a window, or a scripted session without one.\n"
@@ -55,6 +56,19 @@ const char* Usage() {
            "  -h, --help        show this text and exit\n"
            "  --version         show the version and exit\n"
            "By default only warnings and errors are logged, to standard error.\n"
+           "\n"
+           "keys (in the window):\n"
+           "  mouse or touch    play; Escape is the back key; F11 toggles full screen\n"
+           "  arrows            show and move the board's cursor on a play screen\n"
+           "  Enter, Space      press the focused control, else select the cursor's tile\n"
+           "  Tab               move the focus ring to the next control\n"
+           "  H, S, P           hint, shuffle, pause\n"
+           "\n"
+           "files in the data folder:\n"
+           "  prefs.sqlite3     saved games, best scores, settings, the window's size\n"
+           "  analytics.jsonl   one JSON line per analytics event\n"
+           "  notifications.json  the reminder schedule, replaced at every start\n"
+           "  crash-*.txt       crash reports (see README.md for reading them)\n"
            "\n"
            "exit status:\n"
            "  0  the game ran; a script ran to its end, to quit or to a quit signal\n"
@@ -296,7 +310,8 @@ int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     auto parsed = ParseArguments(args);
     if (auto* message = std::get_if<std::string>(&parsed)) {
-        std::cerr << "twinlink: " << *message << "\n" << Usage();
+        // The error and where to look, not the whole help over the error.
+        std::cerr << "twinlink: " << *message << "\nTry 'twinlink --help'\n";
         return kExitUsage;
     }
     return Run(std::get<Options>(parsed), std::cout, std::cerr);

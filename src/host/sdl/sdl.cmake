@@ -1,5 +1,6 @@
 # The SDL2 backend: window, renderer, text, input, audio, screenshots, emoji glyphs.
 target_sources(twinlink_sdl PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/alsa_messages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/emoji_glyphs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/font_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_pacer.cpp
@@ -16,3 +17,5 @@ if(TARGET Fontconfig::Fontconfig)
     target_link_libraries(twinlink_sdl PRIVATE Fontconfig::Fontconfig)
     target_compile_definitions(twinlink_sdl PRIVATE TWINLINK_HAVE_FONTCONFIG=1)
 endif()
+# dlopen, for ALSA's message handler (host/sdl/alsa_messages.hpp).
+target_link_libraries(twinlink_sdl PRIVATE ${CMAKE_DL_LIBS})

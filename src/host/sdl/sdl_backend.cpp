@@ -1,10 +1,15 @@
 #include "host/sdl/sdl_backend.hpp"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +18,7 @@
 #include "host/log.hpp"
 #include "host/platform.hpp"
 #include "host/quit_signals.hpp"
+#include "host/sdl/alsa_messages.hpp"
 #include "host/sdl/scaled_copies.hpp"
 #include "host/sdl/sdl_color.hpp"
 #include "host/sdl/sdl_audio.hpp"
@@ -58,6 +64,11 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     else
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a headless backend before this one set it
 
+    // SDL reads the window's class and app id from the environment when its video starts.
+    if (!options_.headless && !options_.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+    }
     const bool started = options_.headless ? StartVideo({"dummy", "offscreen"}) : StartVideo({});
     if (!started) throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
     videoSubsystem_ = true;
@@ -74,10 +85,16 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer_);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    // The player left the last session in full screen: this one starts so.
+    if (options_.fullScreen) SetFullScreen(true);
     UpdateLayout();
 
     text_ = std::make_unique<TextRenderer>(renderer_, options_.fontDirectory);
-    if (options_.audio) audio_ = std::make_unique<SdlAudioDevice>();
+    if (options_.audio) {
+        RouteAlsaMessagesToLog();
+        audio_ = std::make_unique<SdlAudioDevice>();
+    }
     Log::Debug("Window: " + videoDriver() + " video, " + rendererName() + " renderer, game area " +
                std::to_string(viewport_.w) + " x " + std::to_string(viewport_.h));
 }
@@ -199,12 +216,61 @@ SdlBackend::~SdlBackend() {
     if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlBackend::RealWindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // Xlib is loaded with SDL's X11 driver; looked up there, so the game does not link it itself.
+    using GetAttributes = int (*)(Display*, Window, XWindowAttributes*);
+    static const auto getAttributes = reinterpret_cast<GetAttributes>(dlsym(RTLD_DEFAULT, "XGetWindowAttributes"));
+    XWindowAttributes attributes{};
+    if (getAttributes && getAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
+        attributes.width > 0 && attributes.height > 0) {
+        width = attributes.width;
+        height = attributes.height;
+    }
+#endif
+}
+
 void SdlBackend::UpdateLayout() {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
         dw = ww;
         dh = wh;
+    }
+    // In full screen SDL reports the size it asked the window system for; a window system that
+    // did not carry the switch out (no window manager) keeps the window as it was, and only the
+    // window's corner of a frame that size would show. The picture is laid out in the window's
+    // real size then, and a switch still not carried out after kFullScreenGraceSeconds is undone.
+    if (!options_.headless && fullScreen()) {
+        int rw = ww, rh = wh;
+        RealWindowSize(rw, rh);
+        if (rw != ww || rh != wh) {
+            if (SDL_GetTicks64() - fullScreenSince_ > static_cast<Uint64>(kFullScreenGraceSeconds * 1000.0)) {
+                Log::Info("Full screen: the window system kept the window as it was (no window manager?); the "
+                          "window stays a window");
+                LeaveFullScreen();
+                SDL_GetWindowSize(window_, &ww, &wh);
+                dw = ww;
+                dh = wh;
+                if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
+                    dw = ww;
+                    dh = wh;
+                }
+                ReportWindowState();
+            } else {
+                // The drawable is the window scaled for high DPI; the window's real part of it.
+                const double sx = ww > 0 ? static_cast<double>(dw) / ww : 1.0;
+                const double sy = wh > 0 ? static_cast<double>(dh) / wh : 1.0;
+                ww = rw;
+                wh = rh;
+                dw = static_cast<int>(std::lround(rw * sx));
+                dh = static_cast<int>(std::lround(rh * sy));
+            }
+        }
     }
     dw = std::max(dw, 1);
     dh = std::max(dh, 1);
@@ -244,12 +310,29 @@ void SdlBackend::PollInput(InputEvents& events) {
     while (SDL_PollEvent(&e)) {
         any = true;
         input_.Handle(e, mapping_, events);
-        if (input_.TakeResized()) UpdateLayout();
+        if (input_.TakeResized()) {
+            UpdateLayout();
+            resizedSinceReport_ = true;
+        }
+    }
+    if (resizedSinceReport_ && !fullScreen()) {
+        resizedSinceReport_ = false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w > 0 && h > 0 && (w != windowedWidth_ || h != windowedHeight_)) {
+            windowedWidth_ = w;
+            windowedHeight_ = h;
+            ReportWindowState();
+        }
     }
     // Input may start something: run at the full rate until the frames settle again.
     if (any) unchangedFrames_ = std::min(unchangedFrames_, kIdleAfterFrames - 1);
     if (input_.TakeExposed()) mustDraw_ = true;
-    if (input_.TakeFullScreenToggle()) Platform().SetFullScreen(!fullScreen());
+    // F11 is the player's own choice, remembered for the next start.
+    if (input_.TakeFullScreenToggle()) {
+        SetFullScreen(!fullScreen());
+        ReportWindowState();
+    }
     if (Engine* engine = Engine::Current()) {
         if (auto paused = input_.TakePauseChange()) engine->SetPaused(*paused);
         if (input_.quitRequested()) engine->RequestQuit();
@@ -498,17 +581,28 @@ bool SdlBackend::Screenshot(const std::string& path) {
 
 bool SdlBackend::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+void SdlBackend::ReportWindowState() {
+    if (!options_.onWindowState || options_.headless) return;
+    options_.onWindowState({fullScreen(), windowedWidth_, windowedHeight_});
+}
+
 void SdlBackend::SetFullScreen(bool fullScreen) {
     if (options_.headless || fullScreen == this->fullScreen()) return;
     if (fullScreen) {
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warning(std::string("Full screen: ") + SDL_GetError());
+        fullScreenSince_ = SDL_GetTicks64();
     } else {
-        SDL_SetWindowFullscreen(window_, 0);
-        if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        LeaveFullScreen();
     }
     UpdateLayout();
+    mustDraw_ = true;
+}
+
+void SdlBackend::LeaveFullScreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     mustDraw_ = true;
 }
 

@@ -24,9 +24,18 @@
 // software renderer, which draws this game faster and without the weight of a software
 // OpenGL. SDL_RENDER_DRIVER, when set, is taken as it is.
 //
-// Window: the first window is the largest 9:16 window up to width x height that fits the
-// usable area of the display (without the panels and docks). F11 toggles full screen (the
-// desktop's resolution) through the platform, and the windowed size comes back after it.
+// Window: the first window is the largest window of the shape of width x height, no larger than
+// it, that fits the usable area of the display (without the panels and docks); it opens in full
+// screen only when SdlOptions::fullScreen asks for it. F11 toggles full screen (the desktop's
+// resolution) and the windowed size comes back after it; the player's choice and the windowed
+// size go to SdlOptions::onWindowState, for the next start to open as this one ended. The game's
+// own full-screen request (IPlatform::SetFullScreen, a phone's immersive mode) never changes the
+// window.
+//
+// The picture always fills the window as the window system has it: when a full-screen switch is
+// not carried out (a display without a window manager keeps the window as it was) SDL may report
+// the size it asked for, so the layout is taken from the window system's own size of the window
+// (X11) and the drawing surface is made again at that size.
 //
 // Focus loss and minimising pause the app (Engine::SetPaused(true)); closing the window asks
 // the engine to quit (Engine::RequestQuit). One SdlBackend exists at a time.
@@ -34,6 +43,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +60,12 @@ namespace host::sdl {
 class TextRenderer;
 class SdlAudioDevice;
 class ScaledCopies;
+
+struct WindowState {
+    bool fullScreen = false;
+    int width = 0;  // the windowed size, window coordinates
+    int height = 0;
+};
 
 struct SdlOptions {
     int width = 540;  // window size in window coordinates
@@ -75,6 +91,15 @@ struct SdlOptions {
     // Off: every frame is drawn and presented even when it shows nothing new (benchmarks of
     // the drawing itself).
     bool skipUnchangedFrames = true;
+    // Opens the window in full screen (the player left the last session so). Headless: ignored.
+    bool fullScreen = false;
+    // The window's class (X11 WM_CLASS) and Wayland app id: the desktop entry's id, so that docks
+    // and task bars match the window to its entry. An SDL_VIDEO_X11_WMCLASS or
+    // SDL_VIDEO_WAYLAND_WMCLASS in the environment wins. Empty: SDL's default (the program name).
+    std::string appId;
+    // Told when the player switches full screen (F11) and when the windowed window's size
+    // changes: whether the window is full screen and its windowed size in window coordinates.
+    std::function<void(const WindowState&)> onWindowState;
 };
 
 // The size of the first window: the largest with the shape of wantWidth x wantHeight, no
@@ -135,9 +160,14 @@ public:
     // Frames in a row that showed nothing new.
     int unchangedFrames() const { return unchangedFrames_; }
     bool fullScreen() const;
+    // The window's size in window coordinates as the window system has it (X11), else as SDL
+    // reports it.
+    void RealWindowSize(int& width, int& height) const;
 
     static constexpr int kIdleAfterFrames = 30;
     static constexpr double kIdleWaitSeconds = 0.08;
+    // How long a window manager may take to carry a full-screen switch out.
+    static constexpr double kFullScreenGraceSeconds = 1.0;
     // Draw calls issued by the last frame (triangle batches and texts).
     int lastDrawCalls() const { return lastDrawCalls_; }
 
@@ -151,6 +181,8 @@ private:
         int height = 0;
     };
     void SetIcon();
+    void ReportWindowState();
+    void LeaveFullScreen();
     void CreateWindowAndRenderer();
     void Render(const DrawList& list);
     void FlushBatch();
@@ -182,8 +214,10 @@ private:
     int presentCount_ = 0;
     int drawnFrames_ = 0;
     int unchangedFrames_ = 0;
-    int windowedWidth_ = 0;  // the window's size before full screen
+    int windowedWidth_ = 0;  // the window's size when not full screen, window coordinates
     int windowedHeight_ = 0;
+    bool resizedSinceReport_ = false;
+    Uint64 fullScreenSince_ = 0;  // SDL ticks of the last switch to full screen
     int lastDrawCalls_ = 0;
 
     // The batch being gathered: consecutive triangle commands with the same texture and clip.

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/random.hpp"
+
 namespace ad_network {
 
 std::string_view AdFormatName(AdFormat format) {
@@ -35,9 +37,7 @@ std::optional<SimulationMode> ParseSimulationMode(std::string_view text) {
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings)
     : settings_(settings), random_(settings.seed) {}
 
-double SimulatedAdNetwork::Draw01() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-}
+double SimulatedAdNetwork::Draw01() { return host::Random::Unit(random_); }
 
 SimulatedAdNetwork::Ad* SimulatedAdNetwork::Find(AdHandle ad) {
     auto it = ads_.find(ad);
