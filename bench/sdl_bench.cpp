@@ -1,5 +1,5 @@
-// The SDL backend on the software renderer at 540 x 960 (SDL's dummy video driver, drawing
-// every frame): CPU time of a frame of the game's Hard play screen and of a test scene shaped
+// The SDL backend on the software renderer at 540 x 960, and the play screen at 1080 x 1920
+// too (SDL's dummy video driver, drawing every frame): CPU time of a frame of the game's Hard play screen and of a test scene shaped
 // like it (80 tiles with backings, markers, a path, texts and UI), the process's peak memory,
 // and the time from nothing to the home screen's first frame (window, art and sound
 // generation, the boot and home scenes).
@@ -36,10 +36,12 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-std::unique_ptr<host::sdl::SdlBackend> Backend() {
+std::unique_ptr<host::sdl::SdlBackend> Backend(int width = 540, int height = 960) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     host::sdl::SdlOptions o;
+    o.width = width;
+    o.height = height;
     o.headless = true;
     o.drawEveryFrame = true;
     o.skipUnchangedFrames = false;  // these figures are the cost of drawing a frame
@@ -47,12 +49,12 @@ std::unique_ptr<host::sdl::SdlBackend> Backend() {
 }
 
 // The game up to its home screen on a headless SDL backend that draws every frame.
-std::unique_ptr<host::Engine> StartGame() {
+std::unique_ptr<host::Engine> StartGame(int width = 540, int height = 960) {
     host::Log::SetEnabled(false);
     host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
     host::Random::Seed(2024);
     Settings::SetSaveMode(0);
-    auto engine = std::make_unique<host::Engine>(Backend());
+    auto engine = std::make_unique<host::Engine>(Backend(width, height));
     std::string error;
     if (!game_assets::Register(*engine, error)) throw std::runtime_error(error);
     app_scenes::RegisterScenes(*engine);
@@ -73,10 +75,11 @@ void BM_StartToHomeFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToHomeFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The Hard board of the Time mode (the home screen's Classic button), at rest; with 1, the
-// pause pop-up open over it.
+// The Hard board of the Time mode (the home screen's Classic button), at rest; with popup 1, the
+// pause pop-up open over it. width x height: the 540 x 960 window, and 1080 x 1920 (full screen
+// on a portrait monitor), which must stay within a 60 Hz frame with room to spare (under 8 ms).
 void BM_HardPlayScreenFrame(benchmark::State& state) {
-    auto engine = StartGame();
+    auto engine = StartGame(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     const char* script = state.range(0) ? "click ClassicButton\nwait 2\nclick PauseButton\nwait 1\n"
                                         : "click ClassicButton\nwait 2\n";
     auto commands = std::get<std::vector<script::Command>>(script::Parse(script));
@@ -91,7 +94,13 @@ void BM_HardPlayScreenFrame(benchmark::State& state) {
     engine.reset();
     host::Log::SetEnabled(true);
 }
-BENCHMARK(BM_HardPlayScreenFrame)->Arg(0)->Arg(1)->ArgName("popup")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardPlayScreenFrame)
+    ->ArgNames({"popup", "width", "height"})
+    ->Args({0, 540, 960})
+    ->Args({1, 540, 960})
+    ->Args({0, 1080, 1920})
+    ->Args({1, 1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HardSceneFrame(benchmark::State& state) {
     host::Engine engine(Backend());

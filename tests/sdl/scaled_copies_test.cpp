@@ -92,4 +92,37 @@ TEST_F(ScaledCopiesTest, IdleCopiesGoAndTheBudgetHolds) {
     EXPECT_EQ(copies.copies(), 0u);
 }
 
+// The budget follows the output: the copies one 1080 x 1920 frame uses (a background the size
+// of the output, a pop-up's dimming over it, a half-height panel) all stay there, where the
+// smallest budget holds only some and would make the others again every frame; a smaller output's
+// budget lets the least recently used copies go.
+TEST_F(ScaledCopiesTest, TheBudgetFollowsTheOutputSoAFrameOfFullWindowImagesIsKept) {
+    using host::sdl::ScaledCopies;
+    EXPECT_EQ(ScaledCopies::BudgetFor(540, 960), ScaledCopies::kMinBudget);
+    EXPECT_EQ(ScaledCopies::BudgetFor(1080, 1920), ScaledCopies::kLayersPerFrame * 1080u * 1920u);
+    EXPECT_EQ(ScaledCopies::BudgetFor(0, -5), ScaledCopies::kMinBudget);
+
+    const auto px = Pixels();
+    const SDL_Point sizes[] = {{1080, 1920}, {1079, 1920}, {1080, 960}};
+    auto frames = [&](ScaledCopies& copies) {
+        copies.Keep(1, px.data(), 16, 16);
+        int kept = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            kept = 0;
+            for (SDL_Point s : sizes) kept += copies.Get(1, SDL_Rect{0, 0, 16, 16}, s.x, s.y).texture != nullptr;
+            copies.EndFrame();
+        }
+        return kept;
+    };
+    ScaledCopies small(renderer);
+    EXPECT_LT(frames(small), 3);
+    ScaledCopies big(renderer, ScaledCopies::BudgetFor(1080, 1920));
+    EXPECT_EQ(frames(big), 3);
+    ASSERT_NE(big.Get(1, SDL_Rect{0, 0, 16, 16}, 1080, 960).texture, nullptr);  // the latest used
+    big.SetBudget(1080u * 1920u + 1080u * 960u);  // room for two: one used longest ago goes
+    EXPECT_EQ(big.copies(), 2u);
+    EXPECT_LE(big.pixels(), big.budget());
+    EXPECT_NE(big.Get(1, SDL_Rect{0, 0, 16, 16}, 1080, 960).texture, nullptr);
+}
+
 }  // namespace

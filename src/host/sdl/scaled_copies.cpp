@@ -103,12 +103,7 @@ ScaledCopies::Copy ScaledCopies::Get(int id, const SDL_Rect& src, int width, int
     auto [seen, first] = seen_.try_emplace(key, frame_);
     if (first || seen->second == frame_) return {};
     seen_.erase(seen);
-    while (pixels_ + pixels > budget_ && !copies_.empty()) {
-        auto oldest = std::min_element(copies_.begin(), copies_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUsed < b.second.lastUsed;
-        });
-        Release(oldest);
-    }
+    while (pixels_ + pixels > budget_ && !copies_.empty()) ReleaseOldest();
     Entry entry;
     entry.copy = Make(source->second, key);
     if (!entry.copy.texture) return {};
@@ -116,6 +111,22 @@ ScaledCopies::Copy ScaledCopies::Get(int id, const SDL_Rect& src, int width, int
     entry.pixels = pixels;
     pixels_ += pixels;
     return copies_.emplace(key, entry).first->second.copy;
+}
+
+void ScaledCopies::ReleaseOldest() {
+    auto oldest = std::min_element(copies_.begin(), copies_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    Release(oldest);
+}
+
+std::size_t ScaledCopies::BudgetFor(int outputWidth, int outputHeight) {
+    const std::size_t area = static_cast<std::size_t>(std::max(outputWidth, 0)) * static_cast<std::size_t>(std::max(outputHeight, 0));
+    return std::max(kMinBudget, kLayersPerFrame * area);
+}
+
+void ScaledCopies::SetBudget(std::size_t pixelBudget) {
+    budget_ = pixelBudget;
+    while (pixels_ > budget_ && !copies_.empty()) ReleaseOldest();
 }
 
 void ScaledCopies::EndFrame() {

@@ -4,7 +4,9 @@
 // faces at the same size frame after frame. A rectangle drawn at the same size in two frames
 // running gets a copy made at that size (area-averaged, so small tiles keep their detail), and
 // later draws are plain copies of it. Copies not used for a while are released, and the whole
-// set stays within a pixel budget.
+// set stays within a pixel budget. The budget follows the output (BudgetFor): a frame draws
+// several layers of its own size (the background alone covers it), and a budget smaller than
+// one frame's copies would make them again every frame.
 
 #include <SDL.h>
 
@@ -21,7 +23,15 @@ public:
         bool opaque = false;  // every pixel fully opaque: may be drawn without blending
     };
 
-    explicit ScaledCopies(SDL_Renderer* renderer, std::size_t pixelBudget = 4u << 20);
+    static constexpr std::size_t kMinBudget = 4u << 20;
+    // Output pixels a frame may cover with copies: the background, the board, the interface and
+    // a pop-up over them.
+    static constexpr std::size_t kLayersPerFrame = 4;
+    // The budget for an output of width x height pixels: kLayersPerFrame times its area, at
+    // least kMinBudget.
+    static std::size_t BudgetFor(int outputWidth, int outputHeight);
+
+    explicit ScaledCopies(SDL_Renderer* renderer, std::size_t pixelBudget = kMinBudget);
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -35,6 +45,10 @@ public:
     Copy Get(int id, const SDL_Rect& src, int width, int height);
     // Ends a frame: releases copies that were not used recently.
     void EndFrame();
+
+    // A new budget (the output's size changed); copies over it go, the least recently used first.
+    void SetBudget(std::size_t pixelBudget);
+    std::size_t budget() const { return budget_; }
 
     std::size_t copies() const { return copies_.size(); }
     std::size_t pixels() const { return pixels_; }
@@ -58,6 +72,7 @@ private:
     };
     Copy Make(const Source& source, const Key& key);
     void Release(std::unordered_map<Key, Entry, KeyHash>::iterator it);
+    void ReleaseOldest();
 
     SDL_Renderer* renderer_;
     std::size_t budget_;

@@ -286,6 +286,7 @@ void SdlBackend::UpdateLayout() {
         }
     }
     viewport_ = v;
+    if (scaled_) scaled_->SetBudget(ScaledCopies::BudgetFor(dw, dh));
     mapping_.windowSize = {static_cast<float>(std::max(ww, 1)), static_cast<float>(std::max(wh, 1))};
     mapping_.drawableSize = {static_cast<float>(dw), static_cast<float>(dh)};
     mapping_.viewportOrigin = {static_cast<float>(v.x), static_cast<float>(v.y)};
