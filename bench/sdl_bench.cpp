@@ -1,8 +1,9 @@
-// The SDL backend on the software renderer at 540 x 960, and the play screen at 1080 x 1920
-// too (SDL's dummy video driver, drawing every frame): CPU time of a frame of the game's Hard play screen and of a test scene shaped
-// like it (80 tiles with backings, markers, a path, texts and UI), the process's peak memory,
-// and the time from nothing to the home screen's first frame (window, art and sound
-// generation, the boot and home scenes).
+// The SDL backend on the software renderer (SDL's dummy video driver, drawing every frame): CPU
+// time of a frame of the game's Hard play screen at 540 x 960 and at 1080 x 1920 (under 8 ms),
+// and of a test scene shaped like it (80 tiles with backings, markers, a path, texts and UI);
+// the process's peak memory; the time from nothing to the home screen's first frame (window, art
+// and sound generation, the boot and home scenes, in the program's order; under 250 ms); and the
+// music's synthesis alone.
 
 #include <sys/resource.h>
 
@@ -16,6 +17,7 @@
 
 #include "app/generated/game_assets.hpp"
 #include "app/generated/art_and_sound.hpp"
+#include "app/generated/sound_synth.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
@@ -51,6 +53,7 @@ std::unique_ptr<host::sdl::SdlBackend> Backend(int width = 540, int height = 960
 // The game up to its home screen on a headless SDL backend that draws every frame.
 std::unique_ptr<host::Engine> StartGame(int width = 540, int height = 960) {
     host::Log::SetEnabled(false);
+    app::generated::StartSoundSynthesis();  // first, as the program does
     host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
     host::Random::Seed(2024);
     Settings::SetSaveMode(0);
@@ -74,6 +77,12 @@ void BM_StartToHomeFirstFrame(benchmark::State& state) {
     host::Log::SetEnabled(true);
 }
 BENCHMARK(BM_StartToHomeFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The music loop's synthesis alone (on its own thread at start-up, beside the art).
+void BM_MusicSynthesis(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(app::generated::SynthMusic(app::generated::kSampleRate));
+}
+BENCHMARK(BM_MusicSynthesis)->Unit(benchmark::kMillisecond);
 
 // The Hard board of the Time mode (the home screen's Classic button), at rest; with popup 1, the
 // pause pop-up open over it. width x height: the 540 x 960 window, and 1080 x 1920 (full screen

@@ -9,6 +9,8 @@
 
 #include "host/log.hpp"
 #include "host/render/draw_list.hpp"
+#include "host/sdl/emoji_glyphs.hpp"
+#include "host/sdl/font_files.hpp"
 #include "host/sdl/sdl_text.hpp"
 #include "sdl/sdl_test_support.hpp"
 
@@ -127,6 +129,25 @@ TEST_F(TextFontTest, ACorruptFaceFallsBackToTheOtherOne) {
     const float narrow = text.Measure("iiii", 40.0f, false).x;
     EXPECT_GT(wide, 2.0f * narrow);
     EXPECT_GT(text.openFonts(), 0u);
+}
+
+// A start-up asks for the regular and bold text faces and the emoji font: fontconfig's
+// configuration is read for the first of them only, and the answers are those of single lookups.
+TEST(FontFiles, AStartUpsLookupsReadTheConfigurationOnce) {
+    if (!host::sdl::FontLookupBuiltIn()) GTEST_SKIP() << "a build without fontconfig";
+    host::sdl::ForgetFontFiles();
+    const int before = host::sdl::FontConfigurationLoads();
+    const std::string regular = host::sdl::TextRenderer::SystemFontFile(false);
+    const std::string bold = host::sdl::TextRenderer::SystemFontFile(true);
+    const std::string emoji = host::sdl::DefaultEmojiFontPath();
+    EXPECT_EQ(host::sdl::FontConfigurationLoads(), before + 1);
+    EXPECT_FALSE(regular.empty());
+    EXPECT_NE(regular, bold);
+    host::sdl::FindFontFile({"Some Family Nobody Installed", false, false});  // a new query reads it again
+    EXPECT_EQ(host::sdl::FontConfigurationLoads(), before + 2);
+    EXPECT_EQ(host::sdl::TextRenderer::SystemFontFile(true), bold);
+    EXPECT_EQ(host::sdl::DefaultEmojiFontPath(), emoji);
+    EXPECT_EQ(host::sdl::FontConfigurationLoads(), before + 2);
 }
 
 }  // namespace

@@ -39,11 +39,30 @@ struct Generated {
     std::string emojiProblem;
 };
 
+std::mutex& EarlySoundsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The sounds StartSoundSynthesis began, until a Build takes them.
+std::future<std::vector<SynthClip>>& EarlySounds() {
+    static std::future<std::vector<SynthClip>> sounds;
+    return sounds;
+}
+
+std::future<std::vector<SynthClip>> StartSounds() {
+    return std::async(std::launch::async, [] { return SynthesiseAll(kSampleRate); });
+}
+
 std::shared_ptr<const Generated> Build(const ArtOptions& options) {
     auto out = std::make_shared<Generated>();
-    // The sounds owe nothing to the art: they are made on another thread meanwhile.
+    // The sounds owe nothing to the art: they are made on other threads meanwhile (started
+    // early by StartSoundSynthesis, else here).
     std::future<std::vector<SynthClip>> sounds;
-    if (options.sounds) sounds = std::async(std::launch::async, [] { return SynthesiseAll(kSampleRate); });
+    if (options.sounds) {
+        std::lock_guard lock(EarlySoundsMutex());
+        sounds = EarlySounds().valid() ? std::move(EarlySounds()) : StartSounds();
+    }
     AtlasBuilder atlas;
     const std::vector<RgbaImage> symbols = SymbolFaces();
 
@@ -139,6 +158,14 @@ nlohmann::json ThemeResourceJson() {
         themes.push_back({{"id", t.id}, {"name", t.name}, {"sprites", std::move(sprites)}});
     }
     return {{"themes", std::move(themes)}};
+}
+
+void StartSoundSynthesis() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::lock_guard lock(EarlySoundsMutex());
+        EarlySounds() = StartSounds();
+    });
 }
 
 ArtReport RegisterArtAndSound(host::Engine& engine, const ArtOptions& options) {

@@ -75,6 +75,12 @@ struct ArtReport {
 
 ArtReport RegisterArtAndSound(host::Engine& engine, const ArtOptions& options = {});
 
+// Starts making the sounds on threads of their own now (once a process), for the next
+// RegisterArtAndSound with sounds to take. The music is the longest part of the start-up's
+// generation; a program calls this first thing, so the music is made while the window opens and
+// the art is drawn, and the home screen does not wait for it.
+void StartSoundSynthesis();
+
 // The themes in list order: path key ("fruit") and display name ("Fruit").
 struct ThemeInfo {
     std::string key;

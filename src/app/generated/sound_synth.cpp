@@ -79,8 +79,10 @@ void Add(std::vector<float>& out, int rate, const Note& n, const Wave& wave, con
         out[(first + i) % out.size()] += static_cast<float>(level) * n.amplitude * wave.At(phase);
         double f = n.frequency;
         if (n.vibratoHz > 0.0) f *= 1.0 + n.vibratoDepth * std::sin(kTwoPi * n.vibratoHz * t);
+        // A step is less than a cycle (every tone is below the sample rate), so one subtraction
+        // wraps the phase: the same value as phase - floor(phase), at a fraction of the cost.
         phase += f * dt;
-        phase -= std::floor(phase);
+        while (phase >= 1.0) phase -= 1.0;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/program/ads_setup.hpp"
 #include "app/program/backend_factory.hpp"
+#include "app/generated/art_and_sound.hpp"
 #include "app/generated/game_assets.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/headless/script.hpp"
@@ -206,6 +207,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     app_ads::Configure(std::move(ads));
+    // The options hold: the sounds are made from now on, beside the data folder, the window and
+    // the art, so the home screen does not wait for the music.
+    app::generated::StartSoundSynthesis();
 
     std::optional<std::filesystem::path> given;
     if (options.dataDir) given = std::filesystem::path(*options.dataDir);

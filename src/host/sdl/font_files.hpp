@@ -17,8 +17,16 @@ struct FontQuery {
 // The file of the installed font that best matches `query`, or empty when fontconfig knows
 // no scalable font for it (or the build has no fontconfig). A missing family gives the
 // configuration's substitute for it (another sans face), except for colour queries, which
-// must match a colour font. Results are remembered; safe to call from any thread.
+// must match a colour font. Results are remembered; safe to call from any thread. Reading
+// fontconfig's configuration is the expensive part, so the first lookup also answers the faces
+// the backend always asks for (DejaVu Sans regular and bold, Noto Color Emoji) with the same
+// configuration: a start-up reads it once.
 std::string FindFontFile(const FontQuery& query);
+
+// How many times fontconfig's configuration was read so far (for tests).
+int FontConfigurationLoads();
+// Forgets every remembered answer (for tests).
+void ForgetFontFiles();
 
 // Whether this build looks fonts up at all (it has fontconfig).
 bool FontLookupBuiltIn();

@@ -2,6 +2,8 @@
 // faces that tell apart at board size, the emoji fallback, sounds that are sound.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "app/generated/art_and_sound.hpp"
 #include "app/generated/atlas.hpp"
 #include "app/generated/emoji_source.hpp"
+#include "app/generated/sound_synth.hpp"
 #include "app/generated/tile_art.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"
@@ -195,6 +198,43 @@ TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
         second += static_cast<double>(s[i + half]) * s[i + half];
     }
     EXPECT_LT(both / std::sqrt(first * second), 0.8);
+}
+
+// The synthesised samples, bit for bit: a faster synthesiser must give the same sounds. The
+// figures are FNV-1a hashes of each clip's float bit patterns as this build's maths library
+// makes them (a faster oscillator gave the same ones).
+TEST(SoundSynth, EveryClipIsTheSameBitForBit) {
+    auto hash = [](const std::vector<float>& samples) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (float v : samples) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int b = 0; b < 4; ++b) {
+                h ^= (bits >> (8 * b)) & 0xffu;
+                h *= 1099511628211ull;
+            }
+        }
+        return h;
+    };
+    const std::vector<std::pair<const char*, std::uint64_t>> expected = {
+        {"click", 12283924612908514642ull},
+        {"getScore", 13021190648290973265ull},
+        {"getScore1", 14119332866630965047ull},
+        {"getScore2", 16067223188654299021ull},
+        {"getScore3", 4421077239262515814ull},
+        {"getScore4", 1502095706725972665ull},
+        {"coins", 8699756585594780272ull},
+        {"levelComplete", 3733849998095806397ull},
+        {"lose", 11725494534004322274ull},
+        {"win", 10871635598089234723ull},
+        {"music", 39543503830825841ull},
+    };
+    const std::vector<app::generated::SynthClip> clips = app::generated::SynthesiseAll();
+    ASSERT_EQ(clips.size(), expected.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(clips[i].name, expected[i].first);
+        EXPECT_EQ(hash(clips[i].samples), expected[i].second) << clips[i].name << " " << clips[i].samples.size();
+    }
 }
 
 TEST_F(ArtTest, TheMatchSoundStrikesAtOnceAndItsStepsClimb) {
