@@ -25,5 +25,6 @@ if(TARGET twinlink_sdl AND TWINLINK_XVFB)
     target_include_directories(sdl_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME sdl_window_on_bare_x
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/run_on_bare_x.sh $<TARGET_FILE:sdl_window_tests>)
-    set_tests_properties(sdl_window_on_bare_x PROPERTIES LABELS "sdl" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    set_tests_properties(sdl_window_on_bare_x PROPERTIES LABELS "sdl"
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/system_libraries.lsan.supp")
 endif()
