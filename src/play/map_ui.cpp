@@ -633,6 +633,16 @@ void MapUI::Shuffe() {
     manager->ResetMap();
 }
 
+bool MapUI::CanSearch() const {
+    const GameManager* manager = gameManager.get();
+    return manager && manager->searchNum > 0;
+}
+
+bool MapUI::CanShuffle() const {
+    const GameManager* manager = gameManager.get();
+    return manager && manager->ShuffeNum() > 0;
+}
+
 void MapUI::UpdateGuideText(const std::string&) {}
 
 void MapUI::UpdateScoreTxt() {

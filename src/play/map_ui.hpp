@@ -127,6 +127,10 @@ public:
     void Search();
     // Shuffle control: spends a shuffle item and reshuffles.
     void Shuffe();
+    // Whether the hint and shuffle controls can act now (an item is left); without, they look
+    // disabled and still take the press, to say why.
+    bool CanSearch() const;
+    bool CanShuffle() const;
     // Home control: click sound, then the host loads "Home" (not through the scene manager).
     void OnHomeClick();
 

@@ -12,6 +12,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/loop_scale_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_ui.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_tween_anim.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/named_theme_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pause_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pause_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ripple_button.cpp
@@ -23,6 +24,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_resource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/themes_view.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/theme_unlocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tile_feedback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/top_bar_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_item_animation.cpp

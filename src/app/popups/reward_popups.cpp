@@ -11,7 +11,6 @@
 #include "dialogs/persistent_canvas.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "host/game_object.hpp"
-#include "host/prefs.hpp"
 #include "host/resources.hpp"
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
@@ -29,6 +28,7 @@
 #include "play/rotate_object.hpp"
 #include "play/theme.hpp"
 #include "play/theme_resource.hpp"
+#include "play/theme_unlocks.hpp"
 
 namespace app_rewards {
 namespace {
@@ -204,31 +204,11 @@ void BuildWatchToUnlock() {
             popup->AllUpgrades.push_back(H(ThemePreview(p, *themes->Item(i), i)));
         }
     }
-    popup->OnItemUnlocked = [](int index) { UnlockTheme(index); };
     offer->SetAsLastSibling();
     congrats->SetAsLastSibling();
 }
 
-// The theme unlocks and the watch-to-unlock items agree: what either unlocked counts for both.
-void SyncThemeUnlocks() {
-    const ThemeResource* themes = ThemeResource::Instance();
-    if (!themes) return;
-    for (int i = 1; i < themes->ThemeCount(); ++i) {
-        Theme* theme = themes->Item(i);
-        if (theme->unlock() && !WatchToUnlockPopUp::IsItemUnlocked(i)) WatchToUnlockPopUp::UnlockItem(i);
-        if (!theme->unlock() && WatchToUnlockPopUp::IsItemUnlocked(i)) theme->Unlock();
-    }
-}
-
 }  // namespace
-
-void UnlockTheme(int index) {
-    if (const ThemeResource* themes = ThemeResource::Instance(); themes && index >= 0 && index < themes->ThemeCount())
-        themes->Item(index)->Unlock();
-    WatchToUnlockPopUp::UnlockItem(index);
-    // A reward is written before it is shown: a crash from here on keeps the theme.
-    host::Prefs::Save();
-}
 
 void BuildRewardPopUps() {
     if (AdManager* manager = Orchestrator()) {
@@ -237,7 +217,9 @@ void BuildRewardPopUps() {
         manager->DailyBonus = 1000;
         manager->OfflineBonus_Hour = 200;
     }
-    SyncThemeUnlocks();
+    // A watched video unlocks the theme of the item it offered.
+    IRewardUnlocks::Register(&ThemeUnlocks::Shared());
+    ThemeUnlocks::Sync();
     BuildDailyGift();
     BuildOfflineEarnings();
     BuildWelcomeGift();

@@ -5,8 +5,8 @@
 // screen's gift offers (HomeGiftOffers). The first scene builds them after the orchestrator.
 //
 // Watch to unlock offers the locked tile themes: item number n is the theme at position n of
-// the theme list, and an unlock there unlocks the theme. The control names are listed in
-// README.md.
+// the theme list, and an unlock there unlocks the theme (play/theme_unlocks.hpp, registered
+// here). The control names are listed in README.md.
 
 namespace app_rewards {
 
@@ -14,9 +14,5 @@ namespace app_rewards {
 inline constexpr int kWelcomeGiftCoins = 500;
 
 void BuildRewardPopUps();
-
-// Unlocks the tile theme at position `index` and its watch-to-unlock item together, and writes
-// the store at once (a reward survives a crash right after it).
-void UnlockTheme(int index);
 
 }  // namespace app_rewards

@@ -11,7 +11,6 @@
 
 #include "app/program/ads_setup.hpp"
 #include "play/board_dressing.hpp"
-#include "app/scenes/named_theme_item.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/scenes/ui_kit.hpp"
 #include "dialogs/dialog_builder.hpp"
@@ -47,6 +46,7 @@
 #include "play/lose_popup.hpp"
 #include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
+#include "play/named_theme_item.hpp"
 #include "play/pause_dialog.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
@@ -240,6 +240,7 @@ void BuildThemeList(host::GameObject* popup, ChangeThemePopup* themes, float hei
         background->SetColor(colors::kLight);
         auto* item = row->AddComponent<NamedThemeItem>();
         item->background = H(background);
+        item->list = H(themes);
         host::Image* avatar = Panel(row, "Avatar", kCentre, {-210, 0}, {80, 80}, host::Color::White(), false);
         item->avatar = H(avatar);
         item->title = H(Label(row, "ThemeTitle", "", 32, kCentre, {-30, 0}, {240, 60}, colors::kText,
@@ -247,13 +248,8 @@ void BuildThemeList(host::GameObject* popup, ChangeThemePopup* themes, float hei
         host::Image* lock = Panel(row, "LockIcon", kCentre, {100, 0}, {44, 44}, host::Color::White(), false);
         lock->SetSprite(host::Resources::LoadSprite("ui/lock"));
         item->lockIcon = H(lock->gameObject());
-        // A choice closes the list: the board shows the theme at once.
         host::Button* use = MakeButton(row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70},
-                                       [item, themes] {
-                                           item->OnSelected();
-                                           themes->OnCloseButtonClicked();
-                                       },
-                                       colors::kButton, 28);
+                                       [item] { item->UseAndClose(); }, colors::kButton, 28);
         item->selectCaption = H(CaptionOf(use->gameObject()));
         host::Button* unlock = MakeButton(row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70},
                                           [item] { item->UnlockByVideo(); }, colors::kAccent, 26);
@@ -368,11 +364,11 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
                                     [view] { view->SearchPair(); }, colors::kButton, 28);
     CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-10, -8});
-    LooksDisabledUnless(hint, [view] { return view->gameManager && view->gameManager->searchNum > 0; });
+    LooksDisabledUnless(hint, [view] { return view->CanSearch(); });
     host::Button* shuffle = MakeButton(bottom->gameObject(), "ShuffleButton", "Shuffle", kCentre, {-140, y}, {124, 110},
                                        [view] { view->Shuffe(); }, colors::kButton, 26);
     CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-10, -8});
-    LooksDisabledUnless(shuffle, [view] { return view->gameManager && view->gameManager->ShuffeNum() > 0; });
+    LooksDisabledUnless(shuffle, [view] { return view->CanShuffle(); });
     MakeButton(bottom->gameObject(), "ThemeButton", "Theme", kCentre, {0, y}, {124, 110},
                [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton, 26);
     MakeButton(bottom->gameObject(), "PauseButton", "Pause", kCentre, {140, y}, {124, 110},

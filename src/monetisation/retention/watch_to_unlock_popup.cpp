@@ -7,6 +7,7 @@
 #include "host/tween.hpp"
 #include "host/ui/text.hpp"
 #include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/rewards/reward_unlocks.hpp"
 
 namespace {
 host::Handle<WatchToUnlockPopUp> g_instance;
@@ -125,7 +126,7 @@ void WatchToUnlockPopUp::WatchToUnlockBtnClick() {
         const int number = UnlockUpgradeIndexs[static_cast<std::size_t>(SelectedUpgradeIndex)];
         UnlockItem(number);
         IsShowUnlockedPop = true;
-        if (OnItemUnlocked) OnItemUnlocked(number);
+        if (IRewardUnlocks* unlocks = IRewardUnlocks::instance()) unlocks->Unlock(number);
         // Written before the congratulations show: a crash from here on keeps the unlock.
         host::Prefs::Save();
         Open();

@@ -4,10 +4,9 @@
 // unlocked items. Registered with the orchestrator's named pop-ups as "WatchToUnlockPopUp".
 //
 // An item number n is unlocked when "Sportbike_<n>" holds a non-zero int. What the numbers stand
-// for is the designer's: OnItemUnlocked runs after a video unlocked one (the app unlocks the
-// tile theme of that number there).
+// for is the game's: after a video unlocked one, the registered IRewardUnlocks unlocks it
+// (monetisation/rewards/reward_unlocks.hpp; this game unlocks the tile theme of that number).
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,6 @@ public:
     host::Handle<host::GameObject> CongratulationsPop;
     std::vector<host::Handle<host::GameObject>> AllUpgrades;  // one preview per position
     std::vector<int> UnlockUpgradeIndexs;                     // the item numbers on offer
-    std::function<void(int number)> OnItemUnlocked;
 
     // The next Open shows the congratulation view (set by an unlock, for the rest of the run).
     bool IsShowUnlockedPop = false;

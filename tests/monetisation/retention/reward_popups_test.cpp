@@ -37,6 +37,7 @@
 #include "monetisation/retention/home_gift_offers.hpp"
 #include "monetisation/retention/offline_earnings_page.hpp"
 #include "monetisation/retention/watch_to_unlock_popup.hpp"
+#include "monetisation/rewards/reward_unlocks.hpp"
 #include "monetisation/retention/welcome_gift_page.hpp"
 #include "support/running_orchestrator.hpp"
 
@@ -80,6 +81,7 @@ protected:
         engine_.RegisterScene("Home", 1, [this] { BuildHome(); });
     }
     ~RewardPopUpsTest() override {
+        IRewardUnlocks::Unregister(&unlocks_);
         host::WallClock::SetOffsetHours(0.0);
         host::SetPlatform(nullptr);
         host::Log::SetEnabled(true);
@@ -153,7 +155,7 @@ protected:
             unlock_->UnlockUpgradeIndexs.push_back(number);
             unlock_->AllUpgrades.push_back(H(Element("Preview" + std::to_string(number), p)));
         }
-        unlock_->OnItemUnlocked = [this](int number) { unlockedItems_.push_back(number); };
+        IRewardUnlocks::Register(&unlocks_);
         auto* camera = Element("PreviewCamera", p);
         manager_->Upgrades_N_Camera = H(camera);
         camera->SetActive(false);
@@ -198,6 +200,12 @@ protected:
     host::Handle<MonoFrame> homeDialog_;
     std::vector<std::string> toasts_;
     std::vector<int> unlockedItems_;
+    // What the rewards unlock, recorded.
+    struct RecordedUnlocks final : IRewardUnlocks {
+        std::vector<int>* items;
+        explicit RecordedUnlocks(std::vector<int>* to) : items(to) {}
+        void Unlock(int number) override { items->push_back(number); }
+    } unlocks_{&unlockedItems_};
 };
 
 // ---- offline earnings ----------------------------------------------------------------------

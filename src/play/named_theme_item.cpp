@@ -1,16 +1,17 @@
-#include "app/scenes/named_theme_item.hpp"
+#include "play/named_theme_item.hpp"
 
 #include <string>
 
-#include "app/popups/reward_popups.hpp"
-#include "app/scenes/ui_kit.hpp"
+#include "dialogs/ui_kit.hpp"
 #include "game/ad_orchestrator.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
+#include "play/change_theme_popup.hpp"
 #include "play/theme_resource.hpp"
+#include "play/theme_unlocks.hpp"
 
 void NamedThemeItem::UpdateUI(const std::any& data) {
     ThemeItem::UpdateUI(data);
@@ -37,6 +38,11 @@ void NamedThemeItem::UpdateUI(const std::any& data) {
     }
 }
 
+void NamedThemeItem::UseAndClose() {
+    OnSelected();
+    if (ChangeThemePopup* popup = list.get()) popup->OnCloseButtonClicked();
+}
+
 void NamedThemeItem::UnlockAndRefresh() {
     Unlock();
     if (theme) UpdateUI(std::any(theme));
@@ -52,7 +58,7 @@ void NamedThemeItem::UnlockByVideo() {
     const int index = theme->Index();
     ads->ShowRewardVideoWithCallback([self, index](bool watched) {
         if (!watched) return;
-        app_rewards::UnlockTheme(index);
+        ThemeUnlocks::Shared().Unlock(index);
         if (NamedThemeItem* item = self.get(); item && item->theme) item->UpdateUI(std::any(item->theme));
     });
 }
