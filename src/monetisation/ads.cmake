@@ -4,5 +4,6 @@ target_sources(twinlink_monetisation PRIVATE
 )
 target_sources(twinlink_monetisation PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ads/ad_manager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ads/banner_clearance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ads/named_popups.cpp
 )

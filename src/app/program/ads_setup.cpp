@@ -1,6 +1,5 @@
 #include "app/program/ads_setup.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -30,34 +29,6 @@ AdSetup& Setup() {
     return setup;
 }
 
-
-// Raises its element while the banner is on screen (see KeepClearOfBanner).
-class BannerClearance : public host::Component {
-public:
-    float controlsBottom = 0.0f;
-    static constexpr float kGap = 8.0f;
-
-    void Start() override {
-        if (auto* rect = GetComponent<host::RectTransform>()) base_ = rect->anchoredPosition();
-    }
-    void LateUpdate() override {
-        auto* rect = GetComponent<host::RectTransform>();
-        if (!rect) return;
-        float lift = 0.0f;
-        if (const float strip = VisibleBannerHeight(); strip > 0.0f)
-            lift = std::max(0.0f, strip + kGap - controlsBottom);
-        rect->SetAnchoredPosition({base_.x, base_.y + lift});
-    }
-
-private:
-    static float VisibleBannerHeight() {
-        ad_network::SimulatedAdHost* ads = ad_network::SimulatedAdHost::Instance();
-        if (!ads || !ads->network() || ads->network()->VisibleBanner() == ad_network::kNoAd) return 0.0f;
-        auto* view = ads->GetComponent<ad_network::SimulatedAdView>();
-        return view ? view->StripHeight() : 0.0f;
-    }
-    host::Vec2 base_{};
-};
 
 void BuildLoadingPanel(host::GameObject* canvasRoot, AdManager* manager) {
     host::Image* panel = Panel(canvasRoot, "LoadingPanel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, colors::kBackground, true);
@@ -127,11 +98,6 @@ void BuildAdObjects() {
     BuildLoadingPanel(canvas->Root(), manager);
     // The one toast of every screen.
     manager->ToastDisplay = [](const std::string& msg) { dialogs::Toast::Show(msg); };
-}
-
-void KeepClearOfBanner(host::GameObject* element, float controlsBottom) {
-    if (!element) return;
-    element->AddComponent<BannerClearance>()->controlsBottom = controlsBottom;
 }
 
 std::optional<std::string> ToastOnScreen() {

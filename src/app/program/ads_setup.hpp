@@ -12,10 +12,6 @@
 #include "monetisation/ad_configs.hpp"
 #include "monetisation/network/simulated_ad_network.hpp"
 
-namespace host {
-class GameObject;
-}
-
 namespace app_ads {
 
 struct AdSetup {
@@ -50,12 +46,6 @@ std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& e
 // loading panel "LoadingPanel" (text "LoadingText", bar "LoadingBar") and, unless the mode is
 // off, the simulated network's ads.
 void BuildAdObjects();
-
-// Keeps the controls of a screen element clear of the banner strip: while the banner is on
-// screen the element is raised just enough that its lowest control, `controlsBottom` canvas
-// units above the screen's bottom edge, sits above the strip; without a banner it stays where
-// the builder put it.
-void KeepClearOfBanner(host::GameObject* element, float controlsBottom);
 
 // The toast's text while one is on screen.
 std::optional<std::string> ToastOnScreen();

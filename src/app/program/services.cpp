@@ -3,11 +3,11 @@
 #include <ostream>
 #include <string>
 
-#include "game/game_event_log.hpp"
 #include "host/crash_report.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/prefs.hpp"
+#include "monetisation/analytics/game_analytics.hpp"
 #include "monetisation/retention/analytics_controller.hpp"
 #include "monetisation/retention/analytics_service.hpp"
 #include "monetisation/retention/date_controller.hpp"
@@ -27,31 +27,6 @@ const char* const kReminderTexts[] = {
     "Fresh boards to clear today.",
     "Can you beat your best score?",
     "Your saved game is right where you left it.",
-};
-
-// "Time/Normal".
-std::string ModeName(GameMode mode, DifficultLevel difficulty) {
-    return std::string(GameModeName(mode)) + "/" + std::string(DifficultLevelName(difficulty));
-}
-
-// The game's own events, logged through the analytics controller while it exists.
-class GameAnalytics final : public IGameEventLog {
-public:
-    void GameStarted(GameMode mode, DifficultLevel difficulty, bool resumed) override {
-        Log(AnalyticsController::kGameStart, "mode", ModeName(mode, difficulty) + (resumed ? " resumed" : ""));
-    }
-    void LevelCompleted(GameMode, DifficultLevel, int level, int) override {
-        Log(AnalyticsController::kLevelComplete, "level", std::to_string(level));
-    }
-    void GameOver(GameMode, DifficultLevel, int, int score) override {
-        Log(AnalyticsController::kGameOver, "score", std::to_string(score));
-    }
-
-private:
-    static void Log(const char* event, const char* parameter, const std::string& value) {
-        if (AnalyticsController* analytics = AnalyticsController::Instance())
-            analytics->LogAnalyticsEvent(event, parameter, value);
-    }
 };
 
 GameAnalytics g_gameAnalytics;

@@ -2,7 +2,6 @@
 // board choice of the other modes, and the settings dialog with the audio switches. The three
 // dialogs are frames of the screen's pop-up stack, drawn above the buttons.
 
-#include "app/program/ads_setup.hpp"
 #include "app/scenes/holders.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/popups/social_popups.hpp"
@@ -20,6 +19,7 @@
 #include "menu/home_scene.hpp"
 #include "menu/settings_page.hpp"
 #include "monetisation/ads/ad_manager.hpp"
+#include "monetisation/ads/banner_clearance.hpp"
 #include "monetisation/retention/exit_popup.hpp"
 #include "play/ripple_button.hpp"
 #include "play/scale_tween_anim.hpp"
@@ -109,7 +109,7 @@ void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialo
     host::Button* rate = MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80},
                                     [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
-    app_ads::KeepClearOfBanner(rate->gameObject(), 140.0f);
+    rate->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 140.0f;
 }
 
 // The board choice: the chosen mode's name, the two boards with the note under each.

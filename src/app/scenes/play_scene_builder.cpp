@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "app/program/ads_setup.hpp"
 #include "play/board_dressing.hpp"
 #include "app/scenes/scenes.hpp"
 #include "app/scenes/ui_kit.hpp"
@@ -36,6 +35,7 @@
 #include "host/ui/scroll_rect.hpp"
 #include "host/ui/text.hpp"
 #include "menu/scene_loads.hpp"
+#include "monetisation/ads/banner_clearance.hpp"
 #include "play/animation.hpp"
 #include "play/change_theme_popup.hpp"
 #include "play/game_scene.hpp"
@@ -359,7 +359,7 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
     Skin(bottom, "ui/hud_bar");
     // The buttons' lowest edge is 85 units above the screen's bottom (centre 140, height 110).
-    app_ads::KeepClearOfBanner(bottom->gameObject(), 85.0f);
+    bottom->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 85.0f;
     const float y = 30.0f;
     host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
                                     [view] { view->SearchPair(); }, colors::kButton, 28);

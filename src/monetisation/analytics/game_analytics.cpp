@@ -1,0 +1,31 @@
+#include "monetisation/analytics/game_analytics.hpp"
+
+#include <string>
+
+#include "monetisation/retention/analytics_controller.hpp"
+
+namespace {
+
+// "Time/Normal".
+std::string ModeName(GameMode mode, DifficultLevel difficulty) {
+    return std::string(GameModeName(mode)) + "/" + std::string(DifficultLevelName(difficulty));
+}
+
+void Log(const char* event, const char* parameter, const std::string& value) {
+    if (AnalyticsController* analytics = AnalyticsController::Instance())
+        analytics->LogAnalyticsEvent(event, parameter, value);
+}
+
+}  // namespace
+
+void GameAnalytics::GameStarted(GameMode mode, DifficultLevel difficulty, bool resumed) {
+    Log(AnalyticsController::kGameStart, "mode", ModeName(mode, difficulty) + (resumed ? " resumed" : ""));
+}
+
+void GameAnalytics::LevelCompleted(GameMode, DifficultLevel, int level, int) {
+    Log(AnalyticsController::kLevelComplete, "level", std::to_string(level));
+}
+
+void GameAnalytics::GameOver(GameMode, DifficultLevel, int, int score) {
+    Log(AnalyticsController::kGameOver, "score", std::to_string(score));
+}
