@@ -86,7 +86,7 @@ void BuildPlaySetups(host::GameObject* canvas, HomeScene* home) {
 }
 
 // A dialog of the home screen's stack.
-dialogs::DialogFrame* StackDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
+dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
                                   host::GameObject** panelOut) {
     return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
                                                      dialogs::DialogLook::Screen, panelOut);
@@ -193,9 +193,9 @@ void BuildHomeScene() {
     host::GameObject* modePanel = nullptr;
     host::GameObject* boardPanel = nullptr;
     host::GameObject* settingsPanel = nullptr;
-    dialogs.mode = StackDialog(stack, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
-    dialogs.board = StackDialog(stack, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
-    dialogs::DialogFrame* settingsFrame = StackDialog(stack, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
+    dialogs.mode = HomeDialog(stack, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
+    dialogs.board = HomeDialog(stack, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
+    dialogs::DialogFrame* settingsFrame = HomeDialog(stack, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
     dialogs.settings = settingsFrame->gameObject();
 
     BuildMenuButtons(canvas, home, dialogs);

@@ -72,7 +72,7 @@ host::Handle<T> H(T* p) {
 
 // A pop-up of HUD1: the stack's frame `Frame`, growing in each time it is shown.
 template <class Frame>
-Frame* Popup(HUD1* hud, const std::string& name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
+Frame* HudPopup(HUD1* hud, const std::string& name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
     Frame* frame = dialogs::BuildFrame<Frame>(dialogs::DialogLayer::OnStack(hud), name, size, title,
                                               dialogs::DialogLook::PopUp, panelOut);
     auto* grow = frame->gameObject()->template AddComponent<ScaleTweenAnim>();
@@ -500,17 +500,17 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     HUD1* hud = hudObject->AddComponent<HUD1>();
 
     host::GameObject* pausePanel = nullptr;
-    auto* pause = Popup<PausePopup>(hud, "PausePopup", {560, 540}, "Paused", &pausePanel);
+    auto* pause = HudPopup<PausePopup>(hud, "PausePopup", {560, 540}, "Paused", &pausePanel);
     host::GameObject* losePanel = nullptr;
-    auto* lose = Popup<LosePopup>(hud, "LosePopup", {560, 480}, "Game over", &losePanel);
+    auto* lose = HudPopup<LosePopup>(hud, "LosePopup", {560, 480}, "Game over", &losePanel);
     host::GameObject* yesNoPanel = nullptr;
-    auto* yesNo = Popup<YesNoPopup>(hud, "YesNoPopup", {560, 400}, "", &yesNoPanel);
+    auto* yesNo = HudPopup<YesNoPopup>(hud, "YesNoPopup", {560, 400}, "", &yesNoPanel);
     host::GameObject* themePanel = nullptr;
     // The theme list as tall as its rows (up to five; more scroll), with no empty space under them.
     const ThemeResource* themeList = ThemeResource::Instance();
     const int rows = std::clamp(themeList ? themeList->ThemeCount() : 1, 1, 5);
     const float themeHeight = ThemeListTitleSpace + ThemeListCloseSpace + static_cast<float>(rows) * NamedThemeItem::kRowHeight + 10.0f;
-    auto* themes = Popup<ChangeThemePopup>(hud, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
+    auto* themes = HudPopup<ChangeThemePopup>(hud, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
     hud->pausePopup = H(pause);
     hud->losePopup = H(lose);
     hud->yesNoPopup = H(yesNo);
