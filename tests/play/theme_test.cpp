@@ -12,7 +12,9 @@
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
 #include "host/ui/text.hpp"
+#include "monetisation/retention/watch_to_unlock_popup.hpp"
 #include "play/theme_resource.hpp"
+#include "play/theme_unlocks.hpp"
 #include "play/themes_view.hpp"
 #include "play_test_support.hpp"
 
@@ -33,6 +35,32 @@ protected:
     }
     host::Engine engine_;
 };
+
+// A reward's item n is the theme at position n: unlocking through the rewards' interface unlocks
+// both, and at start-up what either side holds unlocked counts for the other.
+TEST_F(ThemeTest, ThemeUnlocksKeepTheThemesAndTheRewardItemsInStep) {
+    Theme* second = Themes().Item(1);
+    ASSERT_FALSE(second->unlock());
+    IRewardUnlocks& unlocks = ThemeUnlocks::Shared();
+    unlocks.Unlock(1);
+    EXPECT_TRUE(second->unlock());
+    EXPECT_TRUE(WatchToUnlockPopUp::IsItemUnlocked(1));
+    unlocks.Unlock(7);  // no such theme: only the item's record
+    EXPECT_TRUE(WatchToUnlockPopUp::IsItemUnlocked(7));
+
+    const struct {
+        bool theme, item;
+    } cases[] = {{true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
+        second->SetUnlock(c.theme);
+        if (c.item) WatchToUnlockPopUp::UnlockItem(1);
+        ThemeUnlocks::Sync();
+        const bool either = c.theme || c.item;
+        EXPECT_EQ(second->unlock(), either) << c.theme << c.item;
+        EXPECT_EQ(WatchToUnlockPopUp::IsItemUnlocked(1), either) << c.theme << c.item;
+    }
+}
 
 TEST_F(ThemeTest, TheAssetGivesThemesWithTheirSprites) {
     ThemeResource& themes = Themes();
