@@ -5,5 +5,4 @@ add_executable(twinlink-cli
 target_link_libraries(twinlink-cli PRIVATE twinlink_board nlohmann_json::nlohmann_json)
 set_target_properties(twinlink-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # `twinlink-cli --version` prints the project's version.
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/twinlink_cli.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-             TWINLINK_VERSION="${PROJECT_VERSION}")
+target_link_libraries(twinlink-cli PRIVATE twinlink_version)

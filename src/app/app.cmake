@@ -24,9 +24,9 @@ if(TWINLINK_BUILD_APPS)
     add_executable(twinlink ${CMAKE_CURRENT_LIST_DIR}/program/main.cpp)
     target_link_libraries(twinlink PRIVATE twinlink_app)
 endif()
-# `twinlink --version` prints the project's version.
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/program/program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-             TWINLINK_VERSION="${PROJECT_VERSION}")
+# `twinlink --version` prints the project's version. Public: the command-line fuzz target compiles
+# program/program.cpp itself and gets the definition through this library.
+target_link_libraries(twinlink_app PUBLIC twinlink_version)
 # The app layer may use the SDL backend (the emoji glyphs in generated/, the window in
 # program/backend_factory.cpp).
 if(TWINLINK_WITH_SDL)

@@ -1,0 +1,8 @@
+# Fuzz target of the --ad-config file reader (app_ads::ReadConfigFile) with the record it builds
+# (Ad_Configs), both instrumented; the rest of the program comes from the app library,
+# uninstrumented.
+twinlink_add_fuzz(fuzz_ad_config
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_ad_config.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/program/ads_setup.cpp
+    ${PROJECT_SOURCE_DIR}/src/monetisation/ad_configs.cpp)
+target_link_libraries(fuzz_ad_config PRIVATE twinlink_app)
