@@ -4,7 +4,7 @@ FUZZ_SECONDS ?= 60
 SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 
-.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz soak clean
+.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz fuzz-build soak clean
 
 all: build
 
@@ -13,11 +13,12 @@ help:
 	@echo "  make run                build the game and open it in a window (installs the packages playing needs)"
 	@echo "  make install PREFIX=DIR install the game into DIR (default /usr/local): bin/, share/twinlink/, desktop entry, icons, man pages"
 	@echo "  make package            build a Debian package with CPack (build/package/twinlink_*.deb)"
-	@echo "  make test               release build and sanitizer build, every test in both (what CI runs)"
+	@echo "  make test               release build and sanitizer build, every test in both, the fuzz targets built (what CI runs)"
 	@echo "  make build              release build of everything (build/)"
 	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
 	@echo "  make bench              build and run the Google Benchmark programs"
 	@echo "  make fuzz               build the libFuzzer targets and run each for FUZZ_SECONDS ($(FUZZ_SECONDS))"
+	@echo "  make fuzz-build         only build the libFuzzer targets (clang; part of make test)"
 	@echo "  make soak               random play of the sanitizer build for SOAK_SECONDS ($(SOAK_SECONDS)), memory required flat"
 	@echo "  make deps               install the development packages (scripts/install-deps)"
 	@echo "  make deps-run           install only the packages building and playing need (scripts/install-deps --run)"
@@ -44,8 +45,9 @@ test-release: build
 test-debug: build-debug
 	ctest --preset debug --no-tests=error
 
-# The release build and the sanitizer build, both with every test.
-test: test-release test-debug
+# The fuzz targets built (not run), so that they keep building; the release build and the
+# sanitizer build, both with every test (the sanitizer build's test summary closes the output).
+test: fuzz-build test-release test-debug
 
 bench: build
 	./scripts/run-benchmarks build
@@ -73,10 +75,14 @@ package: build
 	cd build && cpack --config CPackConfig.cmake
 	@ls -1 build/package/*.deb
 
-# The game of the release build writes the store files and dumps the fuzz targets start from.
-fuzz: build
+# The libFuzzer targets (build-fuzz/fuzz/): clang compiles only their own sources and links the
+# release build's layer libraries (the fuzz preset's TWINLINK_FUZZ_PREBUILT).
+fuzz-build: build
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_all -j $(JOBS)
+
+# The game of the release build writes the store files and dumps the fuzz targets start from.
+fuzz: fuzz-build
 	./scripts/make-fuzz-seeds build build-fuzz/fuzz/seeds
 	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 

@@ -8,11 +8,11 @@ twinlink_add_fuzz(fuzz_theme_resource
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_theme_resource.cpp
     ${PROJECT_SOURCE_DIR}/src/play/theme.cpp
     ${PROJECT_SOURCE_DIR}/src/play/theme_resource.cpp)
-target_link_libraries(fuzz_theme_resource PRIVATE twinlink_game twinlink_host nlohmann_json::nlohmann_json)
+twinlink_fuzz_link(fuzz_theme_resource twinlink_game twinlink_host nlohmann_json::nlohmann_json)
 
 # The game's command line (program::ParseArguments); the rest of the program comes from the app
 # library, uninstrumented.
 twinlink_add_fuzz(fuzz_command_line
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_command_line.cpp
     ${PROJECT_SOURCE_DIR}/src/app/program/program.cpp)
-target_link_libraries(fuzz_command_line PRIVATE twinlink_app)
+twinlink_fuzz_link(fuzz_command_line twinlink_app)
