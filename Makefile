@@ -1,6 +1,7 @@
 # Thin wrapper over the CMake presets. `make test` is what CI runs; `make help` lists the targets.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 
@@ -17,13 +18,13 @@ help:
 	@echo "  make build              release build of everything (build/)"
 	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
 	@echo "  make bench              build and run the Google Benchmark programs"
-	@echo "  make fuzz               build the libFuzzer targets and run each for FUZZ_SECONDS ($(FUZZ_SECONDS))"
+	@echo "  make fuzz               build the libFuzzer targets and run each for FUZZ_SECONDS ($(FUZZ_SECONDS)), FUZZ_JOBS ($(FUZZ_JOBS)) at a time"
 	@echo "  make fuzz-build         only build the libFuzzer targets (clang; part of make test)"
 	@echo "  make soak               random play of the sanitizer build for SOAK_SECONDS ($(SOAK_SECONDS)), memory required flat"
 	@echo "  make deps               install the development packages (scripts/install-deps)"
 	@echo "  make deps-run           install only the packages building and playing need (scripts/install-deps --run)"
 	@echo "  make clean              remove the build folders"
-	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS), SOAK_SECONDS, SOAK_SEED"
+	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS), FUZZ_JOBS=$(FUZZ_JOBS), SOAK_SECONDS, SOAK_SEED"
 
 deps:
 	./scripts/install-deps
@@ -84,7 +85,7 @@ fuzz-build: build
 # The game of the release build writes the store files and dumps the fuzz targets start from.
 fuzz: fuzz-build
 	./scripts/make-fuzz-seeds build build-fuzz/fuzz/seeds
-	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	./scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Random play of the sanitizer build for SOAK_SECONDS (SOAK_SEED to replay a run), the resident
 # memory required flat.
