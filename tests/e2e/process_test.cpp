@@ -95,11 +95,14 @@ private:
 };
 
 bool WaitForFile(const fs::path& path, Child& child, double seconds) {
+    // A dump is written in place: the file exists, empty or in part, before its writer is done
+    // with it, so only a whole JSON document counts (a fixed pause after the file appears was
+    // too short for a sanitizer build under load, and a kill then left half a dump).
+    const auto whole = [&] { return fs::exists(path) && json::accept(ReadText(path)); };
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!fs::exists(path) && child.Running() && std::chrono::steady_clock::now() < until)
+    while (!whole() && child.Running() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the dump's writer closes the file
-    return fs::exists(path);
+    return whole();
 }
 
 class ProcessTest : public ::testing::Test {
