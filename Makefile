@@ -5,7 +5,7 @@ FUZZ_JOBS ?= 1
 SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 
-.PHONY: all help deps deps-run build build-debug test test-release test-debug bench run install package fuzz fuzz-build soak clean
+.PHONY: all help deps deps-run deps-package build build-debug test test-release test-debug bench run install uninstall package fuzz fuzz-build soak clean
 
 all: build
 
@@ -13,7 +13,8 @@ help:
 	@echo "Twinlink make targets:"
 	@echo "  make run                build the game and open it in a window (installs the packages playing needs)"
 	@echo "  make install PREFIX=DIR install the game into DIR (default /usr/local): bin/, share/twinlink/, desktop entry, icons, man pages"
-	@echo "  make package            build a Debian package with CPack (build/package/twinlink_*.deb)"
+	@echo "  make uninstall PREFIX=DIR  remove what make install put into DIR (the files and the folders it made)"
+	@echo "  make package            build the Debian packages (build-package/package/: twinlink, twinlink-cli, twinlink-dbgsym)"
 	@echo "  make test               release build and sanitizer build, every test in both, the fuzz targets built (what CI runs)"
 	@echo "  make build              release build of everything (build/)"
 	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
@@ -31,6 +32,9 @@ deps:
 
 deps-run:
 	./scripts/install-deps --run
+
+deps-package:
+	./scripts/install-deps --package
 
 build: deps
 	cmake --preset release
@@ -66,15 +70,21 @@ run: deps-run
 	fi
 	./build/twinlink
 
-# The game, its data and its desktop integration into PREFIX.
+# The game, its data and its desktop integration into PREFIX, with a manifest there that
+# `make uninstall PREFIX=...` removes it by (scripts/install-tree).
 install: deps-run
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target twinlink twinlink-cli twinlink_icons twinlink_man
-	cmake --install build --prefix "$(PREFIX)"
+	./scripts/install-tree install build "$(PREFIX)"
 
-package: build
-	cd build && cpack --config CPackConfig.cmake
-	@ls -1 build/package/*.deb
+uninstall:
+	./scripts/install-tree uninstall "$(PREFIX)"
+
+# The Debian packages, in a build folder of their own (build-package/) that builds only what they
+# hold, with the distribution's hardening flags; reproducible: SOURCE_DATE_EPOCH is the last
+# commit's time (scripts/make-package).
+package: deps-package
+	./scripts/make-package $(JOBS)
 
 # The libFuzzer targets (build-fuzz/fuzz/): clang compiles only their own sources and links the
 # release build's layer libraries (the fuzz preset's TWINLINK_FUZZ_PREBUILT).
@@ -93,4 +103,4 @@ soak: build-debug
 	./scripts/run-soak build-debug $(SOAK_SECONDS) $(SOAK_SEED)
 
 clean:
-	rm -rf build build-debug build-ci build-fuzz
+	rm -rf build build-debug build-ci build-fuzz build-package

@@ -18,7 +18,8 @@ for f in bin/twinlink bin/twinlink-cli \
          share/twinlink/assets/ThemeResource.json share/twinlink/assets/ad_configs.json \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/man/man6/twinlink.6.gz share/man/man1/twinlink-cli.1.gz \
-         share/doc/twinlink/LICENSE share/doc/twinlink/CHANGELOG.md; do
+         share/doc/twinlink/copyright share/doc/twinlink/changelog.gz share/doc/twinlink/CHANGELOG.md \
+         share/doc/twinlink-cli/copyright share/doc/twinlink-cli/changelog.gz; do
     [ -s "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 24 32 48 64 128 256 512; do
