@@ -22,6 +22,23 @@ install(TARGETS twinlink RUNTIME DESTINATION ${TWINLINK_GAME_BINDIR} COMPONENT g
 install(TARGETS twinlink-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cli)
 install(FILES ${TWINLINK_ASSET_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/twinlink/assets COMPONENT game)
 
+# The metainfo's screenshots, made by the game itself (headless, the script
+# dist/linux/screenshots.txt) into build/screenshots/; a release publishes them under the home
+# page's screenshots/, where the metainfo's <screenshot> addresses point.
+set(screenshot_dir ${CMAKE_BINARY_DIR}/screenshots)
+add_custom_command(OUTPUT ${screenshot_dir}/home.png ${screenshot_dir}/normal.png ${screenshot_dir}/hard.png
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${screenshot_dir}/data
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy TWINLINK_ASSET_ROOT=${CMAKE_BINARY_DIR}
+            $<TARGET_FILE:twinlink> --headless --quiet --ads off --seed 1 --data-dir ${screenshot_dir}/data
+            --script ${PROJECT_SOURCE_DIR}/dist/linux/screenshots.txt
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${screenshot_dir}/data
+    DEPENDS twinlink ${PROJECT_SOURCE_DIR}/dist/linux/screenshots.txt
+    WORKING_DIRECTORY ${screenshot_dir}
+    VERBATIM)
+file(MAKE_DIRECTORY ${screenshot_dir})
+add_custom_target(twinlink_screenshots ALL
+    DEPENDS ${screenshot_dir}/home.png ${screenshot_dir}/normal.png ${screenshot_dir}/hard.png)
+
 configure_file(${PROJECT_SOURCE_DIR}/dist/linux/${TWINLINK_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/${TWINLINK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/linux/${TWINLINK_APP_ID}.desktop

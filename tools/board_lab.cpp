@@ -14,6 +14,7 @@
 #include "board/board_matrix.hpp"
 #include "board/board_reshuffle.hpp"
 #include "board/cell.hpp"
+#include "board/consts.hpp"
 #include "board/core_game.hpp"
 #include "board/game_strategy.hpp"
 #include "board/random_source.hpp"
@@ -220,6 +221,16 @@ json Generate(const json& request) {
     if (inner % 2 != 0) {
         throw BadRequest("a " + std::to_string(rows) + " x " + std::to_string(cols) + " board has " +
                          std::to_string(inner) + " inner cells, an odd number; tiles come in pairs");
+    }
+    if (inner > CoreGame::kMaxFilledCells) {
+        throw BadRequest("cannot generate " + std::to_string(rows) + " x " + std::to_string(cols) + ": its " +
+                         std::to_string(inner) + " inner cells are more than the " +
+                         std::to_string(CoreGame::kMaxFilledCells) +
+                         " a new board can hold (each face at most " + std::to_string(Consts::tileKindNum / 4) +
+                         " times); generate takes (rows - 2) x (cols - 2) <= " +
+                         std::to_string(CoreGame::kMaxFilledCells) +
+                         ", e.g. 16 x 16 or 12 x 26, while the other ops take any matrix up to " +
+                         std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide));
     }
     SeededRandom random(seed);
     try {

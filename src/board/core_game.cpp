@@ -20,6 +20,7 @@ int RandomRange(IRandom& random, int lo, int hiExclusive) {
 constexpr int kFaceCap = Consts::tileKindNum / 4;             // tiles of one face per board
 constexpr int kFaceCount = Consts::tileKindNum - 2;           // faces 1 .. tileKindNum - 2
 constexpr int kMaxPairs = kFaceCount * (kFaceCap / 2);        // pairs the cap can ever accept
+static_assert(2 * kMaxPairs == CoreGame::kMaxFilledCells);
 
 }  // namespace
 

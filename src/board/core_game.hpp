@@ -6,6 +6,7 @@
 
 #include "board/board_matrix.hpp"
 #include "board/cell.hpp"
+#include "board/consts.hpp"
 #include "board/random_source.hpp"
 
 // Stateless board rules: the connection search between two tiles, board generation and the
@@ -53,6 +54,9 @@ public:
     // Throws std::invalid_argument when row or col is below 3, or when the board needs more
     // pairs than the face cap allows (more than 240 inner cells): the draws could never finish.
     static BoardMatrix CreateMatrix(int row, int col, IRandom& random);
+    // The most inner cells CreateMatrix fills: every face (1 .. tileKindNum - 2) at its cap
+    // (tileKindNum / 4 tiles), 30 x 8 = 240.
+    static constexpr int kMaxFilledCells = 2 * (Consts::tileKindNum - 2) * (Consts::tileKindNum / 4 / 2);
 
     // The removable pair found first: {id of the first tile in row-major order that has any
     // partner: id of its first partner in row-major order}, ids as BaseUtil::GetCellId with the

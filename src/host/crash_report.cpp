@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ struct CrashState {
     std::atomic<bool> installed{false};
     std::atomic<bool> fatalReportWritten{false};
     char folder[4096] = {};
+    // "Version: ...", "Build id: ..." and "Program: ..." lines, made before any crash.
+    char identity[4096 + 256] = {};
     struct sigaction previous[kFatalSignals.size()] = {};
     std::terminate_handler previousTerminate = nullptr;
     std::mutex mutex;  // the unhandled-error bookkeeping below (main thread in practice)
@@ -116,9 +119,11 @@ int OpenReportFile(char* path, std::size_t pathSize) {
     return -1;
 }
 
-// The body every report shares: header, what, stack, recent log lines.
+// The body every report shares: header, the program's identity, what, stack, recent log lines.
 void WriteReport(int fd, const char* what) {
-    WriteAll(fd, "Twinlink crash report\n\nWhat happened:\n");
+    WriteAll(fd, "Twinlink crash report\n\n");
+    WriteAll(fd, State().identity);
+    WriteAll(fd, "\nWhat happened:\n");
     WriteAll(fd, what);
     WriteAll(fd, "\n\nStack trace:\n");
     void* frames[64];
@@ -189,7 +194,48 @@ void OnTerminate() {
     std::abort();
 }
 
+int FindBuildId(dl_phdr_info* info, std::size_t, void* out) {
+    // The first object is the program itself.
+    auto& id = *static_cast<std::string*>(out);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_NOTE) continue;
+        const char* note = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+        const char* end = note + ph.p_memsz;
+        while (note + sizeof(ElfW(Nhdr)) <= end) {
+            const auto* header = reinterpret_cast<const ElfW(Nhdr)*>(note);
+            const char* name = note + sizeof(ElfW(Nhdr));
+            const char* desc = name + ((header->n_namesz + 3) & ~3u);
+            if (desc + header->n_descsz > end) break;
+            if (header->n_type == NT_GNU_BUILD_ID && header->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                static constexpr char hex[] = "0123456789abcdef";
+                for (unsigned b = 0; b < header->n_descsz; ++b) {
+                    const auto byte = static_cast<unsigned char>(desc[b]);
+                    id += hex[byte >> 4];
+                    id += hex[byte & 15];
+                }
+                return 1;
+            }
+            note = desc + ((header->n_descsz + 3) & ~3u);
+        }
+    }
+    return 1;  // only the program is looked at
+}
+
+std::string& ProgramVersion() {
+    static std::string version = "twinlink (version not set)";
+    return version;
+}
+
 }  // namespace
+
+std::string CrashReports::ProgramBuildId() {
+    std::string id;
+    dl_iterate_phdr(&FindBuildId, &id);
+    return id;
+}
+
+void CrashReports::SetProgramVersion(std::string_view version) { ProgramVersion() = std::string(version); }
 
 void CrashReports::Install(const std::filesystem::path& dataDir) {
     CrashState& s = State();
@@ -200,6 +246,15 @@ void CrashReports::Install(const std::filesystem::path& dataDir) {
         return;
     }
     std::memcpy(s.folder, folder.c_str(), folder.size() + 1);
+    {
+        char program[4096] = {};
+        const ssize_t n = ::readlink("/proc/self/exe", program, sizeof program - 1);
+        if (n <= 0) std::strcpy(program, "(unknown)");
+        const std::string buildId = ProgramBuildId();
+        std::snprintf(s.identity, sizeof s.identity,
+                      "Version: %s\nBuild id: %s\nProgram: %s (the stack's +0x offsets are into this file)\n",
+                      ProgramVersion().c_str(), buildId.empty() ? "(none)" : buildId.c_str(), program);
+    }
     s.fatalReportWritten.store(false);
     {
         std::lock_guard lock(s.mutex);

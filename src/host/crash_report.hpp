@@ -1,7 +1,10 @@
 #pragma once
 // Crash reports: a text file "crash-<UTC stamp>.txt" in the data folder for each error that ended
 // the process or that no code of the game handled. A report holds what went wrong, a stack trace
-// and the last lines of the log, so that a player can send it and a developer can read it.
+// and the last lines of the log, so that a player can send it and a developer can read it. Its
+// head names the program: its version, its build id (the GNU build id the debug symbols are
+// filed under, /usr/lib/debug/.build-id/XX/REST.debug) and its file, so the stack's offsets can
+// be turned into function names (README.md, "Crash reports").
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +20,10 @@ public:
     // SIGABRT. After a fatal report the signal's previous disposition is restored and the signal
     // raised again, so the process ends as it would have (and a sanitizer still reports it).
     static void Install(const std::filesystem::path& dataDir);
+    // The version line the reports carry ("twinlink 0.1.0"); set before Install.
+    static void SetProgramVersion(std::string_view version);
+    // The running program's GNU build id in hexadecimal, empty when it has none.
+    static std::string ProgramBuildId();
     // Stops writing reports and restores the previous signal and terminate handlers.
     static void Uninstall();
     static bool installed();

@@ -42,6 +42,7 @@ public:
 TEST(CrashReports, AnErrorNoGameCodeHandledWritesOneReportWithStackAndRecentLogLines) {
     host::testing::TempDir dir;
     host::LogCapture log;
+    host::CrashReports::SetProgramVersion("twinlink 9.8.7");
     host::CrashReports::Install(dir.path());
     {
         host::Engine engine{std::make_unique<host::NullBackend>()};
@@ -57,6 +58,12 @@ TEST(CrashReports, AnErrorNoGameCodeHandledWritesOneReportWithStackAndRecentLogL
     EXPECT_NE(text.find("Update of Board failed: board exploded"), std::string::npos) << text;
     EXPECT_NE(text.find("Stack trace:"), std::string::npos);
     EXPECT_NE(text.find("the line before the error"), std::string::npos);
+    // The head names the program, so the stack can be read with its debug symbols.
+    EXPECT_NE(text.find("\nVersion: twinlink 9.8.7\n"), std::string::npos) << text;
+    const std::string id = host::CrashReports::ProgramBuildId();
+    EXPECT_EQ(id.size(), 40u) << "a GNU build id (SHA-1) is 20 bytes";
+    EXPECT_NE(text.find("\nBuild id: " + id + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nProgram: /"), std::string::npos) << text;
     EXPECT_TRUE(log.Contains(host::LogLevel::Warning, "A crash report was saved to " + reports[0].string()));
 }
 

@@ -38,6 +38,18 @@ if command -v man > /dev/null 2>&1; then
     done
 fi
 
+# The manual page's example runs as printed (the installed game on PATH).
+if command -v man > /dev/null 2>&1; then
+    mkdir "$work/example"
+    MANWIDTH=200 man -l "$prefix/share/man/man6/twinlink.6.gz" 2> /dev/null |
+        sed -n '/^EXAMPLES/,/^SEE ALSO/p' | sed -n 's/^ *\(printf .*\|twinlink .*\)$/\1/p' |
+        sed "s|/tmp/tl|$work/example/data|" > "$work/example/run.sh"
+    [ "$(wc -l < "$work/example/run.sh")" -ge 2 ] || fail "no example in the manual page: $(cat "$work/example/run.sh")"
+    (cd "$work/example" && PATH="$prefix/bin:$PATH" sh -e run.sh > out.log 2>&1) ||
+        { cat "$work/example/run.sh" "$work/example/out.log" >&2; fail "the manual page's example failed"; }
+    [ -s "$work/example/home.png" ] || fail "the manual page's example made no screenshot"
+fi
+
 # Play from somewhere that has no assets/ folder, with nothing pointing at the build.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"

@@ -82,9 +82,10 @@ TEST(BoardLab, AnswersEveryRequestKindInOrder) {
         json{{"op", "pair"}, {"matrix", kLine}}.dump() + "\n" +
         json{{"op", "pair"}, {"matrix", json::parse("[[0,0,0,0],[0,1,2,0],[0,2,1,0],[0,0,0,0]]")}}.dump() + "\n" +
         json{{"op", "gravity"}, {"rule", 5}, {"matrix", kLine}, {"a", {1, 3}}, {"b", {1, 1}}}.dump() + "\n" +
-        json{{"op", "generate"}, {"rows", 7}, {"cols", 12}, {"seed", 11}}.dump() + "\n";
+        json{{"op", "generate"}, {"rows", 7}, {"cols", 12}, {"seed", 11}}.dump() + "\n" +
+        json{{"op", "generate"}, {"rows", 12}, {"cols", 26}, {"seed", 3}}.dump() + "\n";  // the most: 240 cells
     const CliRun run = RunCli(input);
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(json::parse(run.lines[0]), json::parse(R"({"path":[[1,3],[2,3],[2,1],[1,1]]})"));
     EXPECT_EQ(json::parse(run.lines[1]), json::parse(R"({"pair":[1,3]})"));
     EXPECT_EQ(json::parse(run.lines[2]), json::parse(R"({"pair":[]})"));
@@ -92,6 +93,7 @@ TEST(BoardLab, AnswersEveryRequestKindInOrder) {
     EXPECT_EQ(json::parse(run.lines[3]), json::parse(R"({"matrix":[[0,0,0,0,0],[0,0,0,2,0],[0,0,0,0,0]]})"));
     SeededRandom random(11);
     EXPECT_EQ(json::parse(run.lines[4]), (json{{"matrix", Rows(CoreGame::CreateMatrix(7, 12, random))}}));
+    EXPECT_EQ(json::parse(run.lines[5])["matrix"].size(), 12u) << run.lines[5];
     EXPECT_EQ(run.status, 0);
 }
 
@@ -154,7 +156,9 @@ TEST(BoardLab, AnswersEachBadRequestWithAnErrorAndReadsOn) {
         {"{\"op\":\"generate\",\"rows\":7,\"cols\":12}", "missing field \"seed\""},
         {"{\"op\":\"generate\",\"rows\":7,\"cols\":12,\"seed\":-4}", "seed"},
         // Fills more cells than the faces allow: the generator could never finish.
-        {"{\"op\":\"generate\",\"rows\":20,\"cols\":20,\"seed\":1}", "at most 240"},
+        {"{\"op\":\"generate\",\"rows\":20,\"cols\":20,\"seed\":1}",
+         "its 324 inner cells are more than the 240 a new board can hold"},
+        {"{\"op\":\"generate\",\"rows\":18,\"cols\":18,\"seed\":1}", "(rows - 2) x (cols - 2) <= 240"},
         {"{\"op\":\"reshuffle\",\"matrix\":" + ring + ",\"seed\":1}", "cannot reshuffle"},
         {"{\"op\":\"reshuffle\",\"matrix\":[[0,0,0,0],[0,1,2,0],[0,0,0,0]],\"seed\":1}", "cannot reshuffle"},
         // A misspelt field is named, even when the request would be answerable without it.

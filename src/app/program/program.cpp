@@ -14,6 +14,7 @@
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
 #include "app/program/services.hpp"
+#include "host/crash_report.hpp"
 #include "host/data_dir.hpp"
 #include "host/engine.hpp"
 #include "host/install_paths.hpp"
@@ -231,6 +232,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     host::SetNetworkForcedOffline(options.offline);
     // A headless run opens no browser: the addresses it would open go to the log.
     host::SetOpenUrlLogOnly(options.headless);
+    host::CrashReports::SetProgramVersion(VersionLine());
     app_services::Start(dataDir.path, err);
     struct ServicesStop {
         ~ServicesStop() { app_services::Stop(); }
