@@ -35,6 +35,13 @@ diff "$work/before.txt" "$work/after.txt" > "$work/diff.txt" || { cat "$work/dif
 if "$src/scripts/install-tree" uninstall "$prefix" > "$work/again.log" 2>&1; then fail "a second uninstall succeeded"; fi
 grep -q "no Twinlink install" "$work/again.log" || fail "a second uninstall said: $(cat "$work/again.log")"
 
+# A prefix the install made goes with the uninstall; one that holds something else stays.
+fresh=$work/fresh/prefix
+"$src/scripts/install-tree" install "$build" "$fresh" > "$work/fresh.log" 2>&1 || { cat "$work/fresh.log" >&2; fail "the install into a new prefix failed"; }
+grep -qx "d \." "$fresh/share/twinlink/install-manifest.txt" || fail "the new prefix is not listed as made"
+"$src/scripts/install-tree" uninstall "$fresh" > "$work/fresh.log" 2>&1 || { cat "$work/fresh.log" >&2; fail "the uninstall from a new prefix failed"; }
+[ ! -e "$fresh" ] || fail "the prefix the install made is still there: $(tree "$fresh")"
+
 # A manifest that names something outside the prefix removes nothing.
 mkdir -p "$prefix/share/twinlink"
 echo keep > "$work/outside"
