@@ -63,6 +63,9 @@ std::shared_ptr<const Generated> Build(const ArtOptions& options) {
         std::lock_guard lock(EarlySoundsMutex());
         sounds = EarlySounds().valid() ? std::move(EarlySounds()) : StartSounds();
     }
+    // The interface art owes nothing to the tile faces either (and is the larger part): drawn on
+    // a thread of its own while this one makes the faces. The atlas takes it after them, as before.
+    std::future<std::vector<NamedImage>> uiArt = std::async(std::launch::async, [] { return UiArt(); });
     AtlasBuilder atlas;
     const std::vector<RgbaImage> symbols = SymbolFaces();
 
@@ -92,7 +95,7 @@ std::shared_ptr<const Generated> Build(const ArtOptions& options) {
     atlas.Add("tiles/selection", SelectionMarker());
     atlas.Add("tiles/hint", HintMarker());
     atlas.Add("tiles/cursor", CursorMarker());
-    for (NamedImage& ui : UiArt()) atlas.Add(std::move(ui.path), std::move(ui.image));
+    for (NamedImage& ui : uiArt.get()) atlas.Add(std::move(ui.path), std::move(ui.image));
     atlas.Build();
     out->pages = atlas.pages();
     out->entries = atlas.entries();
