@@ -18,11 +18,17 @@
 //   720 s, and bought time comes 30 s for 3 500 points. Below 2^16 s a float still counts down by
 //   single frames (its step there is 1/128 s, a frame 1/60 s).
 // - Level: 1 to 5, the levels cycle; a stored level outside that range is no game to resume.
+// - Coins (the stored "MyCoins"): 0 to 999 999 999, as the score. A gift brings at most a million
+//   (the ad configuration's limit), so a count plus any gift stays far inside 32 bits.
+// - Tallies (starts of the game, visits of a page): 0 to 2 147 483 647, the top of a stored
+//   integer; a tally that reached it stays there.
 namespace counters {
 
 inline constexpr std::int32_t kMaxScore = 999'999'999;
 inline constexpr std::int32_t kMaxItems = 99'999;
 inline constexpr std::int32_t kMaxRemainSeconds = 36'000;
+inline constexpr std::int32_t kMaxCoins = 999'999'999;
+inline constexpr std::int32_t kMaxTally = INT32_MAX;
 
 // `value` brought into [lo, hi].
 constexpr std::int32_t Clamp(std::int64_t value, std::int32_t lo, std::int32_t hi) {
@@ -37,6 +43,10 @@ constexpr std::int32_t ClampScore(std::int64_t score) { return Clamp(score, 0, k
 constexpr std::int32_t AddScore(std::int32_t score, std::int32_t delta) { return Add(score, delta, 0, kMaxScore); }
 constexpr std::int32_t ClampItems(std::int64_t items) { return Clamp(items, 0, kMaxItems); }
 constexpr std::int32_t AddItems(std::int32_t items, std::int32_t delta) { return Add(items, delta, 0, kMaxItems); }
+constexpr std::int32_t ClampCoins(std::int64_t coins) { return Clamp(coins, 0, kMaxCoins); }
+constexpr std::int32_t AddCoins(std::int32_t coins, std::int32_t delta) { return Add(coins, delta, 0, kMaxCoins); }
+constexpr std::int32_t ClampTally(std::int64_t tally) { return Clamp(tally, 0, kMaxTally); }
+constexpr std::int32_t AddTally(std::int32_t tally, std::int32_t delta) { return Add(tally, delta, 0, kMaxTally); }
 // Seconds on the level clock; NaN reads as 0.
 constexpr float ClampRemainTime(float seconds) {
     return seconds > 0.0f ? std::min(seconds, static_cast<float>(kMaxRemainSeconds)) : 0.0f;

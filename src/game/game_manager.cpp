@@ -406,6 +406,8 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
     Settings::RaiseBestScore(Settings::BestScoreKey(gameMode, difficultLevel), score);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
+    // A lost game is a level's end as a won one is: the configuration may show an interstitial.
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(Actiontype::Lvl_Fail, level, score);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -430,8 +430,20 @@ bool Engine::RunsDuringHold(const GameObject* object) const {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
+    const bool was = this->paused();
+    platformPaused_ = paused;
+    NotifyPause(was);
+}
+
+void Engine::SetCovered(bool covered) {
+    const bool was = paused();
+    covered_ = covered;
+    NotifyPause(was);
+}
+
+void Engine::NotifyPause(bool was) {
+    const bool paused = this->paused();
+    if (paused == was) return;
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];

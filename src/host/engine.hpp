@@ -83,9 +83,18 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     bool hasQuit() const { return hasQuit_; }
-    // Calls OnApplicationPause(paused) on the components of active objects when it changes.
+    // The platform's pause: the player has left the app (the window lost the focus or is
+    // minimised, the app went to the background). The app is paused while this or a cover
+    // (SetCovered) holds; OnApplicationPause(paused) reaches the components of active objects
+    // whenever that combined state changes, so a cover that comes and goes while the player is
+    // away, or the player leaving and coming back under a cover, changes nothing for them.
     void SetPaused(bool paused);
-    bool paused() const { return paused_; }
+    // Something inside the app covers it as the platform would (a full-screen ad): the app is
+    // paused until the cover goes, even when the player comes back to the app meanwhile.
+    void SetCovered(bool covered);
+    bool paused() const { return platformPaused_ || covered_; }
+    // Whether the player has left the app (SetPaused): nothing on the screen can be seen.
+    bool platformPaused() const { return platformPaused_; }
     // Holds the scenes, as the platform does while something outside the app covers it (a
     // full-screen ad): no game time passes (the clock's scaled time stands still), and only the
     // object `keepRunning` and its children are started, updated, resume their routines, run
@@ -155,6 +164,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objectSlots() const { return objects_; }
 
 private:
+    // OnApplicationPause(paused()) when the pause state differs from `was`.
+    void NotifyPause(bool was);
+
     friend class GameObject;
     friend class Component;
     friend void Destroy(GameObject*);
@@ -223,7 +235,8 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
-    bool paused_ = false;
+    bool platformPaused_ = false;
+    bool covered_ = false;
     bool inFrame_ = false;
     bool holding_ = false;
     Handle<GameObject> holdKeeper_;

@@ -1,5 +1,6 @@
 #include "play/game_scene.hpp"
 
+#include "game/ad_orchestrator.hpp"
 #include "game/game_manager.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
@@ -62,7 +63,11 @@ void GameScene::OnApplicationPause(bool paused) {
 void GameScene::PauseWithDialog() {
     if (GameManager* manager = gameManager.get()) manager->isPause = true;
     pausedByBackKey_ = true;
-    if (host::GameObject* dialog = pause.get()) OnShowDialog(dialog);
+    host::GameObject* dialog = pause.get();
+    if (!dialog) return;
+    OnShowDialog(dialog);
+    // The pause page, as the pause pop-up reports it (its banner rule applies).
+    if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::Pause, 1, 0);
 }
 
 void GameScene::LateUpdate() {
@@ -77,6 +82,12 @@ void GameScene::OnResumeClick(host::GameObject* dialog) {
     // under its confirmation): the game stays paused until that one goes too.
     if (GameManager* manager = gameManager.get()) manager->isPause = PausingFrameOnTop();
     if (dialog) OnDialogClose(dialog);
+    // Back on the board, or on the pause pop-up that the dialog covered: that page's banner
+    // rule applies again.
+    HUD1* hud = HUD1::Instance();
+    const bool onPausePopup = hud && dynamic_cast<PausePopup*>(hud->Current());
+    if (AdOrchestrator* ads = AdOrchestrator::instance())
+        ads->RunActions(onPausePopup ? PageType::Pause : PageType::InGame, 1, 0);
 }
 
 void GameScene::OnHomeClick() {

@@ -604,6 +604,56 @@ TEST_F(E2ETest, ThePausePageShowsTheBannerAndTheBoardDoesNot) {
     EXPECT_EQ(Dump("continued.json")["ads"]["banner"], "loaded") << "hidden, kept for the next pause";
 }
 
+TEST_F(E2ETest, ThePauseDialogOfTheBackKeyShowsTheBannerOfThePausePageOnEitherBoard) {
+    adsMode_ = "fill";
+    ExpectRan(Run("ads_pause_dialog_banner.txt"));
+    for (const char* board : {"normal", "hard"}) {
+        const json paused = Dump(std::string(board) + "_paused.json");
+        EXPECT_EQ(paused["isPause"], true) << board;
+        EXPECT_EQ(paused["ads"]["banner"], "showing") << board;
+        EXPECT_EQ(Dump(std::string(board) + "_resumed.json")["ads"]["banner"], "loaded") << board << ": hidden again";
+    }
+    EXPECT_EQ(Dump("normal_paused.json")["difficulty"], "Normal");
+    EXPECT_EQ(Dump("hard_paused.json")["difficulty"], "Hard");
+}
+
+TEST_F(E2ETest, ALostGameShowsTheLevelEndInterstitialAsAWonOneDoes) {
+    adsMode_ = "fill";
+    ExpectRan(Run("ads_lost_game_interstitial.txt"));
+    const json lost = Dump("challenge_lost.json");
+    EXPECT_EQ(lost["state"], "EndGame");
+    EXPECT_EQ(lost["popups"], json::array({"LosePopup"}));
+    EXPECT_EQ(lost["ads"]["interstitial"], "showing");
+    const json closed = Dump("challenge_closed.json");
+    EXPECT_NE(closed["ads"]["interstitial"], "showing");
+    EXPECT_EQ(closed["popups"], json::array({"LosePopup"})) << "the lose pop-up waits under the ad";
+}
+
+// The outcomes of the rewarded videos in the analytics log of this test's data folder, in order.
+std::vector<std::string> RewardedOutcomes(const fs::path& data) {
+    std::ifstream log(data / "analytics.jsonl");
+    std::vector<std::string> outcomes;
+    for (std::string line; std::getline(log, line);) {
+        const json e = json::parse(line);
+        if (e["name"] == "rewarded_video") outcomes.push_back(e["parameters"]["outcome"]);
+    }
+    return outcomes;
+}
+
+TEST_F(E2ETest, ARewardedVideoCountsOnlyTheTimeTheWindowHadTheFocus) {
+    adsMode_ = "fill";
+    ExpectRan(Run("ads_video_unfocused.txt"));
+    EXPECT_EQ(Dump("video.json")["ads"]["rewarded"], "showing");
+    const json back = Dump("back.json");
+    EXPECT_EQ(back["ads"]["rewarded"], "showing");
+    EXPECT_EQ(back["isPause"], true);
+    EXPECT_EQ(Dump("closed.json")["popups"], json::array({"ChangeThemePopup"}));
+    // The first video closed early (its 6 s without the focus did not count): not rewarded, and
+    // logged so; the second, watched, unlocked the theme that was then chosen.
+    EXPECT_EQ(Dump("chosen.json")["theme"], "Animals");
+    EXPECT_EQ(RewardedOutcomes(dir_ / "data"), (std::vector<std::string>{"not_rewarded", "rewarded"}));
+}
+
 TEST_F(E2ETest, WithNoFillAWholeLevelPlaysWithoutAnAdOrAnErrorDialog) {
     adsMode_ = "nofill";
     ExpectRan(Run("ads_nofill_level.txt"));

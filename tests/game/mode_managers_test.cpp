@@ -6,6 +6,7 @@
 #include "game/survival_mode_manager.hpp"
 #include "game/time_mode_manager.hpp"
 #include "game_test_support.hpp"
+#include "support/recording_orchestrator.hpp"
 
 namespace {
 
@@ -207,6 +208,27 @@ TEST_F(ModeManagersTest, GameEndedByTheClockStaysOverThroughAPendingRemovalOrNot
     m->CheckGameState();
     EXPECT_EQ(m->CurrentState(), GameState::EndGame);
     EXPECT_EQ(view_.loseDialogs, 1);
+}
+
+// A lost game is a level's end for the ads as a won one is: its level-failed action is reported
+// once, with the level, whichever mode lost it.
+TEST_F(ModeManagersTest, ALostGameReportsItsLevelFailedActionOnce) {
+    test_support::RecordingOrchestrator ads;
+    auto* c = Start<ChallengeModeManager>(GameMode::Challenge, DifficultLevel::Normal);
+    ads.calls.clear();
+    c->remainTime = 0.02f;
+    engine_.StepSeconds(1.0);
+    ASSERT_EQ(c->CurrentState(), GameState::EndGame);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Lvl_Fail 1"}));
+    host::DestroyImmediate(c->gameObject());
+
+    auto* s = Start<SurvivalModeManager>(GameMode::Survival, DifficultLevel::Hard);
+    ads.calls.clear();
+    s->level = 3;
+    s->remainTime = 0.02f;
+    engine_.StepSeconds(1.0);
+    ASSERT_EQ(s->CurrentState(), GameState::EndGame);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Lvl_Fail 3"}));
 }
 
 // forlife after a clock-out gives a fresh board: Challenge's comes with a full clock that runs

@@ -263,6 +263,28 @@ TEST_F(EngineTest, PauseAndQuitReachComponentsOfActiveObjects) {
     EXPECT_THAT(journal.lines, ElementsAre("a.Pause(true)", "a.Pause(false)", "a.Quit"));
 }
 
+// The app is paused while the player has left it or something covers it (a full-screen ad):
+// coming back under the cover, or the cover going while the player is away, changes nothing.
+TEST_F(EngineTest, TheAppStaysPausedWhileEitherThePlatformOrACoverHoldsIt) {
+    auto* a = Make("a");
+    Record(a, "a");
+    journal.Clear();
+    engine.SetCovered(true);
+    engine.SetPaused(true);  // the player leaves during the ad
+    EXPECT_TRUE(engine.platformPaused());
+    engine.SetPaused(false);  // and comes back to it
+    EXPECT_TRUE(engine.paused()) << "the ad still covers the app";
+    EXPECT_FALSE(engine.platformPaused());
+    engine.SetCovered(false);
+    EXPECT_FALSE(engine.paused());
+    engine.SetPaused(true);
+    engine.SetCovered(true);
+    engine.SetCovered(false);  // an ad that comes and goes while the player is away
+    EXPECT_TRUE(engine.paused());
+    engine.SetPaused(false);
+    EXPECT_THAT(journal.lines, ElementsAre("a.Pause(true)", "a.Pause(false)", "a.Pause(true)", "a.Pause(false)"));
+}
+
 TEST_F(EngineTest, RequestedQuitRunsAtEndOfFrame) {
     auto* a = Make("a");
     Record(a, "a");

@@ -20,6 +20,7 @@
 #include "play/show_process.hpp"
 #include "play/survival_mode_scene.hpp"
 #include "play_test_support.hpp"
+#include "support/recording_orchestrator.hpp"
 
 namespace {
 
@@ -83,6 +84,19 @@ TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
     engine_.StepSeconds(0.6);
     EXPECT_FALSE(dialog_->activeSelf());
     EXPECT_EQ(Played("click"), 1);
+}
+
+// The pause dialog is the pause page for the ads, as the pause pop-up is (its banner rule); its
+// resume is the way back to the board's page.
+TEST_F(GameSceneTest, ThePauseDialogReportsThePausePageAndItsResumeThePlayPage) {
+    auto* scene = BuildScene<TimeModeScene, GameManager>();
+    Start(scene, GameMode::Time);
+    engine_.Step();
+    test_support::RecordingOrchestrator ads;
+    PressBack();
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"page Pause 1"}));
+    scene->OnResumeClick(dialog_);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"page Pause 1", "page InGame 1"}));
 }
 
 TEST_F(GameSceneTest, LeavingTheAppPausesWithTheDialogAndTheClockWaitsForResume) {

@@ -6,6 +6,7 @@
 
 #include "game/ad_orchestrator.hpp"
 #include "host/log.hpp"
+#include "host/time.hpp"
 #include "monetisation/ad_configs.hpp"
 #include "monetisation/retention/analytics_controller.hpp"
 
@@ -45,6 +46,16 @@ void AdController::Start() {
     if (!network) return;
     network->SetTestDeviceIds({"SIMULATOR"});
     network->Initialize([] { Log::Info("IIIIIIIIIIIII Admob Init Complete"); });
+}
+
+void AdController::Update() {
+    if (closedUnrewardedFrame_ < 0 || host::Time::frameCount() <= closedUnrewardedFrame_) return;
+    closedUnrewardedFrame_ = -1;
+    if (RewardCheckCount >= 2) return;
+    // Closed early: the waiting callback is not invoked (no reward), but the outcome is logged
+    // as for every video a reward waited on.
+    const AdOrchestrator* orchestrator = AdOrchestrator::instance();
+    if (orchestrator && orchestrator->RewardSuccessEvent) AnalyticsController::LogRewardedVideo(false);
 }
 
 void AdController::OnDestroy() {
@@ -245,6 +256,7 @@ void AdController::OnRewardedClosed() {
     ReleaseAd(AdmobRewardedAd);
     ++RewardCheckCount;
     if (RewardCheckCount == 2) ReportReward(IsVideoRewarded, "RRRRRRRR Admob reward Exception e=");
+    if (RewardCheckCount < 2) closedUnrewardedFrame_ = host::Time::frameCount();
     if (!(configs && configs->IsRwdAdBreakEnabled == 1))
         if (AdOrchestrator* orchestrator = AdOrchestrator::instance()) orchestrator->RequestRewardVideo();
 }

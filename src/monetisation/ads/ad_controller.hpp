@@ -100,6 +100,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Settles a rewarded video closed without its reward (see OnRewardedClosed).
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -115,6 +117,10 @@ private:
     void ReleaseAd(ad_network::AdHandle& ad);
     bool interstitialShowing_ = false;
     bool rewardedShowing_ = false;
+    // The frame in which a rewarded video closed before its reward came, or -1. The reward of a
+    // video watched to the end may still follow in the same delivery; by the next frame a video
+    // without it was closed early.
+    int closedUnrewardedFrame_ = -1;
 
     void OnInterstitialLoaded();
     void OnInterstitialFailed(const ad_network::AdError& error);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/counter_limits.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
@@ -126,8 +127,8 @@ void AdManager::Start() {
     ShowProgress(0.0f);
     if (host::GameObject* panel = Loading.get()) panel->SetActive(true);
     LoadFirstScene();
-    SessionCount = host::Prefs::GetInt("SessionCount", 0);
-    host::Prefs::SetInt("SessionCount", SessionCount + 1);
+    SessionCount = counters::ClampTally(host::Prefs::GetInt("SessionCount", 0));
+    host::Prefs::SetInt("SessionCount", counters::AddTally(SessionCount, 1));
     gameObject()->SetName("AdManager");
 }
 
@@ -264,7 +265,7 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int /*score*/) {
         return i < M_Ad_Configs.M_Ad_ButtonAction.size() && M_Ad_Configs.M_Ad_ButtonAction[i].IsActive;
     };
     auto countVisit = [this](const char* key) {
-        PageNavigateCount = host::Prefs::GetInt(key, 1) + 1;
+        PageNavigateCount = counters::AddTally(counters::ClampTally(host::Prefs::GetInt(key, 1)), 1);
         host::Prefs::SetInt(key, PageNavigateCount);
     };
     switch (CurrentPage) {

@@ -1,5 +1,7 @@
 #include "monetisation/network/simulated_ad_host.hpp"
 
+#include <algorithm>
+
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/time.hpp"
@@ -24,7 +26,13 @@ void SimulatedAdHost::SetNetwork(std::shared_ptr<SimulatedAdNetwork> network) {
 }
 
 void SimulatedAdHost::Update() {
-    if (network_) network_->Pump(host::Time::unscaledTimeAsDouble());
+    if (!network_) return;
+    // While the player has left the app nothing on it is seen: a video's countdown (and every
+    // other wait of the network) stands still until the player is back.
+    const host::Engine* engine = host::Engine::Current();
+    seenSeconds_ = std::max(seenSeconds_, network_->now());
+    if (!engine || !engine->platformPaused()) seenSeconds_ += host::Time::unscaledDeltaTime();
+    network_->Pump(seenSeconds_);
 }
 
 void SimulatedAdHost::FullScreen(bool open) {
@@ -35,10 +43,10 @@ void SimulatedAdHost::FullScreen(bool open) {
         // Held first, so the screens see the hold when they hear of the pause: the app is covered,
         // not left by the player.
         engine->HoldScenes(gameObject());
-        engine->SetPaused(true);
+        engine->SetCovered(true);
     } else {
         engine->ReleaseHold();
-        engine->SetPaused(false);
+        engine->SetCovered(false);
     }
 }
 

@@ -5,10 +5,13 @@
 // pauses the app the way a real full-screen ad does: the host's pause notification
 // (OnApplicationPause(true), so the play screen saves its game) and a hold on the scenes (no
 // game time passes, their updates, routines, delayed calls and tweens stand still, input reaches
-// only the ads' canvas). When the ad closes the hold ends and the app resumes.
+// only the ads' canvas). When the ad closes the hold ends and the app resumes (unless the player
+// has left it meanwhile).
 //
 // The component belongs on the object that holds the ads' canvas: that object keeps running
-// during the hold. The network's clock is the host's unscaled time.
+// during the hold. The network's clock is the host's unscaled time that the player could see the
+// app: it stands still while the player has left it (the platform's pause), so a rewarded video
+// counts only what could be watched.
 
 #include <memory>
 
@@ -34,6 +37,7 @@ private:
     void FullScreen(bool open);
     std::shared_ptr<SimulatedAdNetwork> network_;
     bool holding_ = false;
+    double seenSeconds_ = 0.0;
 };
 
 }  // namespace ad_network

@@ -1,5 +1,6 @@
 #include "monetisation/retention/menu_sample.hpp"
 
+#include "game/counter_limits.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
@@ -31,7 +32,7 @@ void AskForVideo(host::Component* self, std::function<void(bool)> onResult) {
 }
 }  // namespace
 
-int MenuSample::Coins() { return host::Prefs::GetInt(kCoinsKey, kDefaultCoins); }
+int MenuSample::Coins() { return counters::ClampCoins(host::Prefs::GetInt(kCoinsKey, kDefaultCoins)); }
 
 std::string MenuSample::MissingSceneMessage(const std::string& scene) { return scene + " is not part of this game"; }
 
@@ -76,7 +77,7 @@ void MenuSample::WatchVideo() {
     host::Log::Info("---- MenuWatchVideo Click");
     AskForVideo(this, [this](bool watched) {
         if (!watched) return;
-        host::Prefs::SetInt(kCoinsKey, Coins() + kVideoCoins);
+        host::Prefs::SetInt(kCoinsKey, counters::AddCoins(Coins(), kVideoCoins));
         host::Prefs::Save();
         ShowCoins();
         host::Log::Info("MenuSample: " + std::to_string(kVideoCoins) + " coins added, now " + std::to_string(Coins()));

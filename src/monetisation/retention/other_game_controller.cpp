@@ -15,8 +15,10 @@ void OtherGameController::OnEnable() {
     const std::size_t pictures = manager ? manager->MgImgList.size() : 0;
     host::Log::Info("more games: " + std::to_string(pictures) + " pictures");
     if (manager && pictures > 0 && !manager->M_Ad_Configs.MgImgLinkList.empty()) {
-        int index = host::Prefs::GetInt(kLastShownKey, -1) + 1;
-        if (index < 0 || index >= static_cast<int>(pictures)) index = 0;
+        // The picture after the stored one; a stored index outside the pictures (the top of a
+        // stored integer included) starts again at the first.
+        const long long next = static_cast<long long>(host::Prefs::GetInt(kLastShownKey, -1)) + 1;
+        const int index = next < 0 || next >= static_cast<long long>(pictures) ? 0 : static_cast<int>(next);
         OtherGameIndex = index;
         host::Prefs::SetInt(kLastShownKey, index);
         if (const host::SpritePtr& picture = manager->MgImgList[static_cast<std::size_t>(index)]) {

@@ -50,10 +50,10 @@ int WatchToUnlockPopUp::GetLockedUpgradeIndex() {
     const int count = static_cast<int>(UnlockUpgradeIndexs.size());
     if (count == 0) return -1;
     int position = host::Prefs::GetInt(kCurrentIndexKey, -1);
-    // One round through the list at most: with every item unlocked there is nothing to offer.
+    // One round through the list at most: with every item unlocked there is nothing to offer. A
+    // stored position outside the list (the top of a stored integer included) starts again at 0.
     for (int tried = 0; tried < count; ++tried) {
-        position = position + 1;
-        if (position < 0 || position >= count) position = 0;
+        position = position < 0 || position >= count - 1 ? 0 : position + 1;
         host::Prefs::SetInt(kCurrentIndexKey, position);
         if (!IsItemUnlocked(UnlockUpgradeIndexs[static_cast<std::size_t>(position)])) return position;
     }

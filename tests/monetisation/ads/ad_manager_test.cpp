@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -391,6 +393,29 @@ TEST_F(AdManagerTest, PageVisitCountersStartAtOneAndGrow) {
     EXPECT_EQ(host::Prefs::GetInt("LevelsPageNavigationCount"), 3);
     EXPECT_EQ(host::Prefs::GetInt("UpgradePageNavigationCount"), 2);
     EXPECT_EQ(manager_->PageNavigateCount, 2);
+}
+
+// Stored tallies at the top of a stored integer stay there instead of overflowing (which the
+// sanitizer build stops on); one below the top reaches it.
+TEST_F(AdManagerTest, TalliesAtTheTopOfAStoredIntegerStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    host::Prefs::SetInt("SessionCount", kTop);
+    host::Prefs::SetInt("LevelsPageNavigationCount", kTop - 1);
+    host::Prefs::SetInt("UpgradePageNavigationCount", kTop);
+    StartApp();
+    EXPECT_EQ(manager_->SessionCount, kTop);
+    EXPECT_EQ(host::Prefs::GetInt("SessionCount"), kTop);
+    manager_->RunActions(PageType::LvlSelection, 1, 0);
+    EXPECT_EQ(manager_->PageNavigateCount, kTop);
+    manager_->RunActions(PageType::LvlSelection, 1, 0);
+    manager_->RunActions(PageType::Upgrade, 1, 0);
+    EXPECT_EQ(manager_->PageNavigateCount, kTop);
+    EXPECT_EQ(host::Prefs::GetInt("LevelsPageNavigationCount"), kTop);
+    EXPECT_EQ(host::Prefs::GetInt("UpgradePageNavigationCount"), kTop);
+    // A negative stored tally (written by anything) counts as none.
+    host::Prefs::SetInt("UpgradePageNavigationCount", -7);
+    manager_->RunActions(PageType::Upgrade, 1, 0);
+    EXPECT_EQ(manager_->PageNavigateCount, 1);
 }
 
 TEST_F(AdManagerTest, SocialLinkOutsOpenTheirPageRememberItAndGrantCoinsAfterTwoSeconds) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,6 +366,30 @@ TEST_F(SocialPopUpsTest, TheMoreGamesTileRotatesAcrossShowingsAndRunsAndOpensIts
     const auto* tile = host::FindObjectOfType<OtherGameController>();
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->OtherGameIndex, 2);
+}
+
+TEST_F(SocialPopUpsTest, AStoredIndexOrCoinCountAtTheTopOfAStoredIntegerNeitherOverflowsNorGoesNegative) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    host::Prefs::SetInt(OtherGameController::kLastShownKey, kTop);
+    host::Prefs::SetInt(MenuSample::kCoinsKey, 2'147'483'000);
+    StartApp();
+    EXPECT_EQ(tile_->OtherGameIndex, 0) << "after the top comes the first picture";
+    EXPECT_EQ(host::Prefs::GetInt(OtherGameController::kLastShownKey), 0);
+
+    auto* object = host::GameObject::Create("MenuSample");
+    auto* sample = object->AddComponent<MenuSample>();
+    sample->CoinsTxt = H(Element("MyCoinsText", object)->AddComponent<host::Text>());
+    manager_->RequestRewardVideo();
+    engine_.StepSeconds(0.5);  // the rewarded video has loaded
+    sample->WatchVideo();
+    engine_.StepSeconds(0.2);
+    const ad_network::AdHandle video = network_->FullScreenAd();
+    ASSERT_NE(video, ad_network::kNoAd);
+    engine_.StepSeconds(5.1);
+    ASSERT_TRUE(network_->Close(video));
+    engine_.StepSeconds(0.2);
+    EXPECT_EQ(host::Prefs::GetInt(MenuSample::kCoinsKey), 999'999'999) << "coins stop at their top";
+    EXPECT_EQ(sample->CoinsTxt->text(), "Coins:999999999");
 }
 
 TEST_F(SocialPopUpsTest, TheMoreGamesTileHidesWithoutPicturesOrPictureAddresses) {
