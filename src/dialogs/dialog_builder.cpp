@@ -1,5 +1,7 @@
 #include "dialogs/dialog_builder.hpp"
 
+#include <algorithm>
+
 #include "dialogs/hud.hpp"
 #include "dialogs/mono_frame.hpp"
 #include "dialogs/persistent_canvas.hpp"
@@ -24,6 +26,10 @@ constexpr host::Vec2 kTopRight{1.0f, 1.0f};
 // its corners are dimmed too.
 constexpr float kPopUpHoleMargin = 26.0f;
 
+// The title ribbon: across the panel's top, reaching a little above it.
+constexpr float kRibbonWidth = 470.0f;
+constexpr float kRibbonHeight = 110.0f;
+
 }  // namespace
 
 DialogLayer DialogLayer::OnStack(HUD* stack) { return DialogLayer(stack ? stack->gameObject() : nullptr, false); }
@@ -44,37 +50,29 @@ host::GameObject* Element(const DialogLayer& layer, const std::string& name) {
 
 host::GameObject* Dress(host::GameObject* root, MonoFrame* frame, const std::string& name, host::Vec2 size,
                         const std::string& title, DialogLook look) {
-    switch (look) {
-        case DialogLook::Ribbon: {
-            host::Image* panel = Panel(root, "PopUp", kCentre, {0, 0}, size, colors::kPanel, true);
-            Skin(panel, "ui/panel");
-            host::GameObject* p = panel->gameObject();
-            host::Image* ribbon = Panel(p, "Ribbon", kTop, {0, -8}, {470, 110}, colors::kAccent, false);
-            Skin(ribbon, "ui/panel_header");
-            Label(ribbon->gameObject(), "Title", title, 46, kCentre, {0, 4}, {440, 90}, colors::kLight,
-                  host::TextAnchor::MiddleCenter, true);
-            return p;
-        }
-        case DialogLook::PopUp: {
-            host::Image* panel = Panel(root, name + "Panel", kCentre, {0, 0}, size, colors::kPanel, true);
-            Skin(panel, "ui/panel");
-            Label(panel->gameObject(), name + "Title", title, 42, kTop, {0, -52}, {size.x - 40, 64}, colors::kText,
-                  host::TextAnchor::MiddleCenter, true);
-            if (frame) {
-                frame->solidZone = host::Handle<host::RectTransform>(panel->gameObject()->GetComponent<host::RectTransform>());
-                frame->solidZoneMargin = Margin4{kPopUpHoleMargin, kPopUpHoleMargin, kPopUpHoleMargin, kPopUpHoleMargin};
-            }
-            return panel->gameObject();
-        }
-        case DialogLook::Screen:
-        default: {
-            host::Image* panel = Panel(root, name + "Panel", kCentre, {0, 0}, size, colors::kPanel);
-            Skin(panel, "ui/panel");
-            Label(panel->gameObject(), name + "Title", title, 40, kTop, {0, -50}, {size.x - 40, 60}, colors::kText,
-                  host::TextAnchor::MiddleCenter, true);
-            return panel->gameObject();
-        }
+    // One look for every dialog: the panel art, its title on a ribbon across the panel's top.
+    // The looks differ only in the names of their parts, which scripts and tests find them by.
+    const bool ribbonNames = look == DialogLook::Ribbon;
+    host::Image* panel = Panel(root, ribbonNames ? "PopUp" : name + "Panel", kCentre, {0, 0}, size, colors::kPanel,
+                               true);
+    Skin(panel, "ui/panel");
+    host::GameObject* p = panel->gameObject();
+    const float ribbonWidth = std::min(kRibbonWidth, size.x - 60.0f);
+    host::Image* ribbon = Panel(p, ribbonNames ? "Ribbon" : name + "Ribbon", kTop, {0, -8}, {ribbonWidth, kRibbonHeight},
+                                colors::kAccent, false);
+    Skin(ribbon, "ui/panel_header");
+    // A question without a title of its own shows no empty ribbon.
+    if (title.empty()) ribbon->gameObject()->SetActive(false);
+    host::Text* caption = Label(ribbon->gameObject(), ribbonNames ? "Title" : name + "Title", title, 46, kCentre,
+                                {0, 4}, {ribbonWidth - 40.0f, 90}, colors::kLight, host::TextAnchor::MiddleCenter, true);
+    caption->SetWrap(false);
+    caption->SetShrinkToFit(true);
+    if (frame && look == DialogLook::PopUp) {
+        // The stack's overlay dims up to the panel's art, its rounded corners included.
+        frame->solidZone = host::Handle<host::RectTransform>(p->GetComponent<host::RectTransform>());
+        frame->solidZoneMargin = Margin4{kPopUpHoleMargin, kPopUpHoleMargin, kPopUpHoleMargin, kPopUpHoleMargin};
     }
+    return p;
 }
 
 }  // namespace detail
@@ -94,17 +92,16 @@ Dialog BuildDialog(const DialogLayer& layer, const std::string& name, host::Vec2
 }
 
 host::Button* CloseControl(host::GameObject* panel, const std::string& name, std::function<void()> onClick,
-                           DialogLook look) {
-    if (look == DialogLook::Ribbon) {
-        host::Button* close = MakeButton(panel, name, "", kTopRight, {-24, -24}, {84, 84}, std::move(onClick),
-                                         colors::kDanger, 30);
-        host::Image* icon = Panel(close->gameObject(), "Icon", kCentre, {0, 0}, {52, 52}, host::Color::White(), false);
-        icon->SetSprite(host::Resources::LoadSprite("ui/icon/close"));
-        icon->SetColor(host::Color::White());
-        icon->SetPreserveAspect(true);
-        return close;
-    }
-    return MakeButton(panel, name, "X", kTopRight, {-40, -40}, {60, 60}, std::move(onClick), colors::kDanger, 30);
+                           DialogLook /*look*/) {
+    // The round cross in the panel's top right corner, the same on every dialog.
+    host::Button* close = MakeButton(panel, name, "", kTopRight, {-24, -24}, {84, 84}, std::move(onClick),
+                                     colors::kDanger, 30);
+    close->takesOpeningFocus = false;
+    host::Image* icon = Panel(close->gameObject(), "Icon", kCentre, {0, 0}, {52, 52}, host::Color::White(), false);
+    icon->SetSprite(host::Resources::LoadSprite("ui/icon/close"));
+    icon->SetColor(host::Color::White());
+    icon->SetPreserveAspect(true);
+    return close;
 }
 
 }  // namespace dialogs

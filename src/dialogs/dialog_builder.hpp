@@ -48,12 +48,13 @@ private:
     bool dimsItself_;
 };
 
-// How a dialog's frame, title and close control are drawn: today's looks, one per family of
-// dialogs.
+// The family a dialog belongs to. Every dialog has one look (the panel art, its title on a
+// ribbon across the panel's top, the round cross); the families differ in the names of the
+// panel's parts and in how a stack's overlay meets the panel.
 enum class DialogLook {
-    Screen,  // the screens' dialogs: the title inside the panel's top
-    PopUp,   // the play screen's pop-ups: a larger title; the stack's overlay dims up to the panel's art
-    Ribbon,  // the pop-ups over every screen: the title on a ribbon across the panel's top
+    Screen,  // the screens' dialogs: parts named after the dialog (NAMEPanel, NAMETitle)
+    PopUp,   // the play screen's pop-ups: as Screen; the stack's overlay dims up to the panel's art
+    Ribbon,  // the pop-ups over every screen: parts named PopUp, Ribbon, Title
 };
 
 struct Dialog {

@@ -80,6 +80,9 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
     text->SetColor(colors::kLight);
     text->SetAlignment(host::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    // A caption stays on one line inside its control, smaller when it must.
+    text->SetWrap(false);
+    text->SetShrinkToFit(true);
     return button;
 }
 

@@ -67,14 +67,13 @@ void BoardCursor::MoveCursor(int rows, int cols) {
 void BoardCursor::OnNewBoard() {
     MapUI* view = board.get();
     if (!view) return;
-    // The marker covers one tile's backing, in its own proportions.
+    // The marker covers one tile's backing, which takes the cell's shape.
     if (host::GameObject* shown = marker.get()) {
         auto* display = shown->GetComponent<host::SpriteRenderer>();
         if (display && display->sprite()) {
             const host::Vec2 size = display->sprite()->size();
             if (size.x > 0.0f && size.y > 0.0f) {
-                const float scale = std::min(view->cellWidth / size.x, view->cellHeight / size.y);
-                shown->transform().SetLocalScale({scale, scale, 1.0f});
+                shown->transform().SetLocalScale({view->cellWidth / size.x, view->cellHeight / size.y, 1.0f});
             }
         }
     }

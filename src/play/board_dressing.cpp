@@ -20,9 +20,8 @@ void BoardDressing::LateUpdate() {
         if (display && display->sprite()) {
             const host::Vec2 size = display->sprite()->size();
             if (size.x > 0.0f && size.y > 0.0f) {
-                // Over the tile, in the marker art's own proportions.
-                const float scale = 0.94f * std::min(view->cellWidth / size.x, view->cellHeight / size.y);
-                marker->transform().SetLocalScale({scale, scale, 1.0f});
+                // Over the tile's backing, which fills the cell but for a small gap.
+                marker->transform().SetLocalScale({0.94f * view->cellWidth / size.x, 0.94f * view->cellHeight / size.y, 1.0f});
             }
         }
     }

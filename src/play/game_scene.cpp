@@ -37,12 +37,19 @@ host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
 
 void GameScene::Update() {
     if (host::Input::GetKeyDown(host::Key::Back)) {
-        PauseWithDialog();
+        // The back key over the pause dialog (grown in whole) resumes, as its close control does;
+        // otherwise it pauses and shows the dialog, also while the dialog is still growing in.
+        host::GameObject* dialog = pause.get();
+        if (dialog && dialog->activeSelf() && pausedByBackKey_ && dialog->transform().localScale().x >= 1.0f) {
+            OnResumeClick(dialog);
+            return;
+        }
+        PauseWithDialog(true);
         return;
     }
     // The keyboard's pause key, while the game runs (a dialog that is up answers it otherwise).
     GameManager* manager = gameManager.get();
-    if (host::Input::GetKeyDown(host::Key::P) && manager && !manager->isPause) PauseWithDialog();
+    if (host::Input::GetKeyDown(host::Key::P) && manager && !manager->isPause) PauseWithDialog(true);
 }
 
 void GameScene::OnApplicationPause(bool paused) {
@@ -60,12 +67,17 @@ void GameScene::OnApplicationPause(bool paused) {
     PauseWithDialog();
 }
 
-void GameScene::PauseWithDialog() {
+void GameScene::PauseWithDialog(bool byKey) {
     if (GameManager* manager = gameManager.get()) manager->isPause = true;
     pausedByBackKey_ = true;
     host::GameObject* dialog = pause.get();
     if (!dialog) return;
-    OnShowDialog(dialog);
+    if (byKey && !dialog->activeSelf()) {
+        dialog->SetActive(true);
+        dialog->transform().SetLocalScale(host::Vec3{1.0f, 1.0f, 1.0f});
+    } else {
+        OnShowDialog(dialog);
+    }
     // The pause page, as the pause pop-up reports it (its banner rule applies).
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(PageType::Pause, 1, 0);
 }

@@ -35,7 +35,9 @@ public:
 
 private:
     // Pauses the game and shows the pause dialog.
-    void PauseWithDialog();
+    // Pauses and shows the pause dialog; opened by a key it stands at once at its full size, so
+    // that its first control, which takes the keyboard's focus, answers the very next key.
+    void PauseWithDialog(bool byKey = false);
 
     bool pausedByBackKey_ = false;
 };

@@ -4,6 +4,7 @@
 #include "play/change_theme_popup.hpp"
 #include "play/lose_popup.hpp"
 #include "play/pause_popup.hpp"
+#include "play/round_complete_panel.hpp"
 #include "play/yes_no_popup.hpp"
 
 namespace {
@@ -33,3 +34,13 @@ void HUD1::ShowYesNoPopup(const std::string& yesText, const std::string& title, 
 void HUD1::ShowChangeTheme() { Show(changeThemePopup.get(), true, std::any(), false, true); }
 
 void HUD1::ShowLosePopup() { Show(losePopup.get(), true, std::any(), false, true); }
+
+void HUD1::ShowRoundComplete(std::function<void()> next) {
+    RoundCompletePanel* panel = roundCompletePanel.get();
+    if (!panel) {
+        if (next) next();
+        return;
+    }
+    Show(panel, true, std::any(), false, true);
+    panel->Prepare(std::move(next));
+}

@@ -10,6 +10,7 @@ class PausePopup;
 class YesNoPopup;
 class ChangeThemePopup;
 class LosePopup;
+class RoundCompletePanel;
 
 // The play screen's pop-up stack with its four pop-ups. Each is opened over the current frame
 // with the current frame paused (hidden), never dismissing it.
@@ -24,12 +25,16 @@ public:
     host::Handle<YesNoPopup> yesNoPopup;
     host::Handle<ChangeThemePopup> changeThemePopup;
     host::Handle<LosePopup> losePopup;
+    host::Handle<RoundCompletePanel> roundCompletePanel;
 
     void ShowPausePopup(bool lose);
     void ShowYesNoPopup(const std::string& yesText, const std::string& title, std::function<void()> actionYes,
                         std::function<void()> actionNo);
     void ShowChangeTheme();
     void ShowLosePopup();
+    // The round-complete panel; `next` is what its Next control then does. Without the panel,
+    // `next` runs at once.
+    void ShowRoundComplete(std::function<void()> next);
 
 protected:
     void OnAwake() override;

@@ -37,7 +37,9 @@ constexpr float kSpinSeconds = 0.2f;
 constexpr float kSpinDegrees = 90.0f;
 constexpr float kHintAlpha = 0.5f;
 constexpr float kHintFadeSeconds = 0.2f;
-constexpr float kFaceFill = 0.86f;
+// The faces carry their own transparent margin: at this share of the backing the picture fills
+// the tile's top face.
+constexpr float kFaceFill = 0.96f;
 constexpr float kTileFill = 0.94f;
 
 const Theme* CurrentTheme() {
@@ -84,11 +86,11 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
     } else {
         host::Log::Error("MapUI.Initialize: no camera; the board is laid out for a 10-unit-high view");
     }
-    // The board's area: the whole view's width and 7/11 of its height (the bars take the rest).
-    const float H = 2.22f * halfHeight;
-    const float W = H * aspect;
-    cellWidth = W / static_cast<float>(colNum);
-    cellHeight = (H * 7.0f / 11.0f) / static_cast<float>(rowNum);
+    // The board's area: the view's width and its height between the bars, the empty ring
+    // included, so a path drawn round the outside stays on screen and clear of the bars.
+    const BoardArea area = AreaOfView(halfHeight, aspect);
+    cellWidth = area.width / static_cast<float>(colNum);
+    cellHeight = area.height / static_cast<float>(rowNum);
     // Cells keep a real tile's proportions: the side that would stretch them gives way, and the
     // board is centred in its area.
     if (cellWidth > kMaxCellAspect * cellHeight)
@@ -106,8 +108,8 @@ void MapUI::Initialize(std::shared_ptr<BoardMatrix> boardMatrix, GameManager* ma
         if (!display || !display->sprite()) continue;
         const host::Vec2 size = display->sprite()->size();
         if (size.x <= 0.0f || size.y <= 0.0f) continue;
-        const float scale = std::min(cellWidth / size.x, cellHeight / size.y);
-        marker->transform().SetLocalScale({scale, scale, 1.0f});
+        // Over the tile's backing, which fills the cell.
+        marker->transform().SetLocalScale({cellWidth / size.x, cellHeight / size.y, 1.0f});
     }
     CreateCardBoard();
     DealIn();
@@ -207,15 +209,27 @@ void MapUI::FitTile(const Tile& tile, const Theme* theme) const {
     };
     const host::Vec2 face = sizeOf(SpriteOf(theme, 0));
     const host::Vec2 back = sizeOf(tile.backing ? tile.backing->sprite() : nullptr);
-    // The backing fills the cell but for a small gap; the face fills 86 % of the backing.
-    const float backScale = kTileFill * std::min(cellWidth / back.x, cellHeight / back.y);
-    const float faceScale = kFaceFill * std::min(back.x * backScale / face.x, back.y * backScale / face.y);
+    // The backing fills the cell but for a small gap, taking the cell's shape (a cell is never
+    // far from the art's own); the face fills the backing's narrower side.
+    const host::Vec2 backSize{kTileFill * cellWidth, kTileFill * cellHeight};
+    const float faceScale = kFaceFill * std::min(backSize.x / face.x, backSize.y / face.y);
     if (!(faceScale > 0.0f)) return;
     tile.object->transform().SetLocalScale({faceScale, faceScale, faceScale});
     if (tile.backing) {
-        const float relative = backScale / faceScale;
-        tile.backing->gameObject()->transform().SetLocalScale({relative, relative, relative});
+        tile.backing->gameObject()->transform().SetLocalScale(
+            {backSize.x / back.x / faceScale, backSize.y / back.y / faceScale, 1.0f});
     }
+}
+
+MapUI::BoardArea MapUI::AreaOfView(float halfHeight, float aspect) {
+    // The canvas keeps its reference width or height and extends in the other direction: on a
+    // window narrower than the reference the bars take a smaller part of a taller canvas.
+    const float canvasHeight = aspect > 0.0f ? std::max(kCanvasHeight, kCanvasWidth / aspect) : kCanvasHeight;
+    const float viewHeight = 2.0f * halfHeight;
+    BoardArea area;
+    area.width = viewHeight * aspect;
+    area.height = viewHeight * (1.0f - (kTopBarHeight + kBottomBarHeight) / canvasHeight);
+    return area;
 }
 
 host::Vec3 MapUI::PositionOf(Cell cell) const {

@@ -70,6 +70,19 @@ public:
     // A cell's width to its height lies between these (the proportions of a real tile).
     static constexpr float kMinCellAspect = 0.75f;
     static constexpr float kMaxCellAspect = 1.0f;
+    // The play screen's bars on the 720 x 1280 reference canvas, the same height at the top and
+    // the bottom so that the board, centred on the view, is centred between them.
+    static constexpr float kCanvasWidth = 720.0f;
+    static constexpr float kCanvasHeight = 1280.0f;
+    static constexpr float kTopBarHeight = 150.0f;
+    static constexpr float kBottomBarHeight = 150.0f;
+    // The board's area in world units for a view of `halfHeight` and `aspect` (width / height):
+    // the view's width and its height between the bars.
+    struct BoardArea {
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    static BoardArea AreaOfView(float halfHeight, float aspect);
     // Tiles moved by a gravity rule slide to their new cells in this time.
     static constexpr float kSlideSeconds = 0.15f;
     // Tiles exchanged by a reshuffle fly to their new cells in this time.

@@ -13,10 +13,12 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/map_ui.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/named_theme_item.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pause_cover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pause_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pause_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ripple_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rotate_object.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/round_complete_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scale_tween_anim.cpp
     ${CMAKE_CURRENT_LIST_DIR}/show_process.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summaries.cpp

@@ -192,12 +192,55 @@ TEST_F(E2ETest, AWholeLevelIsPlayedWithTheKeyboardAlone) {
     }
     ASSERT_FALSE(keys.empty()) << "every seed tried gets stuck on the way; try others";
     std::ofstream(dir_ / "level.txt") << opening << keys
-                                      << "wait 1\ndump cleared.json\nkey tab\nkey enter\nwait 1\ndump next.json\n";
+                                      << "wait 1\ndump cleared.json\nkey enter\nwait 1\ndump next.json\n";
     ExpectRan(Run((dir_ / "level.txt").string(), seed - 1));
     const json start = Dump("start.json"), cleared = Dump("cleared.json"), next = Dump("next.json");
     ExpectBoardOf(cleared, 7, 12, 0);
     EXPECT_TRUE(cleared["cursor"].is_array());
     ExpectLevelClearedAndNext(start, cleared, next, 25);
+}
+
+TEST_F(E2ETest, ARoundOfFiveLevelsEndsWithTheRoundCompletePanelThenLevelOneAgain) {
+    std::ostringstream script;
+    // Offline: no rate pop-up at levels 2 and 5.
+    script << "network off\nclick DynamicButton\nwait 1\n";
+    for (int level = 1; level <= 5; ++level) {
+        for (int i = 0; i < 25; ++i) script << "pair\n";
+        script << "wait 1\nclick NextButton\nwait 0.6\n";
+    }
+    script << "dump round.json\nscreenshot round.png\nclick RoundCompleteNextButton\nwait 1\ndump after.json\n";
+    std::ofstream(dir_ / "round.txt") << script.str();
+    ExpectRan(Run((dir_ / "round.txt").string()));
+    const json round = Dump("round.json"), after = Dump("after.json");
+    EXPECT_EQ(round["state"], "EndLevel");
+    EXPECT_EQ(round["level"], 5);
+    EXPECT_EQ(round["popups"], json::array({"RoundCompletePanel"}));
+    EXPECT_EQ(after["popups"], json::array());
+    EXPECT_EQ(after["state"], "EnterLevel");
+    EXPECT_EQ(after["level"], 1);
+    EXPECT_EQ(after["pairNum"], 25);
+    EXPECT_EQ(after["score"], round["score"]);
+}
+
+TEST_F(E2ETest, PauseFromTheKeyboardHidesTheBoardFocusesContinueAndEscapeResumes) {
+    std::ofstream(dir_ / "keys.txt") << "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\n"
+                                        "click HardButton\nwait 1.5\ndump playing.json\n"
+                                        "key p\ndump paused.json\nkey enter\nwait 0.6\ndump resumed.json\n"
+                                        "key back\nwait 0.6\ndump back.json\nkey back\nwait 0.6\ndump back2.json\n"
+                                        "click PauseButton\nwait 0.6\ndump popup.json\nclick RestartButton\nwait 0.6\n"
+                                        "dump question.json\n";
+    ExpectRan(Run((dir_ / "keys.txt").string()));
+    const struct {
+        const char* dump;
+        bool paused;
+    } steps[] = {{"playing.json", false}, {"paused.json", true},  {"resumed.json", false}, {"back.json", true},
+                 {"back2.json", false},   {"popup.json", true},   {"question.json", true}};
+    for (const auto& step : steps) {
+        const json d = Dump(step.dump);
+        EXPECT_EQ(d["isPause"], step.paused) << step.dump;
+        EXPECT_EQ(d["boardHidden"], step.paused) << step.dump;
+    }
+    EXPECT_EQ(Dump("question.json")["popups"], json::array({"PausePopup", "YesNoPopup"}));
 }
 
 TEST_F(E2ETest, AHardTimeLevelIsClearedWithPairsAndMovedOnWithNext) {

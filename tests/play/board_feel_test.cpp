@@ -84,7 +84,8 @@ TEST_F(BoardFeelTest, HintMarkersFollowTheNewPairAfterAShuffleOrGoWithoutOne) {
 }
 
 // Cells in a tile's proportions on both boards and at window shapes taller and wider than the
-// game's 9:16, each piece of art drawn in its own proportions, and taps mapping to cells exactly.
+// game's 9:16, the backing taking its cell's shape and the face filling it, and taps mapping to
+// cells exactly.
 struct ShapeCase {
     DifficultLevel difficulty;
     host::Vec2 window;
@@ -113,23 +114,32 @@ TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
     const float w = view_->cellWidth, h = view_->cellHeight;
     EXPECT_GE(w / h, MapUI::kMinCellAspect - 1e-5f);
     EXPECT_LE(w / h, MapUI::kMaxCellAspect + 1e-5f);
-    // Centred on the view, and inside the board's area (the view's width, 7/11 of 2.22 half-heights).
+    // Centred on the view, and inside the board's area: the view's width, the ring included (so
+    // the outermost tiles keep a ring's width from the screen's edge and a path round the
+    // outside is never cut off), and the height between the bars.
     EXPECT_NEAR(view_->minXPos + w * static_cast<float>(view_->colNum - 1) / 2.0f, 0.0f, 1e-4f);
     EXPECT_NEAR(view_->minYPos + h * static_cast<float>(view_->rowNum - 1) / 2.0f, 0.0f, 1e-4f);
-    const float H = 2.22f * camera_->orthographicSize();
-    EXPECT_LE(w * static_cast<float>(view_->colNum), H * camera_->aspect() + 1e-4f);
-    EXPECT_LE(h * static_cast<float>(view_->rowNum), H * 7.0f / 11.0f + 1e-4f);
+    const float viewHeight = 2.0f * camera_->orthographicSize(), viewWidth = viewHeight * camera_->aspect();
+    const float canvasHeight = std::max(MapUI::kCanvasHeight, MapUI::kCanvasWidth / camera_->aspect());
+    const float between = viewHeight * (1.0f - (MapUI::kTopBarHeight + MapUI::kBottomBarHeight) / canvasHeight);
+    EXPECT_LE(w * static_cast<float>(view_->colNum), viewWidth + 1e-4f);
+    EXPECT_LE(h * static_cast<float>(view_->rowNum), between + 1e-4f);
+    // One side of the area is used up: the board is as large as the cell shape lets it be.
+    EXPECT_TRUE(std::fabs(w * static_cast<float>(view_->colNum) - viewWidth) < 1e-3f ||
+                std::fabs(h * static_cast<float>(view_->rowNum) - between) < 1e-3f ||
+                std::fabs(w / h - MapUI::kMinCellAspect) < 1e-4f || std::fabs(w / h - MapUI::kMaxCellAspect) < 1e-4f);
 
     for (const auto& [id, tile] : view_->cells) {
         const host::Vec3 face = tile.object->transform().lossyScale();
         const host::Vec3 back = tile.backing->gameObject()->transform().lossyScale();
-        ASSERT_GT(face.x, 0.3f * w);
         ASSERT_FLOAT_EQ(face.x, face.y);
-        ASSERT_FLOAT_EQ(back.x, back.y);
-        const host::Vec2 backSize{0.8f * back.x, 1.0f * back.y};  // the art is 0.8 x 1 world units
-        EXPECT_LE(backSize.x, w + 1e-5f);
-        EXPECT_LE(backSize.y, h + 1e-5f);
-        EXPECT_LE(face.x, backSize.x);  // the face (1 x 1 unit art) lies on the backing
+        // The backing (0.8 x 1 world units of art) takes the cell's shape but for a small gap.
+        const host::Vec2 backSize{0.8f * back.x, 1.0f * back.y};
+        EXPECT_NEAR(backSize.x, 0.94f * w, 1e-4f);
+        EXPECT_NEAR(backSize.y, 0.94f * h, 1e-4f);
+        // The face (1 x 1 unit art) fills the backing's narrower side, and stays on it.
+        EXPECT_LE(face.x, std::min(backSize.x, backSize.y) + 1e-5f);
+        EXPECT_GE(face.x, 0.95f * std::min(backSize.x, backSize.y));
     }
     // Taps: a pixel just inside any edge of a cell is that cell.
     for (int r = 1; r <= view_->rowNum - 2; ++r)

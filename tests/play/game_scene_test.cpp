@@ -66,7 +66,7 @@ TEST_F(GameSceneTest, InitializeHandsTheOptionsToTheManagerOneFrameLater) {
     EXPECT_EQ(view_->cells.size(), 50u);
 }
 
-TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
+TEST_F(GameSceneTest, TheBackKeyPausesWithThePauseDialogAndOverItResumes) {
     auto* scene = BuildScene<TimeModeScene, GameManager>();
     Start(scene, GameMode::Time);
     engine_.Step();
@@ -75,15 +75,17 @@ TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
     EXPECT_TRUE(dialog_->activeSelf());
     engine_.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(dialog_->transform().localScale().x, 1.0f);
-    PressBack();  // already open: shown again, still paused, not toggled
-    EXPECT_TRUE(manager_->isPause);
-    EXPECT_TRUE(dialog_->activeSelf());
-
-    scene->OnResumeClick(dialog_);
+    PressBack();  // over the grown dialog: resumes, as its close control does
     EXPECT_FALSE(manager_->isPause);
     engine_.StepSeconds(0.6);
     EXPECT_FALSE(dialog_->activeSelf());
     EXPECT_EQ(Played("click"), 1);
+
+    // And again: the key pauses with the dialog, which a key shows at its full size at once.
+    PressBack();
+    EXPECT_TRUE(manager_->isPause);
+    EXPECT_TRUE(dialog_->activeSelf());
+    EXPECT_FLOAT_EQ(dialog_->transform().localScale().x, 1.0f);
 }
 
 // The pause dialog is the pause page for the ads, as the pause pop-up is (its banner rule); its

@@ -28,9 +28,10 @@ protected:
 };
 
 TEST_F(MapUITest, LaysOutOneTilePerInnerCellAtTheCellCentres) {
-    // Camera half-height 5 on a 720 x 1280 window: H = 11.1, W = H * 0.5625. The Normal board's
-    // cells would be twice as high as wide; they keep a tile's 3:4 instead, centred on the view.
-    const float H = 11.1f, W = H * 0.5625f;
+    // Camera half-height 5 on a 720 x 1280 window: the board's area is the view's width, W = 10 *
+    // 0.5625, ring included, so the ring stays on screen. The Normal board's cells would be far
+    // higher than wide; they keep a tile's 3:4 instead, centred on the view.
+    const float W = 10.0f * 0.5625f;
     EXPECT_FLOAT_EQ(view_->cellWidth, W / 12.0f);
     EXPECT_FLOAT_EQ(view_->cellHeight, W / 12.0f / 0.75f);
     EXPECT_FLOAT_EQ(view_->minXPos, -view_->cellWidth * 5.5f);
@@ -46,20 +47,22 @@ TEST_F(MapUITest, LaysOutOneTilePerInnerCellAtTheCellCentres) {
     EXPECT_FLOAT_EQ(p.x, view_->minXPos + 7 * view_->cellWidth);
     EXPECT_FLOAT_EQ(p.y, view_->minYPos + 4 * view_->cellHeight);
     EXPECT_FLOAT_EQ(p.z, 4.0f * 12 - 7);
-    // Square face and backing art: the backing takes 94 % of the cell's width, the face 86 % of that.
+    // Square face and backing art: the backing takes 94 % of the cell each way (the cell's
+    // shape), the face 96 % of its narrower side.
     const host::Vec3 s = tile.object->transform().localScale();
-    EXPECT_FLOAT_EQ(s.x, 0.86f * 0.94f * view_->cellWidth);
+    EXPECT_FLOAT_EQ(s.x, 0.96f * 0.94f * view_->cellWidth);
     EXPECT_FLOAT_EQ(s.y, s.x);
     EXPECT_FLOAT_EQ(tile.backing->gameObject()->transform().lossyScale().x, 0.94f * view_->cellWidth);
+    EXPECT_FLOAT_EQ(tile.backing->gameObject()->transform().lossyScale().y, 0.94f * view_->cellHeight);
     // Every tile mirrors the generated board.
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 10; ++c) {
             EXPECT_EQ(FaceAt(r, c), (*manager_->matrix)(r, c));
             EXPECT_EQ(Shown(r, c), (*manager_->matrix)(r, c) > 0);
         }
-    // Hint markers cover one tile, square like their art.
+    // Hint markers cover one cell, as the backing does.
     EXPECT_FLOAT_EQ(view_->firstTarget->transform().localScale().x, view_->cellWidth);
-    EXPECT_FLOAT_EQ(view_->firstTarget->transform().localScale().y, view_->cellWidth);
+    EXPECT_FLOAT_EQ(view_->firstTarget->transform().localScale().y, view_->cellHeight);
 }
 
 TEST_F(MapUITest, FacesAbove18AreFoldedIntoTheBoardAndTheTiles) {

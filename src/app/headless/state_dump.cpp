@@ -14,6 +14,7 @@
 #include "monetisation/ads/ad_manager.hpp"
 #include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
+#include "play/pause_cover.hpp"
 #include "play/theme_resource.hpp"
 
 namespace state_dump {
@@ -91,6 +92,8 @@ nlohmann::json Capture() {
     out["bestscore"] = Settings::BestScore(Settings::kBestScoreKey);
     out["faces"] = Faces();
     out["cursor"] = Cursor();
+    const PauseCover* cover = PauseCover::Instance();
+    out["boardHidden"] = cover != nullptr && cover->covering();
     const ThemeResource* themes = ThemeResource::Instance();
     const Theme* current = themes ? themes->CurrentTheme() : nullptr;
     out["theme"] = current ? nlohmann::json(current->name) : nlohmann::json(nullptr);

@@ -47,7 +47,9 @@
 #include "play/board_cursor.hpp"
 #include "play/map_ui.hpp"
 #include "play/named_theme_item.hpp"
+#include "play/pause_cover.hpp"
 #include "play/pause_dialog.hpp"
+#include "play/round_complete_panel.hpp"
 #include "play/pause_popup.hpp"
 #include "play/scale_tween_anim.hpp"
 #include "play/summaries.hpp"
@@ -127,10 +129,10 @@ GameScene* AddScene(host::GameObject* object, GameMode mode) {
 // A counter label on the event bus.
 void CounterLabel(host::GameObject* parent, const std::string& name, Drosk::EventType type, host::Vec2 anchor,
                   host::Vec2 offset) {
-    host::Image* badge = Panel(parent, name + "Badge", anchor, offset, {50, 50}, colors::kDanger, false);
+    host::Image* badge = Panel(parent, name + "Badge", anchor, offset, {46, 46}, colors::kDanger, false);
     // The round body's white art takes the badge colour.
     badge->SetSprite(host::Resources::LoadSprite("ui/button_round"));
-    host::Text* text = Label(badge->gameObject(), name, "0", 28, kCentre, {0, 0}, {50, 50}, colors::kLight,
+    host::Text* text = Label(badge->gameObject(), name, "0", 26, kCentre, {0, 0}, {46, 46}, colors::kLight,
                              host::TextAnchor::MiddleCenter, true);
     auto* view = text->gameObject()->AddComponent<Kelvra::Events::EventView>();
     view->eventType = type;
@@ -162,9 +164,10 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
     // bar and above the board, so it covers only the extra-time count (which Survival does not
     // use) and no cell that takes taps, on either board.
     constexpr float kShownX = -115.0f, kHiddenX = -700.0f;
-    host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, -189}, {470, 58}, colors::kBar);
+    constexpr float kStripY = -MapUI::kTopBarHeight / 2 - 48.0f;  // the top bar's strip under its bar
+    host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, kStripY}, {470, 46}, colors::kBar);
     AddSlideClips(tray->gameObject(), kShownX, kHiddenX);
-    MakeButton(canvas, "BuyButton", "Buy", kTop, {235, -190}, {190, 56},
+    MakeButton(canvas, "BuyButton", "Buy", kTop, {235, kStripY}, {190, 44},
                [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
 
     struct Offer {
@@ -205,8 +208,8 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         }
         MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
                    [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
-        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {144, 50},
-                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 26);
+        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {144, 40},
+                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 24);
         x += 150.0f;
     }
 }
@@ -312,69 +315,87 @@ GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
 // Top bar: the level, the score and (Challenge, Survival) the clock, each under its caption;
 // below them the bar: the clock, the Leisure mode's progress to its next free shuffle, or the
 // Time mode's pairs cleared on this level. Survival's buy tray slides into the strip under the
-// bar, which holds no label. No mode spends extra-time items, so none is counted here.
+// bar, which holds no label. No mode spends extra-time items, so none is counted here. The bar
+// is compact (MapUI::kTopBarHeight): the board takes the height between the bars.
 TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
-    host::Image* top = Panel(canvas, "TopBar", kTop, {0, -110}, {720, 220}, colors::kBar, false);
+    const float height = MapUI::kTopBarHeight;
+    host::Image* top = Panel(canvas, "TopBar", kTop, {0, -height / 2}, {720, height}, colors::kBar, false);
     Skin(top, "ui/hud_bar");
     host::GameObject* bar0 = top->gameObject();
     auto* texts = bar0->AddComponent<TopBarTexts>();
     const host::Color caption = host::Color::FromBytes(170, 185, 210);
-    Label(bar0, "LevelCaption", "LEVEL", 22, kCentre, {-230, 82}, {230, 30}, caption, host::TextAnchor::MiddleLeft, true);
-    texts->LevelText = H(Label(bar0, "LevelText", TopBarTexts::LevelCaption(1), 34, kCentre, {-230, 46}, {230, 48},
+    constexpr float kCaptionY = 56.0f, kValueY = 24.0f, kBarY = -14.0f, kStripY = -48.0f;
+    Label(bar0, "LevelCaption", "LEVEL", 20, kCentre, {-230, kCaptionY}, {230, 26}, caption, host::TextAnchor::MiddleLeft, true);
+    texts->LevelText = H(Label(bar0, "LevelText", TopBarTexts::LevelCaption(1), 32, kCentre, {-230, kValueY}, {230, 44},
                               colors::kLight, host::TextAnchor::MiddleLeft, true));
-    Label(bar0, "ScoreCaption", "SCORE", 22, kCentre, {10, 82}, {200, 30}, caption, host::TextAnchor::MiddleCenter, true);
-    texts->ScoreText = H(Label(bar0, "ScoreText", "0", 44, kCentre, {10, 44}, {220, 54}, colors::kAccent,
+    Label(bar0, "ScoreCaption", "SCORE", 20, kCentre, {10, kCaptionY}, {200, 26}, caption, host::TextAnchor::MiddleCenter, true);
+    texts->ScoreText = H(Label(bar0, "ScoreText", "0", 40, kCentre, {10, kValueY - 2}, {220, 48}, colors::kAccent,
                               host::TextAnchor::MiddleCenter, true));
     const bool clock = mode == GameMode::Challenge || mode == GameMode::Survival;
     if (clock) {
-        Label(bar0, "CountdownCaption", "TIME", 22, kCentre, {250, 82}, {180, 30}, caption, host::TextAnchor::MiddleRight,
+        Label(bar0, "CountdownCaption", "TIME", 20, kCentre, {250, kCaptionY}, {180, 26}, caption, host::TextAnchor::MiddleRight,
               true);
-        texts->countdownText = H(Label(bar0, "CountdownText", "00:00", 40, kCentre, {250, 44}, {180, 54}, colors::kLight,
+        texts->countdownText = H(Label(bar0, "CountdownText", "00:00", 36, kCentre, {250, kValueY}, {180, 48}, colors::kLight,
                                       host::TextAnchor::MiddleRight, true));
     }
-    Skin(Panel(bar0, "CountdownBarBack", kCentre, {0, -20}, {640, 30}, host::Color::FromBytes(60, 70, 90), false),
+    Skin(Panel(bar0, "CountdownBarBack", kCentre, {0, kBarY}, {640, 22}, host::Color::FromBytes(60, 70, 90), false),
          "ui/bar_back");
-    host::Image* bar = Panel(bar0, "CountdownBar", kCentre, {0, -20}, {640, 30}, colors::kAccent, false);
+    host::Image* bar = Panel(bar0, "CountdownBar", kCentre, {0, kBarY}, {640, 22}, colors::kAccent, false);
     Skin(bar, "ui/bar_fill");
     bar->SetFillMethod(host::FillMethod::Horizontal);
     texts->countDownBar = H(bar);
     if (mode == GameMode::Time) {
         texts->pairsProgress = true;
         bar->SetFillAmount(0.0f);
-        Label(bar0, "BarCaption", "Pairs cleared", 24, kCentre, {-170, -58}, {300, 34}, caption,
+        Label(bar0, "BarCaption", "Pairs cleared", 22, kCentre, {-170, kStripY}, {300, 30}, caption,
               host::TextAnchor::MiddleLeft);
-        texts->progressText = H(Label(bar0, "ProgressText", "0 / 0", 24, kCentre, {170, -58}, {300, 34}, colors::kLight,
+        texts->progressText = H(Label(bar0, "ProgressText", "0 / 0", 22, kCentre, {170, kStripY}, {300, 30}, colors::kLight,
                                      host::TextAnchor::MiddleRight, true));
     } else if (mode == GameMode::Leisure) {
         bar->SetFillAmount(0.0f);  // until the first pair
-        Label(bar0, "BarCaption", "Next free shuffle", 24, kCentre, {-170, -58}, {300, 34}, caption,
+        Label(bar0, "BarCaption", "Next free shuffle", 22, kCentre, {-170, kStripY}, {300, 30}, caption,
               host::TextAnchor::MiddleLeft);
     }
     return texts;
 }
 
+// A round control of the bottom bar: its icon inside the circle, its caption under it (the
+// caption is the button's "Label", moved below the body so every word fits).
+host::Button* BarButton(host::GameObject* bar, const std::string& name, const std::string& caption, const char* icon,
+                        float x, float y, std::function<void()> onClick, host::Color color) {
+    constexpr float kBody = 96.0f;
+    host::Button* button = MakeButton(bar, name, caption, kCentre, {x, y}, {kBody, kBody}, std::move(onClick), color, 22);
+    host::Image* picture = Panel(button->gameObject(), "Icon", kCentre, {0, 0}, {58, 58}, host::Color::White(), false);
+    picture->SetSprite(host::Resources::LoadSprite(std::string("ui/icon/") + icon));
+    picture->SetColor(host::Color::White());
+    picture->SetPreserveAspect(true);
+    if (host::Text* label = CaptionOf(button->gameObject())) Place(label->gameObject(), kBottom, {0, -20}, {136, 30});
+    return button;
+}
+
 // Bottom bar: the play controls and the hint and shuffle counts. The theme and pause controls
 // open their pop-ups on the screen's stack (built later, above the bars).
 void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
-    host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, 110}, {720, 220}, colors::kBar, false);
+    const float height = MapUI::kBottomBarHeight;
+    host::Image* bottom = Panel(canvas, "BottomBar", kBottom, {0, height / 2}, {720, height}, colors::kBar, false);
     Skin(bottom, "ui/hud_bar");
-    // The buttons' lowest edge is 85 units above the screen's bottom (centre 140, height 110).
-    bottom->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 85.0f;
-    const float y = 30.0f;
-    host::Button* hint = MakeButton(bottom->gameObject(), "HintButton", "Hint", kCentre, {-280, y}, {124, 110},
-                                    [view] { view->SearchPair(); }, colors::kButton, 28);
-    CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-10, -8});
+    // The lowest edge of the controls is their captions', 10 units above the screen's bottom
+    // (the bodies' centres 89 units up, 96 high, the captions 20 under them, 30 high).
+    bottom->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 10.0f;
+    const float y = 14.0f;
+    host::GameObject* bar = bottom->gameObject();
+    host::Button* hint = BarButton(bar, "HintButton", "Hint", "hint", -280, y, [view] { view->SearchPair(); }, colors::kButton);
+    CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-4, -4});
     LooksDisabledUnless(hint, [view] { return view->CanSearch(); });
-    host::Button* shuffle = MakeButton(bottom->gameObject(), "ShuffleButton", "Shuffle", kCentre, {-140, y}, {124, 110},
-                                       [view] { view->Shuffe(); }, colors::kButton, 26);
-    CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-10, -8});
+    host::Button* shuffle =
+        BarButton(bar, "ShuffleButton", "Shuffle", "shuffle", -140, y, [view] { view->Shuffe(); }, colors::kButton);
+    CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-4, -4});
     LooksDisabledUnless(shuffle, [view] { return view->CanShuffle(); });
-    MakeButton(bottom->gameObject(), "ThemeButton", "Theme", kCentre, {0, y}, {124, 110},
-               [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton, 26);
-    MakeButton(bottom->gameObject(), "PauseButton", "Pause", kCentre, {140, y}, {124, 110},
-               [] { if (HUD1* hud = HUD1::Instance()) hud->ShowPausePopup(false); }, colors::kButton, 26);
-    MakeButton(bottom->gameObject(), "HomeButton", "Home", kCentre, {280, y}, {124, 110},
-               [scene] { scene->OnHomeClick(); }, colors::kDanger, 26);
+    BarButton(bar, "ThemeButton", "Theme", "theme", 0, y,
+              [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton);
+    BarButton(bar, "PauseButton", "Pause", "pause", 140, y,
+              [] { if (HUD1* hud = HUD1::Instance()) hud->ShowPausePopup(false); }, colors::kButton);
+    BarButton(bar, "HomeButton", "Home", "home", 280, y, [scene] { scene->OnHomeClick(); }, colors::kDanger);
 }
 
 // The banner of the automatic reshuffle and of a new level's slide direction, over the middle of
@@ -422,7 +443,18 @@ void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager*
         panel->panel = H(levelComplete);
         next = [panel] { panel->ClickOnNext(); };
     }
-    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, -60}, {320, 96}, next,
+    // After the round's last level, Next first shows the round-complete panel, whose own Next
+    // then goes on as this one did.
+    auto nextOrRoundEnd = [next, manager, levelComplete] {
+        HUD1* hud = HUD1::Instance();
+        if (hud && manager->CurrentState() == GameState::EndLevel && manager->level >= GameManager::kLevelCount) {
+            levelComplete->SetActive(false);
+            hud->ShowRoundComplete(next);
+            return;
+        }
+        next();
+    };
+    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, -60}, {320, 96}, nextOrRoundEnd,
                                           colors::kButton, 36);
     auto* pulse = nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>();
     pulse->_xx = pulse->_yy = 1.06f;
@@ -477,10 +509,29 @@ void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
 }
 
 void BuildYesNoPopup(YesNoPopup* yesNo, host::GameObject* panel) {
-    yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 50}, {500, 100}, colors::kText));
+    yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 20}, {500, 100}, colors::kText));
     host::Button* yes = MakeButton(panel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
     yesNo->yesText = H(CaptionOf(yes->gameObject()));
     MakeButton(panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
+}
+
+// The round's end: what the five levels brought, and Next.
+void BuildRoundComplete(RoundCompletePanel* round, host::GameObject* panel, GameScene* scene, MapUI* view) {
+    auto* tally = scene->gameObject()->AddComponent<RoundTally>();
+    tally->gameManager = scene->gameManager;
+    round->tally = H(tally);
+    round->board = H(view);
+    round->levelsText = H(Label(panel, "RoundLevelsText", "", 32, kCentre, {0, 150}, {500, 44}, colors::kText,
+                                host::TextAnchor::MiddleCenter, true));
+    round->scoreText = H(Label(panel, "RoundScoreText", "", 40, kCentre, {0, 95}, {500, 52},
+                               host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
+    round->bestText = H(Label(panel, "RoundBestText", "", 28, kCentre, {0, 46}, {500, 40}, colors::kText));
+    round->pairsText = H(Label(panel, "RoundPairsText", "", 28, kCentre, {0, 6}, {500, 40}, colors::kText));
+    round->timeText = H(Label(panel, "RoundTimeText", "", 28, kCentre, {0, -34}, {500, 40}, colors::kText));
+    host::Button* next = MakeButton(panel, "RoundCompleteNextButton", "Next", kCentre, {0, -160}, {320, 96},
+                                    [round] { round->Next(); }, colors::kButton, 36);
+    auto* pulse = next->gameObject()->AddComponent<LoopScaleTweenAnim>();
+    pulse->_xx = pulse->_yy = 1.06f;
 }
 
 void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel, float height) {
@@ -490,8 +541,25 @@ void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel, float he
                [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
 }
 
+// The curtain that hides the board while the game is paused: the area between the bars, under
+// the pop-up stack and the pause dialog, opaque; it takes no presses.
+PauseCover* BuildPauseCover(host::GameObject* canvas, GameScene* scene) {
+    auto* object = host::GameObject::Create("PauseCover", canvas);
+    auto* rect = Fill(object);
+    rect->SetSizeDelta({0.0f, -(MapUI::kTopBarHeight + MapUI::kBottomBarHeight)});
+    rect->SetAnchoredPosition({0.0f, (MapUI::kBottomBarHeight - MapUI::kTopBarHeight) / 2.0f});
+    auto* image = object->AddComponent<host::Image>();
+    image->SetColor(colors::kBackground);
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+    auto* cover = object->AddComponent<PauseCover>();
+    cover->scene = H(scene);
+    cover->cover = H(image);
+    return cover;
+}
+
 // The pop-up stack HUD1: the overlay with its hole, and the four pop-ups.
-void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
+HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
     auto* hudObject = host::GameObject::Create("HUD1", canvas);
     Fill(hudObject);
     auto* overlay = hudObject->AddComponent<SuperImage>();
@@ -504,7 +572,7 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     host::GameObject* losePanel = nullptr;
     auto* lose = HudPopup<LosePopup>(hud, "LosePopup", {560, 480}, "Game over", &losePanel);
     host::GameObject* yesNoPanel = nullptr;
-    auto* yesNo = HudPopup<YesNoPopup>(hud, "YesNoPopup", {560, 400}, "", &yesNoPanel);
+    auto* yesNo = HudPopup<YesNoPopup>(hud, "YesNoPopup", {560, 400}, "Are you sure?", &yesNoPanel);
     host::GameObject* themePanel = nullptr;
     // The theme list as tall as its rows (up to five; more scroll), with no empty space under them.
     const ThemeResource* themeList = ThemeResource::Instance();
@@ -521,6 +589,12 @@ void BuildPopupStack(host::GameObject* canvas, GameScene* scene) {
     BuildLosePopup(lose, losePanel);
     BuildYesNoPopup(yesNo, yesNoPanel);
     BuildThemePopup(themes, themePanel, themeHeight);
+
+    host::GameObject* roundPanel = nullptr;
+    auto* round = HudPopup<RoundCompletePanel>(hud, "RoundCompletePanel", {560, 560}, "Round complete!", &roundPanel);
+    hud->roundCompletePanel = H(round);
+    BuildRoundComplete(round, roundPanel, scene, view);
+    return hud;
 }
 
 // The back key's pause dialog, above everything: the same panel, title, controls and places as
@@ -551,7 +625,8 @@ void BuildPlayScene(GameMode mode) {
     BuildScorePopup(canvas, feedback);
     BuildLevelComplete(canvas, scene, manager, view);
     BuildModeExtras(canvas, scene, manager);
-    BuildPopupStack(canvas, scene);
+    PauseCover* cover = BuildPauseCover(canvas, scene);
+    cover->stack = H(BuildPopupStack(canvas, scene, view));
     BuildPauseDialog(canvas, scene);
 }
 

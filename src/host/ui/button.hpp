@@ -28,6 +28,9 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Whether the button may take the focus when its dialog is opened from the keyboard (a
+    // dialog's close cross leaves it to the dialog's first real control).
+    bool takesOpeningFocus = true;
 
     bool pressed() const { return pressed_; }
 

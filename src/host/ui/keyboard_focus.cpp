@@ -22,8 +22,15 @@ constexpr float kRingThickness = 6.0f;
 constexpr float kRingGap = 4.0f;  // between the button's edge and the ring
 constexpr Color kRingColor{1.0f, 0.86f, 0.2f, 1.0f};
 
+// How long after a key press a dialog that comes up counts as opened from the keyboard.
+constexpr int kOpeningFrames = 90;
+
 struct FocusState {
     Handle<Button> focused;
+    // After a key press with no focus: the buttons reachable then, and the frames left in which
+    // a newly reachable button (a dialog that key opened) takes the focus.
+    std::vector<Handle<Button>> beforeKey;
+    int openingFramesLeft = 0;
     Handle<GameObject> ring;
     Handle<Component> world;
     std::function<bool()> worldTakesArrows;
@@ -152,9 +159,63 @@ std::vector<Button*> KeyboardFocus::Reachable() {
     return out;
 }
 
+namespace {
+
+bool AnyKeyDown(const InputState& input) {
+    for (Key k : {Key::Back, Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter, Key::Space, Key::Tab, Key::H,
+                  Key::S, Key::P})
+        if (input.keyDown(k)) return true;
+    return false;
+}
+
+// A dialog opened from the keyboard gives its first control the focus: after a key press that
+// left nothing focused, the first button (in reading order) that was not reachable at the press
+// and is now takes it. A pointer press ends the wait.
+void FocusWhatAKeyOpened(FocusState& state, const InputState& input) {
+    if (input.pointerDown()) {
+        state.openingFramesLeft = 0;
+        state.beforeKey.clear();
+        return;
+    }
+    if (state.focused.get()) {
+        state.openingFramesLeft = 0;
+        return;
+    }
+    if (AnyKeyDown(input) && state.openingFramesLeft == 0) {
+        state.beforeKey.clear();
+        for (Button* b : KeyboardFocus::Reachable()) state.beforeKey.emplace_back(b);
+        state.openingFramesLeft = kOpeningFrames;
+        return;  // the key's own effect (a dialog's first frame) shows from the next frame
+    }
+    if (state.openingFramesLeft <= 0) return;
+    --state.openingFramesLeft;
+    // Something came up over what was there (a button of then is still shown but covered); a
+    // dialog that closed and uncovered the screen's own buttons gives them no focus.
+    const bool covered = state.beforeKey.empty() ||
+                         std::any_of(state.beforeKey.begin(), state.beforeKey.end(), [](const Handle<Button>& h) {
+                             Button* b = h.get();
+                             return b && b->isActiveAndEnabled() && !IsReachable(b);
+                         });
+    if (!covered) return;
+    for (Button* b : KeyboardFocus::Reachable()) {
+        if (!b->takesOpeningFocus) continue;
+        const bool wasThere = std::any_of(state.beforeKey.begin(), state.beforeKey.end(),
+                                          [b](const Handle<Button>& h) { return h.get() == b; });
+        if (wasThere) continue;
+        state.focused = Handle<Button>(b);
+        state.openingFramesLeft = 0;
+        state.beforeKey.clear();
+        UpdateRing(state);
+        return;
+    }
+}
+
+}  // namespace
+
 void KeyboardFocus::Dispatch(Engine& engine) {
     FocusState& state = engine.Service<FocusState>();
     InputState& input = engine.input();
+    FocusWhatAKeyOpened(state, input);
     const bool tab = input.keyDown(Key::Tab);
     const Key arrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
     const Vec2 directions[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // screen pixels, y down

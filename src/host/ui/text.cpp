@@ -1,5 +1,7 @@
 #include "host/ui/text.hpp"
 
+#include <algorithm>
+
 #include "host/engine.hpp"
 #include "host/ui/canvas.hpp"
 #include "host/ui/rect_transform.hpp"
@@ -28,6 +30,12 @@ void Text::Draw(DrawList& list, const UiDrawContext& context) const {
     cmd.bold = bold_;
     cmd.color = color() * tint();
     cmd.rect = toScreen.ApplyBounds(context.frame->rect);
+    if (shrinkToFit_ && cmd.rect.w > 0.0f) {
+        if (Engine* e = Engine::Current()) {
+            const float width = e->backend().MeasureText(text_, pixelSize, bold_).x;
+            if (width > cmd.rect.w) cmd.fontSize = pixelSize * std::max(0.5f, cmd.rect.w / width);
+        }
+    }
     cmd.alignment = alignment_;
     cmd.wrap = wrap_;
 }

@@ -25,6 +25,10 @@ public:
     // Break lines at spaces to fit the width (on by default); off: lines run on.
     bool wrap() const { return wrap_; }
     void SetWrap(bool w) { wrap_ = w; }
+    // Shrink to fit: a text wider than its rectangle (unwrapped) is drawn smaller until it fits,
+    // down to half its size. Off by default.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool on) { shrinkToFit_ = on; }
 
     // The text's size without wrapping, in canvas units, as measured by the backend.
     Vec2 preferredSize() const;
@@ -39,6 +43,7 @@ private:
     bool bold_ = false;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace host
