@@ -5,11 +5,14 @@
 #include "host/game_object.hpp"
 #include "host/tween.hpp"
 #include "host/ui/image.hpp"
+#include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
 
 namespace dialogs {
 
 namespace {
+
+float g_bottom = Toast::kDefaultBottom;
 
 // The toast's panel on the surviving canvas, made on first use.
 host::GameObject* ToastObject() {
@@ -17,8 +20,7 @@ host::GameObject* ToastObject() {
     host::GameObject* root = canvas ? canvas->Root() : nullptr;
     if (!root) return nullptr;
     if (host::GameObject* existing = root->FindChild(Toast::kName)) return existing;
-    // In the strip between the play screens' bottom bar and the board.
-    host::Image* panel = ui_kit::Panel(root, Toast::kName, {0.5f, 0.0f}, {0, 246}, {620, 54},
+    host::Image* panel = ui_kit::Panel(root, Toast::kName, {0.5f, 0.0f}, {0, g_bottom}, {620, 54},
                                        host::Color::FromBytes(20, 24, 36, 235), false);
     ui_kit::Label(panel->gameObject(), "ToastText", "", 28, {0.5f, 0.5f}, {0, 0}, {600, 50}, ui_kit::colors::kLight,
                   host::TextAnchor::MiddleCenter, true);
@@ -27,6 +29,14 @@ host::GameObject* ToastObject() {
 }
 
 }  // namespace
+
+void Toast::SetBottom(float centreAboveBottom) {
+    g_bottom = centreAboveBottom;
+    PersistentCanvas* canvas = PersistentCanvas::Existing();
+    host::GameObject* root = canvas ? canvas->Root() : nullptr;
+    if (host::GameObject* existing = root ? root->FindChild(Toast::kName) : nullptr)
+        if (auto* rect = existing->GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({0.0f, g_bottom});
+}
 
 void Toast::Show(const std::string& message) {
     host::GameObject* toast = ToastObject();

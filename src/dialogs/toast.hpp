@@ -24,6 +24,12 @@ public:
     static constexpr float kSeconds = 2.0f;
     static constexpr const char* kName = "Toast";
 
+    // Where the toast's centre lies above the screen's bottom edge (canvas units): screens set
+    // it where it covers none of their controls, a play screen in the strip between its bottom
+    // bar and the lowest tiles.
+    static constexpr float kDefaultBottom = 246.0f;
+    static void SetBottom(float centreAboveBottom);
+
     static void Show(const std::string& message);
     // The toast's label while one is showing, else nullptr.
     static host::Text* Showing();

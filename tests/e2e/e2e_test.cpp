@@ -66,7 +66,7 @@ protected:
         const std::string command = "cd " + Quote(cwd) + " && " + prefix + Quote(TWINLINK_BINARY) +
                                     " --headless --script " + Quote(fs::path(TWINLINK_E2E_SCRIPTS) / script) +
                                     " --seed " + std::to_string(seed) + " --data-dir " + Quote(dir_ / "data") +
-                                    " --ads " + adsMode_ + " 2> " + Quote(err);
+                                    " --ads " + adsMode_ + extraOptions_ + " 2> " + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -90,6 +90,7 @@ protected:
     // The game-flow scripts run without ads (an interstitial at a level's end would cover the
     // controls they press); the ads' own end-to-end tests choose their mode.
     std::string adsMode_ = "off";
+    std::string extraOptions_;  // more options for every run, each with a space before it
 };
 
 // The matrix holds exactly `tiles` non-empty cells, each face from 1 to 18.
@@ -965,8 +966,17 @@ TEST_F(E2ETest, TheBackKeyOnHomeOpensAndClosesTheExitDialogAndYesQuits) {
     EXPECT_NE(run.err.find("the game has quit; nothing more can run"), std::string::npos) << run.err;
 }
 
+TEST_F(E2ETest, TheAdsDemonstrationPageIsADeveloperPageOfferedOnlyWithTheDeveloperOption) {
+    std::ofstream(dir_ / "settings.txt") << "click SettingsButton\nwait 0.6\ndump settings.json\nclick AdsDemoButton\n";
+    const RunResult run = Run((dir_ / "settings.txt").string());
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("AdsDemoButton"), std::string::npos) << run.err;
+    EXPECT_EQ(Dump("settings.json")["popups"], json::array({"SettingsDialog"}));
+}
+
 TEST_F(E2ETest, TheAdsDemonstrationPageCountsCoinsForAWatchedVideoAndNamesTheScenesItLacks) {
     adsMode_ = "fill";
+    extraOptions_ = " --developer";
     ExpectRan(Run("social_menu_sample.txt"));
     EXPECT_EQ(Dump("sample.json")["scene"], "MenuSample");
     EXPECT_EQ(Dump("coins.json")["dialogs"], json::array({"CoinsAddedPopUp"}));

@@ -55,10 +55,16 @@ RgbaImage Game(int which) {
     Card(c, Shade(tops[which], 0.2f), Shade(tops[which], -0.3f), 30);
     const Vec2 centre{80, 80};
     switch (which) {
-        case 0:  // a race flag
-            for (int r = 0; r < 4; ++r)
-                for (int col = 0; col < 5; ++col)
-                    if ((r + col) % 2 == 0) c.Fill(s::Box({40.0f + col * 20, 50.0f + r * 20}, {10, 10}), Color(1, 1, 1, 0.95f));
+        case 0:  // a race car seen from the side (a chequered pattern would read as missing art)
+            c.Fill(s::Box({74, 70}, {26, 14}, 10), Color(1, 1, 1, 0.95f));                        // cabin
+            c.Fill(s::Box({70, 72}, {16, 9}, 5), Hex(0x90CAF9));                                   // window
+            c.Fill(s::Box({80, 94}, {54, 15}, 9), Color(1, 1, 1, 0.95f));                         // body
+            c.Fill(s::Box({80, 94}, {54, 3}, 1), Hex(0xE53935));                                  // stripe
+            c.Fill(s::Box({136, 84}, {4, 12}, 2), Color(1, 1, 1, 0.95f));                         // spoiler
+            for (float x : {50.0f, 112.0f}) {
+                c.Fill(s::Circle({x, 110}, 14), Hex(0x263238));                                  // wheels
+                c.Fill(s::Circle({x, 110}, 6), Hex(0xB0BEC5));
+            }
             break;
         case 1:  // gems
             c.Fill(s::Regular(centre, 46, 6, 30), VerticalGradient(Hex(0x80DEEA), Hex(0x00ACC1), 34, 126));

@@ -179,7 +179,8 @@ void BuildWatchToUnlock() {
 
     auto* offer = host::GameObject::Create("WatchTounlockPop", p);
     Fill(offer);
-    Label(offer, "WatchToUnlockText", "Watch a video to unlock this theme!", 30, kCentre, {0, 250}, {540, 50},
+    // A box that breaks the line evenly, leaving no word alone on the last line.
+    Label(offer, "WatchToUnlockText", "Watch a video to unlock this theme!", 30, kCentre, {0, 245}, {420, 84},
           colors::kText);
     VideoButton(offer, "WatchToUnlockButton", "Unlock", {0, -150}, [popup] { popup->WatchToUnlockBtnClick(); });
     popup->NoThanksBtn = H(Decline(offer, "WatchToUnlockNoThanksButton", {0, -260}, [popup] { popup->Close(); })

@@ -38,7 +38,7 @@ constexpr double kStartupSeconds = 10.0;
 const char* Usage() {
     return "usage: twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]\n"
            "                [--clock-offset HOURS] [--offline] [--ads MODE] [--ad-config FILE]\n"
-           "                [--quiet | --verbose]\n"
+           "                [--developer] [--quiet | --verbose]\n"
            "       twinlink --help | --version\n"
            "\n"
            "Plays Twinlink in a window, or a scripted session without one.\n"
@@ -53,6 +53,7 @@ const char* Usage() {
            "  --ads MODE        the test ad network: realistic (default), fill, nofill or off\n"
            "  --ad-config FILE  use this ad configuration record instead of the shipped one\n"
            "  --from-loading    start the script on the loading screen, not the home screen\n"
+           "  --developer       offer the developer pages (Settings: Ads demo)\n"
            "  -q, --quiet       log errors only\n"
            "  -v, --verbose     log everything, routine events too (debug lines)\n"
            "  -h, --help        show this text and exit\n"
@@ -137,6 +138,8 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
             options.clockOffsetHours = hours;
         } else if (arg == "--offline" && !inlineValue) {
             options.offline = true;
+        } else if (arg == "--developer" && !inlineValue) {
+            options.developer = true;
         } else if (arg == "--seed") {
             if (!value(v)) return "--seed needs a number";
             std::uint64_t seed = 0;
@@ -230,6 +233,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.seed) host::Random::Seed(*options.seed);
     if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
     host::SetNetworkForcedOffline(options.offline);
+    app_scenes::SetDeveloperPages(options.developer);
     // A headless run opens no browser: the addresses it would open go to the log.
     host::SetOpenUrlLogOnly(options.headless);
     host::CrashReports::SetProgramVersion(VersionLine());

@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<double> clockOffsetHours;  // --clock-offset: shift of the wall clock the game reads
     bool offline = false;                    // --offline: report the network as unreachable
+    bool developer = false;                  // --developer: the developer pages (the ads demonstration)
     bool help = false;
     // The simulated ad network: "realistic" (the default), "fill", "nofill" or "off".
     std::string ads = "realistic";

@@ -10,6 +10,7 @@
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/super_image.hpp"
+#include "dialogs/toast.hpp"
 #include "host/game_object.hpp"
 #include "host/resources.hpp"
 #include "host/scene.hpp"
@@ -121,9 +122,9 @@ void BuildBoardDialog(host::GameObject* boardPanel, HomeScene* home, host::GameO
         Label(boardPanel, "NormalNoteText", "", 24, kCentre, {0, 8}, {500, 34}, colors::kText));
     home->hardNoteText = host::Handle<host::Text>(
         Label(boardPanel, "HardNoteText", "", 24, kCentre, {0, -122}, {500, 34}, colors::kText));
-    MakeButton(boardPanel, "NormalButton", "Normal  5 x 10", kCentre, {0, 60}, {420, 90},
+    MakeButton(boardPanel, "NormalButton", "Normal (5 x 10)", kCentre, {0, 60}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Normal); });
-    MakeButton(boardPanel, "HardButton", "Hard  10 x 8", kCentre, {0, -70}, {420, 90},
+    MakeButton(boardPanel, "HardButton", "Hard (10 x 8)", kCentre, {0, -70}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Hard); });
     MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -210}, {260, 80},
                [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
@@ -163,13 +164,17 @@ void BuildSettingsDialog(host::GameObject* settingsPanel, HomeScene* home, dialo
         home->OnPlayClick();
         if (AdManager* ads = AdManager::instance()) ads->ShowSocialBtns();
     });
-    MakeButton(settingsPanel, "AdsDemoButton", "Ads demo", kCentre, {0, -160}, {360, 86}, [home] {
-        home->OnPlayClick();
-        host::LoadSceneAsync(kMenuSampleScene);
-    });
+    // The ads demonstration is a developer's page: offered only with --developer.
+    const bool developer = DeveloperPages();
+    if (developer) {
+        MakeButton(settingsPanel, "AdsDemoButton", "Ads demo", kCentre, {0, -160}, {360, 86}, [home] {
+            home->OnPlayClick();
+            host::LoadSceneAsync(kMenuSampleScene);
+        });
+    }
     page->Music_img = host::Handle<host::Image>(music->GetComponent<host::Image>());
     page->Sound_img = host::Handle<host::Image>(sound->GetComponent<host::Image>());
-    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, -265}, {260, 80},
+    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, developer ? -265.0f : -190.0f}, {260, 80},
                [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
     // The settings dialog is opened at zero scale; its own animation grows it.
     settingsFrame->growSeconds = 0.0f;
@@ -185,6 +190,8 @@ void BuildHomeScene() {
     HomeScene* home = BuildHomeRoot();
 
     host::GameObject* canvas = Canvas("Canvas");
+    // Toasts above the Rate button.
+    dialogs::Toast::SetBottom(dialogs::Toast::kDefaultBottom);
     BuildTitle(canvas, home);
     HUD* stack = BuildDialogStack(canvas, home);
     BuildPlaySetups(canvas, home);
@@ -195,7 +202,8 @@ void BuildHomeScene() {
     host::GameObject* settingsPanel = nullptr;
     dialogs.mode = HomeDialog(stack, "ModeDialog", {600, 660}, "Choose a mode", &modePanel)->gameObject();
     dialogs.board = HomeDialog(stack, "BoardDialog", {560, 560}, "Choose a board", &boardPanel)->gameObject();
-    dialogs::DialogFrame* settingsFrame = HomeDialog(stack, "SettingsDialog", {560, 700}, "Settings", &settingsPanel);
+    dialogs::DialogFrame* settingsFrame =
+        HomeDialog(stack, "SettingsDialog", {560, DeveloperPages() ? 700.0f : 560.0f}, "Settings", &settingsPanel);
     dialogs.settings = settingsFrame->gameObject();
 
     BuildMenuButtons(canvas, home, dialogs);

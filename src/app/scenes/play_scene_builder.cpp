@@ -401,10 +401,16 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
 // The banner of the automatic reshuffle and of a new level's slide direction, over the middle of
 // the board; it takes no presses.
 void BuildReshuffleNotice(host::GameObject* canvas, TileFeedback* view) {
-    host::Image* notice = Panel(canvas, "ReshuffleNotice", kCentre, {0, 0}, {620, 110}, colors::kBar, false);
+    // In the strip under the top bar (the board's empty ring on the Hard board), so it covers no
+    // tile while a new level's tiles deal in.
+    host::Image* notice = Panel(canvas, "ReshuffleNotice", kTop, {0, -(MapUI::kTopBarHeight + 36)}, {620, 60},
+                                colors::kBar, false);
     view->notice = H(notice->gameObject());
-    view->noticeText = H(Label(notice->gameObject(), "ReshuffleNoticeText", TileFeedback::kReshuffleNotice, 38, kCentre, {0, 0},
-                               {600, 100}, colors::kLight, host::TextAnchor::MiddleCenter, true));
+    host::Text* text = Label(notice->gameObject(), "ReshuffleNoticeText", TileFeedback::kReshuffleNotice, 32, kCentre,
+                             {0, 0}, {600, 56}, colors::kLight, host::TextAnchor::MiddleCenter, true);
+    text->SetWrap(false);
+    text->SetShrinkToFit(true);
+    view->noticeText = H(text);
     notice->gameObject()->SetActive(false);
 }
 
@@ -509,7 +515,8 @@ void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
 }
 
 void BuildYesNoPopup(YesNoPopup* yesNo, host::GameObject* panel) {
-    yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 20}, {500, 100}, colors::kText));
+    // The question in a box that breaks it into even lines (no word left alone on the last).
+    yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 20}, {400, 100}, colors::kText));
     host::Button* yes = MakeButton(panel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
     yesNo->yesText = H(CaptionOf(yes->gameObject()));
     MakeButton(panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
@@ -617,6 +624,8 @@ void BuildPlayScene(GameMode mode) {
     GameScene* scene = BuildSceneRoot(mode, manager);
 
     host::GameObject* canvas = Canvas("Canvas");
+    // Toasts in the strip between the bottom bar and the lowest tiles.
+    dialogs::Toast::SetBottom(MapUI::kBottomBarHeight + 38.0f);
     view->topBar = H(BuildTopBar(canvas, mode));
     BuildBottomBar(canvas, view, scene);
     auto* feedback = view->gameObject()->AddComponent<TileFeedback>();

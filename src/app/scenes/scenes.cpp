@@ -13,6 +13,13 @@
 
 namespace app_scenes {
 
+namespace {
+bool g_developerPages = false;
+}  // namespace
+
+void SetDeveloperPages(bool on) { g_developerPages = on; }
+bool DeveloperPages() { return g_developerPages; }
+
 void BuildBootScene() {
     auto* cameraObject = host::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");

@@ -131,8 +131,8 @@ void SimulatedAdView::Build() {
     rewardedCountdown_ = host::Handle<host::Text>(ui_kit::Label(
         v, "RewardedCountdown", "", 40, {0.5f, 0.5f}, {0, -270}, {680, 70}, host::Color::FromBytes(255, 255, 255),
         host::TextAnchor::MiddleCenter, true));
-    ui_kit::Label(v, "Notice", "This is a test ad. Closing early forfeits the reward.", 24, {0.5f, 0.0f}, {0, 150},
-                  {680, 50}, host::Color::FromBytes(200, 200, 210));
+    rewardedNotice_ = host::Handle<host::Text>(ui_kit::Label(v, "Notice", kNoticeBeforeReward, 24, {0.5f, 0.0f},
+                                                             {0, 150}, {680, 50}, host::Color::FromBytes(200, 200, 210)));
     host::Button* videoClose = ui_kit::MakeButton(
         v, "RewardedCloseButton", "X", {1.0f, 1.0f}, {-60, -60}, {80, 80},
         [] {
@@ -187,6 +187,8 @@ void SimulatedAdView::Sync() {
             if (host::Text* t = rewardedCountdown_.get())
                 t->SetText(left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
                                     : "Reward earned! Close the ad");
+            // Once the reward is earned, closing forfeits nothing: the notice says so.
+            if (host::Text* t = rewardedNotice_.get()) t->SetText(left > 0 ? kNoticeBeforeReward : kNoticeAfterReward);
         }
     }
 }

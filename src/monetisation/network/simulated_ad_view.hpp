@@ -46,6 +46,9 @@ private:
     host::Handle<host::Text> interstitialCountdown_;
     host::Handle<host::GameObject> rewarded_;
     host::Handle<host::Text> rewardedCountdown_;
+    host::Handle<host::Text> rewardedNotice_;
+    static constexpr const char* kNoticeBeforeReward = "This is a test ad. Closing early forfeits the reward.";
+    static constexpr const char* kNoticeAfterReward = "This is a test ad. The reward is yours.";
     host::Handle<host::Image> rewardedProgress_;
     host::Handle<host::Text> rewardedCloseCaption_;
 };
