@@ -549,7 +549,8 @@ void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel, float he
 }
 
 // The curtain that hides the board while the game is paused: the area between the bars, under
-// the pop-up stack and the pause dialog, opaque; it takes no presses.
+// the bars (a bar lifted clear of the pause page's banner stays whole), the pop-up stack and the
+// pause dialog, opaque; it takes no presses.
 PauseCover* BuildPauseCover(host::GameObject* canvas, GameScene* scene) {
     auto* object = host::GameObject::Create("PauseCover", canvas);
     auto* rect = Fill(object);
@@ -626,6 +627,7 @@ void BuildPlayScene(GameMode mode) {
     host::GameObject* canvas = Canvas("Canvas");
     // Toasts in the strip between the bottom bar and the lowest tiles.
     dialogs::Toast::SetBottom(MapUI::kBottomBarHeight + 38.0f);
+    PauseCover* cover = BuildPauseCover(canvas, scene);
     view->topBar = H(BuildTopBar(canvas, mode));
     BuildBottomBar(canvas, view, scene);
     auto* feedback = view->gameObject()->AddComponent<TileFeedback>();
@@ -634,7 +636,6 @@ void BuildPlayScene(GameMode mode) {
     BuildScorePopup(canvas, feedback);
     BuildLevelComplete(canvas, scene, manager, view);
     BuildModeExtras(canvas, scene, manager);
-    PauseCover* cover = BuildPauseCover(canvas, scene);
     cover->stack = H(BuildPopupStack(canvas, scene, view));
     BuildPauseDialog(canvas, scene);
 }
