@@ -15,6 +15,7 @@
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
 #include "game/time_mode_manager.hpp"
+#include "host/replay.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/prefs.hpp"
@@ -118,6 +119,10 @@ void GameManager::Initialize(GeneralOptionsPtr options, host::Component* scene) 
     gameMode = mode;
     isSavedGame = saved;
     SetupRowColOfBoard(difficultLevel);
+    host::replay::Recorder::Note({{"game", "start"},
+                                  {"mode", GameModeName(mode)},
+                                  {"board", DifficultLevelName(difficulty)},
+                                  {"resumed", saved}});
 
     if (fsm == nullptr) fsm = gameObject()->AddComponent<Fsm>();
     fsm->fsmName = "GameManager";
@@ -382,6 +387,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
 void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::levelComplete);
     if (IGameEventLog* log = IGameEventLog::instance()) log->LevelCompleted(gameMode, difficultLevel, level, score);
+    host::replay::Recorder::Note({{"game", "level"}, {"level", level}, {"score", score}});
     if (TimeModeManager* time = TimeModeManager::instance()) {
         if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
     }
@@ -404,6 +410,7 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr
 void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::lose);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
+    host::replay::Recorder::Note({{"game", "end"}, {"level", level}, {"score", score}});
     Settings::RaiseBestScore(Settings::BestScoreKey(gameMode, difficultLevel), score);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
     // A lost game is a level's end as a won one is: the configuration may show an interstitial.
@@ -433,6 +440,7 @@ void GameManager::SaveGame() {
     Settings::SetMatrix(matrix->values());
     // Flushed at once, so leaving, pausing or quitting followed by a crash loses nothing.
     host::Prefs::Save();
+    host::replay::Recorder::Sync();  // the replay reaches the disk with the save it leads to
 }
 
 GameSnapshot GameManager::Snapshot() const {

@@ -43,6 +43,8 @@ public:
     void DeleteAll() final;
 
     const PrefChanges& pending() const { return pending_; }
+    // Every value held, by key (what a replay's header takes as the starting state).
+    const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
     bool HasUnsavedChanges() const { return !pending_.empty(); }
 
 protected:

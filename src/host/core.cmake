@@ -14,6 +14,7 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/quit_signals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regular_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/replay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/routine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/time.cpp

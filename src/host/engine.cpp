@@ -9,6 +9,7 @@
 
 #include "host/engine_hooks.hpp"
 #include "host/input.hpp"
+#include "host/replay.hpp"
 #include "host/invoke_system.hpp"
 #include "host/log.hpp"
 #include "host/quit_signals.hpp"
@@ -104,6 +105,8 @@ void Engine::Step() {
 
     // 1. Clock and input.
     double dt = backend_->FrameSeconds().value_or(fixedStep_);
+    // A replay in playback runs each frame with the time the recorded frame took.
+    if (replay::Player::Active()) dt = replay::Player::FrameSeconds(clock_.frameCount + 1);
     if (!(dt >= 0.0)) dt = 0.0;
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = dt;

@@ -6,6 +6,7 @@
 #include "host/backend.hpp"
 #include "host/engine.hpp"
 #include "host/input.hpp"
+#include "host/replay.hpp"
 #include "host/render/draw_list.hpp"
 #include "host/render/render_model.hpp"
 #include "host/render/textures.hpp"
@@ -16,8 +17,11 @@ namespace host::hooks {
 
 void ReadInput(Engine& engine) {
     engine.backend().PollInput(engine.inputEvents());
+    // A replay in playback stands in for the player: the backend's events are dropped.
+    if (replay::Player::Active()) replay::Player::ApplyFrame(engine);
     engine.input().BeginFrame(engine.inputEvents());
     engine.inputEvents().Clear();
+    replay::Recorder::RecordFrame(engine);
 }
 
 void DispatchInput(Engine& engine) {

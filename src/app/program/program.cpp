@@ -3,8 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/program/ads_setup.hpp"
 #include "app/program/backend_factory.hpp"
@@ -13,6 +20,7 @@
 #include "app/scenes/scenes.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
+#include "app/headless/state_dump.hpp"
 #include "app/program/services.hpp"
 #include "host/crash_report.hpp"
 #include "host/data_dir.hpp"
@@ -25,6 +33,7 @@
 #include "host/resources.hpp"
 #include "host/random.hpp"
 #include "host/regular_file.hpp"
+#include "host/replay.hpp"
 #include "host/wall_clock.hpp"
 
 namespace program {
@@ -33,12 +42,74 @@ namespace {
 // How long the start-up (the boot scene, then the home scene) may take before a script runs.
 constexpr double kStartupSeconds = 10.0;
 
+// A folder of its own for a playback's store and files, removed with everything in it.
+struct TempFolder {
+    std::filesystem::path path;
+    // An empty path when it cannot be made, with the reason in `error`.
+    static TempFolder Make(std::string& error) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "twinlink-replay-XXXXXX").string();
+        if (ec) pattern = "/tmp/twinlink-replay-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            error = std::strerror(errno);
+            return TempFolder{{}};
+        }
+        return TempFolder{pattern};
+    }
+    TempFolder(std::filesystem::path p) : path(std::move(p)) {}
+    TempFolder(TempFolder&& other) noexcept : path(std::move(other.path)) { other.path.clear(); }
+    TempFolder(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+std::optional<host::replay::Replay> ReadReplay(const std::string& file, std::string& why) {
+    std::string text;
+    if (auto error = host::ReadRegularFile(file, host::replay::kMaxReplayBytes, text)) {
+        why = *error;
+        return std::nullopt;
+    }
+    auto parsed = host::replay::Parse(text, VersionLine());
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        why = *error;
+        return std::nullopt;
+    }
+    return std::get<host::replay::Replay>(std::move(parsed));
+}
+
+// Records this run to replays/current.tlr in the data folder. The folder is made when missing and
+// never followed through a symbolic link; a replay that cannot be written is said once and the run
+// goes on without one.
+void StartRecording(const std::filesystem::path& dataDir, nlohmann::json header) {
+    const std::filesystem::path folder = dataDir / "replays";
+    std::error_code ec;
+    if (std::filesystem::is_symlink(folder, ec)) {
+        host::Log::Warning(folder.string() + " is a symbolic link: this run keeps no replay");
+        return;
+    }
+    std::filesystem::create_directory(folder, ec);
+    if (ec) {
+        host::Log::Warning("cannot make " + folder.string() + ": " + ec.message() + "; this run keeps no replay");
+        return;
+    }
+    // The previous run's replay stays one run longer (a crashed run's, to be played again). A
+    // rename moves a link itself, never what it points to.
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / "current.tlr", ec)))
+        std::filesystem::rename(folder / "current.tlr", folder / "previous.tlr", ec);
+    std::string error;
+    if (!host::replay::Recorder::Start(folder / "current.tlr", std::move(header), error))
+        host::Log::Warning("cannot write the replay " + error + "; this run keeps no replay");
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: twinlink [--headless --script FILE [--from-loading]] [--seed N] [--data-dir DIR]\n"
            "                [--clock-offset HOURS] [--offline] [--ads MODE] [--ad-config FILE]\n"
            "                [--developer] [--quiet | --verbose]\n"
+           "       twinlink --replay FILE [--headless] [--quiet | --verbose]\n"
            "       twinlink --help | --version\n"
            "\n"
            "Plays Twinlink in a window, or a scripted session without one.\n"
@@ -54,6 +125,7 @@ const char* Usage() {
            "  --ad-config FILE  use this ad configuration record instead of the shipped one\n"
            "  --from-loading    start the script on the loading screen, not the home screen\n"
            "  --developer       offer the developer pages (Settings: Ads demo)\n"
+           "  --replay FILE     play a replay (replays/*.tlr) back and print the state at its end\n"
            "  -q, --quiet       log errors only\n"
            "  -v, --verbose     log everything, routine events too (debug lines)\n"
            "  -h, --help        show this text and exit\n"
@@ -72,6 +144,7 @@ const char* Usage() {
            "  analytics.jsonl   one JSON line per analytics event\n"
            "  notifications.json  the reminder schedule, replaced at every start\n"
            "  crash-*.txt       crash reports (see README.md for reading them)\n"
+           "  replays/current.tlr  the replay of the run under way (format in README.md)\n"
            "\n"
            "exit status:\n"
            "  0  the game ran; a script ran to its end, to quit or to a quit signal\n"
@@ -155,6 +228,9 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         } else if (arg == "--ad-config") {
             if (!value(v) || v.empty()) return "--ad-config needs a file name";
             options.adConfig = v;
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return "--replay needs a file name";
+            options.replay = v;
         } else if (arg == "--from-loading" && !inlineValue) {
             options.fromLoading = true;
         } else {
@@ -163,7 +239,17 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
     }
     if (!options.help && !options.version) {
         if (options.quiet && options.verbose) return "--quiet and --verbose cannot go together";
-        if (options.headless && !options.script) return "--headless needs --script FILE (nothing would happen)";
+        if (options.replay) {
+            // Everything a run starts from is in the replay; a second source would contradict it.
+            if (options.script) return "--replay and --script cannot go together";
+            if (options.seed || options.dataDir || options.clockOffsetHours || options.offline ||
+                options.adConfig || options.ads != "realistic" || options.fromLoading || options.developer)
+                return "--replay takes the seed, the data, the clock, the network, the ads and the developer "
+                       "pages from the replay: "
+                       "give only --headless, --quiet or --verbose with it";
+        }
+        if (options.headless && !options.script && !options.replay)
+            return "--headless needs --script FILE or --replay FILE (nothing would happen)";
         if (options.script && !options.headless) return "--script runs headless: add --headless";
         if (options.fromLoading && !options.script) return "--from-loading is for a script: add --script FILE";
     }
@@ -199,15 +285,46 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         commands = std::get<std::vector<script::Command>>(std::move(parsed));
     }
     // The ads: the network's mode and seed, and the configuration record (a bad one stops here).
+    // A replay to play back: everything the run starts from comes from it.
+    std::optional<host::replay::Replay> playback;
+    std::optional<TempFolder> playbackFolder;
+    if (options.replay) {
+        std::string why;
+        playback = ReadReplay(*options.replay, why);
+        if (!playback) {
+            err << "twinlink: cannot play the replay " << *options.replay << ": " << why << "\n";
+            return kExitUsage;
+        }
+        playbackFolder.emplace(TempFolder::Make(why));
+        if (playbackFolder->path.empty()) {
+            err << "twinlink: cannot play the replay: no temporary folder: " << why << "\n";
+            return kExitFailure;
+        }
+    }
+    const nlohmann::json* replayHeader = playback ? &playback->header : nullptr;
+    const std::uint64_t seed = replayHeader    ? (*replayHeader)["seed"].get<std::uint64_t>()
+                               : options.seed ? *options.seed
+                                              : std::uint64_t{std::random_device{}()};
+    const std::string adsMode = replayHeader ? (*replayHeader)["ads"].get<std::string>() : options.ads;
+    std::optional<std::string> adConfigText;
     app_ads::AdSetup ads;
-    ads.mode = ad_network::ParseSimulationMode(options.ads).value_or(ad_network::SimulationMode::Realistic);
-    ads.seed = options.seed ? *options.seed : std::random_device{}();
-    if (options.adConfig) {
+    ads.mode = ad_network::ParseSimulationMode(adsMode).value_or(ad_network::SimulationMode::Realistic);
+    ads.seed = seed;
+    std::optional<std::string> adConfigPath = options.adConfig;
+    if (replayHeader && (*replayHeader).contains("adConfig") && (*replayHeader)["adConfig"].is_string()) {
+        adConfigPath = (playbackFolder->path / "ad_configs.json").string();
+        std::ofstream(*adConfigPath, std::ios::binary) << (*replayHeader)["adConfig"].get<std::string>();
+    }
+    if (adConfigPath) {
         std::string configError;
-        ads.configs = app_ads::ReadConfigFile(*options.adConfig, configError);
+        ads.configs = app_ads::ReadConfigFile(*adConfigPath, configError);
         if (!ads.configs) {
             err << "twinlink: " << configError << "\n";
             return kExitUsage;
+        }
+        if (!replayHeader) {
+            std::string text;
+            if (!host::ReadRegularFile(*adConfigPath, app_ads::kMaxAdConfigBytes, text)) adConfigText = text;
         }
     }
     app_ads::Configure(std::move(ads));
@@ -217,6 +334,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
 
     std::optional<std::filesystem::path> given;
     if (options.dataDir) given = std::filesystem::path(*options.dataDir);
+    if (playbackFolder) given = playbackFolder->path;
     const host::DataDir dataDir = host::PrepareDataDir(given, app_backend::PreferencePath());
     if (!dataDir.ok()) {
         err << "twinlink: " << dataDir.error << "\n";
@@ -230,10 +348,17 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     host::Prefs::OpenStore(dataDir.path);
-    if (options.seed) host::Random::Seed(*options.seed);
+    // A run is seeded even without --seed (from the system), so its replay knows its seed.
+    host::Random::Seed(seed);
     if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
     host::SetNetworkForcedOffline(options.offline);
-    app_scenes::SetDeveloperPages(options.developer);
+    app_scenes::SetDeveloperPages(replayHeader ? replayHeader->value("developer", false) : options.developer);
+    // The store as this run starts from it: the replay's, or what a recording keeps.
+    nlohmann::json startingStore;
+    if (playback)
+        host::replay::RestoreStore((*replayHeader)["store"]);
+    else
+        startingStore = host::replay::CaptureStore();
     // A headless run opens no browser: the addresses it would open go to the log.
     host::SetOpenUrlLogOnly(options.headless);
     host::CrashReports::SetProgramVersion(VersionLine());
@@ -249,6 +374,20 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     app_backend::SetUpAddressOpening(options.headless);
+    if (playback) {
+        host::replay::Player::Start(std::move(*playback));
+    } else {
+        nlohmann::json header;
+        header["program"] = VersionLine();
+        header["seed"] = seed;
+        header["screen"] = {backend->WindowSize().x, backend->WindowSize().y};
+        header["fixedStep"] = 1.0 / 60.0;
+        header["ads"] = options.ads;
+        header["developer"] = options.developer;
+        header["adConfig"] = adConfigText ? nlohmann::json(*adConfigText) : nlohmann::json();
+        header["store"] = std::move(startingStore);
+        StartRecording(dataDir.path, std::move(header));
+    }
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
@@ -274,7 +413,22 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         app_scenes::RegisterScenes(engine);
         engine.LoadScene(0);
 
-        if (options.headless) {
+        if (host::replay::Player::Active()) {
+            const int last = host::replay::Player::Current().lastFrame;
+            const bool finished = host::replay::Player::Current().finished;
+            while (engine.clock().frameCount < last && !engine.hasQuit()) engine.Step();
+            if (engine.clock().frameCount < last) {
+                err << "twinlink: the replay stopped at frame " << engine.clock().frameCount << " of " << last
+                    << "\n";
+            } else {
+                if (!finished)
+                    err << "twinlink: the replay has no end line (its run was cut short): played to its last "
+                           "frame, "
+                        << last << "\n";
+                out << state_dump::Capture().dump() << std::endl;
+            }
+            host::replay::Player::Stop();
+        } else if (options.headless) {
             ScriptRunner runner(engine, &out);
             // The script starts on the home screen, or with --from-loading on the loading screen's
             // first frame.
@@ -303,6 +457,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
                 err << "twinlink: quit on " << host::quit_signals::Name(sig) << "\n";
         }
         // Leaving the program quits the app as the platform would: the game saves itself.
+        host::replay::Recorder::Finish(engine.clock().frameCount);
         engine.Quit();
         host::Prefs::Save();
     }

@@ -35,6 +35,8 @@ struct Options {
     std::optional<std::string> adConfig;
     // The script starts on the loading screen's first frame instead of the home screen.
     bool fromLoading = false;
+    // --replay FILE: play this replay back (in the window, or headless) instead of a game.
+    std::optional<std::string> replay;
     bool version = false;
     bool quiet = false;    // errors only
     bool verbose = false;  // every line, debug ones too

@@ -1,0 +1,242 @@
+// Replays through the built game: a recorded run played back (`--replay FILE --headless`) ends in
+// the same state as the run, in every mode, from a new game or a resumed one, and after a kill -9;
+// replays of another version or damaged ones are refused.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Quote(const fs::path& p) {
+    std::string out = "'";
+    for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) /
+               ("twinlink_replay_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    Result Shell(const std::string& args) {
+        const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " " + args + " > " +
+                                    Quote(dir_ / "stdout.txt") + " 2> " + Quote(dir_ / "stderr.txt");
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir_ / "stdout.txt"), ReadText(dir_ / "stderr.txt")};
+    }
+
+    // Runs `script` (a file of this test's folder) on the data folder `data` of this test's folder.
+    Result Play(const std::string& script, const std::string& data, int seed, const std::string& ads) {
+        return Shell("--headless --script " + Quote(dir_ / script) + " --seed " + std::to_string(seed) +
+                     " --data-dir " + Quote(dir_ / data) + " --ads " + ads);
+    }
+
+    Result Replay(const fs::path& file) { return Shell("--replay " + Quote(file) + " --headless"); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+
+    fs::path dir_;
+};
+
+// A game's moves: pairs, a hint, a shuffle, the app paused from outside and resumed, the dump.
+const char* kMoves =
+    "wait 1\npair\npair\nkey h\nwait 0.5\npair\nkey s\nwait 3\npair\n"
+    "focus out\nfocus in\nwait 0.6\nclick ResumeButton\nwait 0.6\npair\nwait 2\ndump end.json\n";
+
+TEST_F(ReplayTest, AReplayedGameEndsInTheSameStateInEveryModeOnBothBoards) {
+    struct Case {
+        const char* name;
+        const char* start;  // the home screen's clicks that start the game
+        const char* ads;
+    };
+    const Case cases[] = {
+        {"time_normal", "click DynamicButton\n", "realistic"},
+        {"time_hard", "click ClassicButton\n", "off"},
+        {"leisure_hard", "click ModesButton\nwait 0.6\nclick LeisureButton\nwait 0.6\nclick HardButton\n", "fill"},
+        {"challenge_normal", "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\nclick NormalButton\n",
+         "off"},
+        {"survival_hard", "click ModesButton\nwait 0.6\nclick SurvivalButton\nwait 0.6\nclick HardButton\n",
+         "realistic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = std::string("data_") + c.name;
+        // A new game, then the same game resumed from its save in a second run.
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "new game" : "resumed game");
+            fs::remove(dir_ / "end.json");
+            Write("script.txt", std::string(c.start) + kMoves);
+            const Result played = Play("script.txt", data, 20 + run, c.ads);
+            ASSERT_EQ(played.status, 0) << played.err;
+            const json original = json::parse(ReadText(dir_ / "end.json"));
+            EXPECT_NE(original["state"], nullptr);
+            EXPECT_GT(original["score"].get<int>(), run == 0 ? 0 : 10) << "the game did not go on from its save";
+
+            const Result replayed = Replay(dir_ / data / "replays" / "current.tlr");
+            ASSERT_EQ(replayed.status, 0) << replayed.err;
+            EXPECT_EQ(replayed.err, "");
+            ASSERT_TRUE(json::accept(replayed.out)) << replayed.out;
+            EXPECT_EQ(json::parse(replayed.out), original);
+        }
+        // The replay names the game it holds.
+        const std::string text = ReadText(dir_ / data / "replays" / "current.tlr");
+        EXPECT_NE(text.find(R"("note":{"board":)"), std::string::npos) << text.substr(0, 400);
+    }
+}
+
+TEST_F(ReplayTest, AReplayedRoundOfLevelsEndsInTheSameState) {
+    // A level cleared pair by pair, the level-complete panel and the next level.
+    std::string script = "click DynamicButton\nwait 1\n";
+    for (int i = 0; i < 25; ++i) script += "pair\n";
+    script += "wait 1\nclick NextButton\nwait 0.5\npair\ndump end.json\n";
+    Write("script.txt", script);
+    const Result played = Play("script.txt", "data", 3, "off");
+    ASSERT_EQ(played.status, 0) << played.err;
+    const json original = json::parse(ReadText(dir_ / "end.json"));
+    EXPECT_EQ(original["level"], 2);
+    const Result replayed = Replay(dir_ / "data" / "replays" / "current.tlr");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(json::parse(replayed.out), original);
+}
+
+TEST_F(ReplayTest, AKilledRunLeavesAReplayThatPlaysBackToItsLastSavedState) {
+    // The game is saved when the app is paused; then the run idles until it is killed.
+    Write("script.txt", "click DynamicButton\nwait 1\npair\npair\npair\nfocus out\ndump saved.json\nwait 3600\n");
+    const std::string args = "--headless --script " + Quote(dir_ / "script.txt") + " --seed 9 --data-dir " +
+                             Quote(dir_ / "data") + " --ads off";
+    const std::string command = "cd " + Quote(dir_) + " && exec " + Quote(TWINLINK_BINARY) + " " + args +
+                                " > /dev/null 2> " + Quote(dir_ / "stderr.txt");
+    pid_t pid = -1;
+    std::vector<std::string> argv = {"/bin/sh", "-c", command};
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, cargv.data(), environ), 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!json::accept(ReadText(dir_ / "saved.json")) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the idle frames go on
+    ::kill(pid, SIGKILL);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    ASSERT_TRUE(json::accept(ReadText(dir_ / "saved.json"))) << ReadText(dir_ / "stderr.txt");
+    const json saved = json::parse(ReadText(dir_ / "saved.json"));
+
+    const Result replayed = Replay(dir_ / "data" / "replays" / "current.tlr");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_NE(replayed.err.find("no end line"), std::string::npos) << replayed.err;
+    const json end = json::parse(replayed.out);
+    for (const char* key : {"scene", "mode", "difficulty", "level", "score", "pairNum", "matrix", "searchNum",
+                            "shuffeNum", "isPause", "hasSave"})
+        EXPECT_EQ(end[key], saved[key]) << key;
+}
+
+TEST_F(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitStatusTwo) {
+    Write("script.txt", "click DynamicButton\nwait 1\npair\n");
+    ASSERT_EQ(Play("script.txt", "data", 1, "off").status, 0);
+    const std::string good = ReadText(dir_ / "data" / "replays" / "current.tlr");
+    const std::size_t firstEnd = good.find('\n');
+    json header = json::parse(good.substr(0, firstEnd));
+    const std::string rest = good.substr(firstEnd + 1);
+    const auto with = [&](const char* key, const json& value) {
+        json h = header;
+        h[key] = value;
+        return h.dump() + "\n" + rest;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"format version", with("version", 2), "format is version 2"},
+        {"program version", with("program", "twinlink 0.0.1"), "recorded by twinlink 0.0.1"},
+        {"not a replay", "{\"hello\": 1}\n", "not a Twinlink replay"},
+        {"damaged line", header.dump() + "\n{\"f\": 3, \"in\": [[\"down\", 1]]}\n" + rest, "line 2"},
+        {"frames out of order", header.dump() + "\n{\"f\": 9}\n{\"f\": 4}\n", "line 3"},
+        {"damaged store", with("store", {{"Key", {{"int", "x"}}}}), "store entry \"Key\""},
+        {"not JSON", header.dump() + "\n{{{\n" + rest, "line 2: not a JSON object"},
+        {"empty", "", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("bad.tlr", c.text);
+        const Result r = Replay(dir_ / "bad.tlr");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("twinlink: cannot play the replay"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // A folder, and options the replay decides, are refused too.
+    EXPECT_EQ(Replay(dir_).status, 2);
+    EXPECT_EQ(Shell("--replay " + Quote(dir_ / "data" / "replays" / "current.tlr") + " --seed 3").status, 2);
+}
+
+TEST_F(ReplayTest, TheReplayIsNeverWrittenThroughASymbolicLink) {
+    Write("script.txt", "click DynamicButton\nwait 1\npair\n");
+    // A link in place of the replay: what it points to stays as it was.
+    fs::create_directories(dir_ / "data" / "replays");
+    Write("target.txt", "keep");
+    fs::create_symlink(dir_ / "target.txt", dir_ / "data" / "replays" / "current.tlr");
+    Result played = Play("script.txt", "data", 1, "off");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(ReadText(dir_ / "target.txt"), "keep");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "data" / "replays" / "current.tlr"));
+    // A link in place of the folder: the run keeps no replay, and says so.
+    fs::create_directories(dir_ / "elsewhere");
+    fs::create_directories(dir_ / "data3");
+    fs::create_symlink(dir_ / "elsewhere", dir_ / "data3" / "replays");
+    played = Play("script.txt", "data3", 1, "off");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.err.find("symbolic link"), std::string::npos) << played.err;
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+}
+
+TEST_F(ReplayTest, TheRunBeforeKeepsItsReplayAsPrevious) {
+    Write("script.txt", "click DynamicButton\nwait 1\npair\n");
+    ASSERT_EQ(Play("script.txt", "data", 1, "off").status, 0);
+    const std::string first = ReadText(dir_ / "data" / "replays" / "current.tlr");
+    ASSERT_EQ(Play("script.txt", "data", 2, "off").status, 0);
+    EXPECT_EQ(ReadText(dir_ / "data" / "replays" / "previous.tlr"), first);
+    EXPECT_NE(ReadText(dir_ / "data" / "replays" / "current.tlr"), first);
+}
+
+}  // namespace
