@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // What the game reports about its course to whoever keeps a record of play (analytics). The layer
 // above implements it and registers one; the game calls the registered one, when there is one.
 // Every call comes on the main thread.
@@ -16,6 +18,8 @@ public:
     virtual void LevelCompleted(GameMode mode, DifficultLevel difficulty, int level, int score) = 0;
     // The game ended (a stuck board without shuffles, the clock at zero).
     virtual void GameOver(GameMode mode, DifficultLevel difficulty, int level, int score) = 0;
+    // A finished game's replay was kept as `file` (its name in the replays folder).
+    virtual void ReplaySaved(const std::string& /*file*/) {}
 
     // The registered log, or null.
     static IGameEventLog* instance();

@@ -12,6 +12,7 @@
 #include "game/game_event_log.hpp"
 #include "game/counter_limits.hpp"
 #include "game/game_sounds.hpp"
+#include "game/replay_keeper.hpp"
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
 #include "game/time_mode_manager.hpp"
@@ -388,6 +389,9 @@ void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::levelComplete);
     if (IGameEventLog* log = IGameEventLog::instance()) log->LevelCompleted(gameMode, difficultLevel, level, score);
     host::replay::Recorder::Note({{"game", "level"}, {"level", level}, {"score", score}});
+    // A round of five levels cleared finishes a game's round: its replay is kept as well.
+    if (level == kLevelCount)
+        KeepReplay(score > 0 && score > Settings::BestScore(Settings::BestScoreKey(gameMode, difficultLevel)));
     if (TimeModeManager* time = TimeModeManager::instance()) {
         if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
     }
@@ -411,7 +415,10 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::lose);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
     host::replay::Recorder::Note({{"game", "end"}, {"level", level}, {"score", score}});
-    Settings::RaiseBestScore(Settings::BestScoreKey(gameMode, difficultLevel), score);
+    const std::string bestKey = Settings::BestScoreKey(gameMode, difficultLevel);
+    const bool personalBest = score > 0 && score > Settings::BestScore(bestKey);
+    Settings::RaiseBestScore(bestKey, score);
+    KeepReplay(personalBest);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
     // A lost game is a level's end as a won one is: the configuration may show an interstitial.
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(Actiontype::Lvl_Fail, level, score);
@@ -419,6 +426,12 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
 
 // ---------------------------------------------------------------------------------------------
 // Saving
+
+void GameManager::KeepReplay(bool personalBest) {
+    const std::optional<std::string> kept = replay_keeper::KeepFinishedGame(gameMode, difficultLevel, personalBest);
+    if (!kept) return;
+    if (IGameEventLog* log = IGameEventLog::instance()) log->ReplaySaved(*kept);
+}
 
 void GameManager::SaveGame() {
     // Before the first board there is nothing to save; writing the counters alone would spoil a

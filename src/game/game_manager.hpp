@@ -157,6 +157,8 @@ protected:
     void TickClock(float seconds);
     // Replaces the matrix's contents, keeping the shared object when there is one.
     void SetMatrix(BoardMatrix board);
+    // Keeps the run's replay as this finished game's (replay_keeper) and logs it.
+    void KeepReplay(bool personalBest);
 
     HostRandom random_;
 

@@ -380,6 +380,11 @@ bool Recorder::CopyTo(const std::filesystem::path& target) {
         }
         ok = WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
     }
+    // The copy is a finished replay: it ends at the frame under way.
+    if (ok) {
+        const nlohmann::json end = {{"f", g_rec.frame < 1 ? 1 : g_rec.frame}, {"end", true}};
+        ok = WriteAll(out, end.dump() + "\n");
+    }
     if (ok) ok = ::fsync(out) == 0;
     ::close(in);
     if (out >= 0) ::close(out);

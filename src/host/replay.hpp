@@ -95,8 +95,8 @@ public:
     static void Stop();
     // Makes what was written durable (fsync), as the store's saves do.
     static void Sync();
-    // Copies the replay written so far to `target` (never through a symbolic link). False when it
-    // could not be written.
+    // Copies the replay written so far to `target` (never through a symbolic link), closed with an
+    // end line at the frame under way. False when it could not be written.
     static bool CopyTo(const std::filesystem::path& target);
 };
 

@@ -239,4 +239,27 @@ TEST_F(ReplayTest, TheRunBeforeKeepsItsReplayAsPrevious) {
     EXPECT_NE(ReadText(dir_ / "data" / "replays" / "current.tlr"), first);
 }
 
+TEST_F(ReplayTest, AFinishedGameKeepsItsReplayWhichPlaysToItsEndAndIsLogged) {
+    Write("script.txt",
+          "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\nclick NormalButton\nwait 1\n"
+          "pair\npair\nwait 241\ndump lost.json\n");
+    const Result played = Play("script.txt", "data", 4, "off");
+    ASSERT_EQ(played.status, 0) << played.err;
+    const json lost = json::parse(ReadText(dir_ / "lost.json"));
+    ASSERT_EQ(lost["state"], "EndGame");
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(dir_ / "data" / "replays"))
+        if (e.path().filename().string().find("-Challenge-Normal.tlr") != std::string::npos)
+            kept.push_back(e.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string analytics = ReadText(dir_ / "data" / "analytics.jsonl");
+    EXPECT_NE(analytics.find(R"("name":"replay_saved","parameters":{"file":")" + kept[0]), std::string::npos)
+        << analytics;
+    const Result replayed = Replay(dir_ / "data" / "replays" / kept[0]);
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.err, "");  // a kept replay is a finished one
+    const json end = json::parse(replayed.out);
+    for (const char* key : {"state", "score", "level", "matrix"}) EXPECT_EQ(end[key], lost[key]) << key;
+}
+
 }  // namespace

@@ -29,3 +29,5 @@ void GameAnalytics::LevelCompleted(GameMode, DifficultLevel, int level, int) {
 void GameAnalytics::GameOver(GameMode, DifficultLevel, int, int score) {
     Log(AnalyticsController::kGameOver, "score", std::to_string(score));
 }
+
+void GameAnalytics::ReplaySaved(const std::string& file) { Log(AnalyticsController::kReplaySaved, "file", file); }

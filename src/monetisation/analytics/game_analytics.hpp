@@ -3,7 +3,7 @@
 #include "game/game_event_log.hpp"
 
 // The game's own events in the analytics log: a game started ("mode" "Time/Normal", with
-// " resumed" for a saved game), a level completed ("level"), a game over ("score"), each logged
+// " resumed" for a saved game), a level completed ("level"), a game over ("score"), a finished game's replay kept ("file"), each logged
 // through the analytics controller while one exists. Registered as the game's event log by the
 // process-wide services.
 class GameAnalytics final : public IGameEventLog {
@@ -11,4 +11,5 @@ public:
     void GameStarted(GameMode mode, DifficultLevel difficulty, bool resumed) override;
     void LevelCompleted(GameMode mode, DifficultLevel difficulty, int level, int score) override;
     void GameOver(GameMode mode, DifficultLevel difficulty, int level, int score) override;
+    void ReplaySaved(const std::string& file) override;
 };

@@ -41,5 +41,6 @@ public:
     static constexpr const char* kGameStart = "game_start";          // "mode": "Time/Normal"
     static constexpr const char* kLevelComplete = "level_complete";  // "level"
     static constexpr const char* kGameOver = "game_over";            // "score"
+    static constexpr const char* kReplaySaved = "replay_saved";      // "file": the kept replay's name
     static constexpr const char* kRewardedVideo = "rewarded_video";  // "outcome": "rewarded" | "not_rewarded"
 };
