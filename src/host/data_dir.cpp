@@ -14,18 +14,27 @@ namespace fs = std::filesystem;
 
 namespace host {
 
+namespace {
+
+// The XDG rule: a path that is empty or relative counts as unset.
+bool Usable(const char* path) {
+    return path && *path && fs::path(path).is_absolute();
+}
+
+} // namespace
+
 fs::path ResolveDataDir(const std::optional<fs::path>& given, const char* xdgDataHome, const char* home,
                         const std::optional<fs::path>& preferencePath) {
     if (given) {
         return *given;
     }
-    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
+    if (Usable(xdgDataHome)) {
         return fs::path(xdgDataHome) / "twinlink";
     }
-    if (preferencePath && !preferencePath->empty()) {
+    if (preferencePath && preferencePath->is_absolute()) {
         return *preferencePath;
     }
-    if (home && *home) {
+    if (Usable(home)) {
         return fs::path(home) / ".local" / "share" / "twinlink";
     }
     return {};
@@ -54,16 +63,33 @@ DataDir PrepareDataDir(const std::optional<fs::path>& given, const PreferencePat
     if (given && given->empty()) {
         return {{}, "--data-dir needs the name of a directory."};
     }
+    if (given) {
+        return EnsureDataDir(*given);
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (Usable(xdg)) {
+        return EnsureDataDir(ResolveDataDir(given, xdg, nullptr));
+    }
+    // Only an unset $HOME falls back to the password database; one set to an empty or relative path
+    // names no folder, and guessing one (the root folder, the current one) would scatter saves.
     const char* home = std::getenv("HOME");
-    if (!home || !*home) {
+    if (!home) {
         const passwd* entry = getpwuid(getuid());
         home = entry ? entry->pw_dir : nullptr;
     }
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (!Usable(home)) {
+        const std::string why = !home ? "unset and this user has no home folder"
+                                : *home ? "the relative path " + std::string(home)
+                                        : std::string("empty");
+        return {{}, "No data folder can be determined: $HOME is " + why +
+                        " and $XDG_DATA_HOME names no absolute folder. Give one with --data-dir DIR."};
+    }
+    // The platform's folder is asked only once the environment it may read is sound: SDL's, on Linux,
+    // is built from an empty or relative $XDG_DATA_HOME as it is. Its answer counts only as an
+    // absolute path.
     std::optional<fs::path> platformPath;
-    const bool decided = given || (xdg && *xdg && fs::path(xdg).is_absolute());
-    if (!decided && preferencePath) platformPath = preferencePath();
-    return EnsureDataDir(ResolveDataDir(given, xdg, home, platformPath));
+    if (!xdg && preferencePath) platformPath = preferencePath();
+    return EnsureDataDir(ResolveDataDir(given, nullptr, home, platformPath));
 }
 
 namespace {

@@ -12,8 +12,9 @@ namespace host {
 // --data-dir, else $XDG_DATA_HOME/twinlink, else the platform's folder for the app's files
 // (`preferencePath`, when it names one: SDL's preference path, ~/.local/share/twinlink on Linux
 // and the app's internal storage on Android), else ~/.local/share/twinlink.
-// The environment is passed in so the rule can be checked without touching the real one; a null or
-// empty value counts as unset, and so does a relative $XDG_DATA_HOME (the XDG rules say to ignore it).
+// The environment is passed in so the rule can be checked without touching the real one; a null,
+// empty or relative value counts as unset (the XDG rules say to ignore it), and so does a platform
+// folder that is not absolute.
 // Returns an empty path when nothing names a folder (no --data-dir and no home directory).
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given,
                                      const char* xdgDataHome, const char* home,
@@ -31,7 +32,9 @@ struct DataDir {
 };
 
 // Resolves the folder from the real environment (falling back to the password database when $HOME is
-// unset) and creates it with its parents when it is missing.
+// unset) and creates it with its parents when it is missing. A $HOME set to an empty or relative path
+// with no usable $XDG_DATA_HOME names no folder: the error says so and asks for --data-dir. The
+// platform's folder is asked for only when $XDG_DATA_HOME is unset, as it may be built from it.
 DataDir PrepareDataDir(const std::optional<std::filesystem::path>& given,
                        const PreferencePathSource& preferencePath = {});
 

@@ -1,6 +1,11 @@
 #include "host/sqlite_prefs_store.hpp"
 
+#include "host/regular_file.hpp"
+#include "host/safe_file.hpp"
+
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -185,6 +190,13 @@ bool PathExists(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
+// The files SQLite keeps beside the database while it is in use.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+fs::path Companion(const fs::path& path, const char* suffix) {
+    return path.string() + suffix;
+}
+
 // Whether the file system lets this process write `path` (not: whether SQLite will).
 bool FileSystemAllowsWriting(const char* vfsName, const fs::path& path) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName);
@@ -193,26 +205,121 @@ bool FileSystemAllowsWriting(const char* vfsName, const fs::path& path) {
            writable != 0;
 }
 
+// An SQLite URI naming `path` with the query `query`, every byte outside a safe set percent-encoded.
+std::string FileUri(const fs::path& path, const char* query) {
+    std::error_code ec;
+    const std::string name = fs::absolute(path, ec).string();
+    std::string uri = "file://";
+    for (const unsigned char c : name) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+            c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Makes the -wal and -shm beside a file this process may write usable by it again. A read-only session of
+// an earlier version (mode 444, another user's file) left them with the file's mode or that user as owner,
+// and with them every save failed ("attempt to write a readonly database"). The caller keeps every other
+// game off the folder (DataDirLock), so no connection uses them now: the -shm only indexes the -wal and is
+// rebuilt from it at the next open, so it goes, as does an empty -wal; a -wal that holds saves not yet in
+// the file is replaced by a copy of it that this process owns. Returns why that failed, or nothing.
+std::optional<std::string> ReclaimCompanions(const char* vfs, const fs::path& path) {
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const fs::path companion = Companion(path, suffix);
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(companion, ec);
+        if (ec || status.type() != fs::file_type::regular || FileSystemAllowsWriting(vfs, companion)) {
+            continue; // missing, writable, or not a plain file (SQLite refuses links and says so)
+        }
+        const std::uintmax_t size = fs::file_size(companion, ec);
+        std::optional<std::string> failure;
+        if (!ec && (size == 0 || std::string_view(suffix) == "-shm")) {
+            if (!fs::remove(companion, ec)) {
+                failure = "removing it failed: " + ec.message();
+            }
+        } else {
+            std::string bytes;
+            failure = ReadRegularFile(companion.string(), std::numeric_limits<std::size_t>::max(), bytes);
+            struct stat st {};
+            const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0644;
+            if (!failure) {
+                failure = safe_file::Replace(companion, bytes, mode);
+            }
+        }
+        if (failure) {
+            return "its companion " + companion.string() + " cannot be written by this game and could not be taken over (" +
+                   *failure + ")";
+        }
+    }
+    return std::nullopt;
+}
+
 // Opens the file and reads every row, changing nothing in a file that turns out to be damaged, nor in one
-// that may not be written.
+// that may not be written. A file that may not be written is read and closed again at once, and the
+// companions SQLite made for reading it are removed: nothing of a read-only session stays behind.
 Attempt TryOpen(const fs::path& path, const char* vfs) {
     Attempt a;
     const bool existed = PathExists(path);
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        // Written through, the link would make an outside file the store.
+        a.problem = Problem{Verdict::unavailable, "it is a symbolic link, and the game writes no file through one"};
+        return a;
+    }
+    const bool mayWrite = !existed || FileSystemAllowsWriting(vfs, path);
+    std::vector<fs::path> absentCompanions; // read-only: those that SQLite may make and that must go again
+    auto removeMadeCompanions = [&] {
+        a.db.reset();
+        for (const fs::path& companion : absentCompanions) {
+            std::error_code ignored;
+            fs::remove(companion, ignored);
+        }
+    };
     auto fail = [&](Problem p) {
         a.problem = std::move(p);
-        a.db.reset();
+        removeMadeCompanions();
         return std::move(a);
     };
+    if (mayWrite && existed) {
+        if (std::optional<std::string> why = ReclaimCompanions(vfs, path)) {
+            return fail({Verdict::unavailable, *why});
+        }
+    }
 
+    // A file this process may not write opens read-only. Without a -wal or -journal beside it the file
+    // holds every save, and it opens as immutable: SQLite then makes no companion at all. Otherwise those
+    // hold saves too and SQLite reads them the usual way.
+    std::string name = path.string();
+    int flags = SQLITE_OPEN_NOFOLLOW;
+    if (mayWrite) {
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    } else {
+        flags |= SQLITE_OPEN_READONLY;
+        for (const char* suffix : kCompanions) {
+            if (!PathExists(Companion(path, suffix))) {
+                absentCompanions.push_back(Companion(path, suffix));
+            }
+        }
+        if (!PathExists(Companion(path, "-wal")) && !PathExists(Companion(path, "-journal"))) {
+            name = FileUri(path, "immutable=1");
+            flags |= SQLITE_OPEN_URI;
+        }
+    }
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, vfs);
     a.db.reset(raw);
     if (rc != SQLITE_OK) {
         // A directory in the file's place is no store at all: moving it aside is the only way to one. A
         // file that cannot be opened (no read permission, another user's) is left alone: its content may
         // be sound, and the player can mend its permissions.
         std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        std::error_code ec;
         if (existed && fs::is_directory(path, ec)) {
             return fail({Verdict::damaged, "a directory is in its place"});
         }
@@ -244,16 +351,15 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
     if (check != "ok") {
         return fail({Verdict::damaged, "it fails SQLite's integrity check: " + check});
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
+    if (!mayWrite) {
+        a.readOnly = true; // used as it is, read-only
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
         if (!existed) {
             return fail({Verdict::unavailable, "the file cannot be written"});
         }
         // A file the file system lets us write but SQLite will not (its header asks for a newer writer)
-        // is not ours to use; one without write permission is used as it is, read-only.
-        if (FileSystemAllowsWriting(vfs, path)) {
-            return fail({Verdict::damaged, "its format allows no writing"});
-        }
-        a.readOnly = true;
+        // is not ours to use.
+        return fail({Verdict::damaged, "its format allows no writing"});
     }
 
     std::string prefsKind;
@@ -299,6 +405,7 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
         }
     }
     if (a.readOnly) {
+        removeMadeCompanions(); // every value is in memory; a read-only store needs no connection
         return a;
     }
 
@@ -341,7 +448,8 @@ std::string UnusedName(const fs::path& path, const char* infix) {
 std::optional<fs::path> BackUp(sqlite3* db, const fs::path& path, std::string& error) {
     const std::string target = UnusedName(path, ".backup-");
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     Db copy(raw);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
@@ -406,7 +514,6 @@ std::string BadRowsMessage(const fs::path& path, const std::vector<BadRow>& rows
 // Renames the damaged file and its SQLite companions to an unused time-stamped name. The companions go
 // with it: a stale -wal or -journal left beside a fresh file would be replayed into it.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
-    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
     const std::string target = UnusedName(path, ".damaged-");
     std::error_code ec;
     fs::rename(path, target, ec);
@@ -415,7 +522,7 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         return std::nullopt;
     }
     for (const char* suffix : kCompanions) {
-        const fs::path companion = path.string() + suffix;
+        const fs::path companion = Companion(path, suffix);
         if (PathExists(companion)) {
             fs::rename(companion, target + suffix, ec);
             if (ec) {

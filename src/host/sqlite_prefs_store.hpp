@@ -32,7 +32,12 @@ public:
     // and the copy.
     // A sound file that this process may not write (mode 444, another user's file, a read-only mount) is
     // used read-only and left as it is: its values load, changes live in memory for the session, and
-    // Save() keeps them there and succeeds, as a memory-only store does; the player is told once.
+    // Save() keeps them there and succeeds, as a memory-only store does; the player is told once. Such a
+    // session reads the file and closes it at once, leaving no -wal or -shm behind; a session that may
+    // write the file first removes (or takes over a copy of) any such companion it may not write, so a
+    // read-only session of an earlier version or another user cannot keep it from saving. The caller keeps
+    // other games off the folder meanwhile (DataDirLock).
+    // A symbolic link in the file's place is never followed: no store, the link left alone, the player told.
     // Returns nullptr, again after telling why, when no store can be had: the file cannot be opened
     // (mode 000) or is in use elsewhere, the directory cannot be written, the disk is full. Such a file
     // is left in place: only damaged content is moved aside.

@@ -519,9 +519,12 @@ struct ProgramRun {
 
 class ProgramTest : public E2ETest {
 protected:
-    ProgramRun RunProgram(const std::string& args, const std::string& scriptText = "") {
+    // `environment` goes before the program as `env` arguments (`-u NAME`, `NAME=VALUE`).
+    ProgramRun RunProgram(const std::string& args, const std::string& scriptText = "",
+                          const std::string& environment = "") {
         if (!scriptText.empty()) std::ofstream(dir_ / "script.txt") << scriptText;
-        const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " " + args + " > " +
+        const std::string command = "cd " + Quote(dir_) + " && env " + environment + " " + Quote(TWINLINK_BINARY) +
+                                    " " + args + " > " +
                                     Quote(dir_ / "stdout.txt") + " 2> " + Quote(dir_ / "stderr.txt");
         const int raw = std::system(command.c_str());
         ProgramRun run;
@@ -603,6 +606,47 @@ TEST_F(ProgramTest, AScreenshotOrDumpIntoAMissingFolderSaysSo) {
         EXPECT_EQ(run.status, 2) << line;
         EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
     }
+}
+
+// Without --data-dir the folder follows the XDG rule: $XDG_DATA_HOME/twinlink when it names an absolute
+// folder (empty or relative, it is ignored), else $HOME/.local/share/twinlink; with no usable $HOME
+// either, no folder is made anywhere and the game says so and exits with 1.
+TEST_F(ProgramTest, TheDataFolderFollowsTheXdgRuleAndAnUndeterminableOneIsRefused) {
+    // A short home: the sanitizer build finds a leak inside fontconfig under a long $HOME.
+    const fs::path home = fs::path(::testing::TempDir()) / ("twl-home-" + std::to_string(::getpid()));
+    const fs::path xdg = dir_ / "xdg";
+    const std::string script = "--headless --script script.txt --ads off";
+    struct Case {
+        std::string environment;
+        fs::path expected;  // empty: refused
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME= HOME=" + Quote(home), home / ".local/share/twinlink"},
+        {"XDG_DATA_HOME=relative HOME=" + Quote(home), home / ".local/share/twinlink"},
+        {"XDG_DATA_HOME=" + Quote(xdg) + " HOME=", xdg / "twinlink"},
+        {"-u XDG_DATA_HOME HOME=" + Quote(home), home / ".local/share/twinlink"},
+        {"-u XDG_DATA_HOME HOME=", {}},
+        {"XDG_DATA_HOME= HOME=", {}},
+        {"XDG_DATA_HOME=relative HOME=relative", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        fs::remove_all(home);
+        fs::remove_all(xdg);
+        fs::remove_all(dir_ / "relative");
+        fs::create_directories(home);
+        const ProgramRun run = RunProgram(script, "quit\n", c.environment);
+        if (c.expected.empty()) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.err.find("twinlink: No data folder can be determined"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("--data-dir DIR"), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(fs::exists(c.expected / "prefs.sqlite3")) << c.expected;
+        }
+        EXPECT_FALSE(fs::exists(dir_ / "relative")) << "a relative folder was used";
+    }
+    fs::remove_all(home);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(DataDirTest, ResolvesGivenThenXdgThenHome) {
         {std::nullopt, nullptr, "/home/p", "/home/p/.local/share/twinlink"},
         {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/twinlink"},
         {std::nullopt, nullptr, nullptr, ""},
+        {std::nullopt, "", "", ""},
+        {std::nullopt, nullptr, "relative/home", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.string());
@@ -41,6 +43,8 @@ TEST(DataDirTest, ResolvesGivenThenXdgThenHome) {
     EXPECT_EQ(ResolveDataDir(std::nullopt, "relative", "/home/p", platform), platform);
     EXPECT_EQ(ResolveDataDir(std::nullopt, nullptr, nullptr, platform), platform);
     EXPECT_EQ(ResolveDataDir(std::nullopt, nullptr, "/home/p", fs::path()), "/home/p/.local/share/twinlink");
+    EXPECT_EQ(ResolveDataDir(std::nullopt, nullptr, "/home/p", fs::path("relative/twinlink")),
+              "/home/p/.local/share/twinlink");
 }
 
 TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {

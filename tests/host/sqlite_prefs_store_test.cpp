@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <variant>
@@ -551,6 +553,251 @@ TEST_F(UnusableFileTest, FileOfMode444Or000IsUsedReadOnlyOrNotAtAllAndLeftInPlac
         }
         EXPECT_EQ(WEXITSTATUS(status), 0) << report;
         ExpectFileLeftAlone();
+    }
+}
+
+// Runs `session` in a child process as the user `uid` (root gives up root for it; anyone else runs as
+// themselves only) and returns what it found wrong, or "skip" when the user cannot be taken on.
+std::string RunAs(uid_t uid, const std::function<std::vector<std::string>()>& session) {
+    if (uid != geteuid() && geteuid() != 0) {
+        return "skip";
+    }
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return "pipe failed";
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        return "fork failed";
+    }
+    if (child == 0) {
+        close(pipeFds[0]);
+        if (uid != geteuid() && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) {
+            _exit(77);
+        }
+        std::string failed;
+        for (const std::string& line : session()) {
+            failed += line + "\n";
+        }
+        const ssize_t written = write(pipeFds[1], failed.data(), failed.size());
+        _exit(written == static_cast<ssize_t>(failed.size()) ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return "the session as user " + std::to_string(uid) + " did not end normally\n" + report;
+    }
+    if (WEXITSTATUS(status) == 77) {
+        return "skip";
+    }
+    return WEXITSTATUS(status) == 0 ? report : "the session's report was lost\n" + report;
+}
+
+fs::path Companion(const fs::path& dir, const char* suffix) {
+    return dir / (std::string("prefs.sqlite3") + suffix);
+}
+
+// The SQLite companions of the store's file that exist in `dir`.
+std::vector<std::string> Companions(const fs::path& dir) {
+    std::vector<std::string> found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        if (fs::symlink_status(dir / (std::string("prefs.sqlite3") + suffix), ec).type() != fs::file_type::not_found) {
+            found.push_back(std::string("prefs.sqlite3") + suffix);
+        }
+    }
+    return found;
+}
+
+// A session that opens the store and checks it is writable or read-only as expected, finds SCORE0 at
+// `expect` and saves `next`: a writable one reads it back after a reopen, a read-only one leaves no
+// companion of the file behind that was not there before.
+std::vector<std::string> StoreSession(const fs::path& dir, bool writable, int expect, int next) {
+    std::vector<std::string> failed;
+    auto check = [&](bool ok, const std::string& what) {
+        if (!ok) failed.push_back(what);
+    };
+    PrefsMessages messages;
+    const std::vector<std::string> before = Companions(dir);
+    {
+        auto store = SqlitePrefsStore::Open(dir);
+        if (!store) return {"no store opens"};
+        check(store->readOnly() != writable, writable ? "the store opens writable" : "the store opens read-only");
+        check(store->GetInt("SCORE0", -1) == expect,
+              "SCORE0 reads " + std::to_string(store->GetInt("SCORE0", -1)) + ", not " + std::to_string(expect));
+        store->SetInt("SCORE0", next);
+        check(store->Save(), "the save succeeds");
+    }
+    if (writable) {
+        auto store = SqlitePrefsStore::Open(dir);
+        check(store && store->GetInt("SCORE0", -1) == next, "the save is read back after a reopen");
+    } else {
+        for (const std::string& left : Companions(dir)) {
+            if (std::find(before.begin(), before.end(), left) == before.end()) {
+                failed.push_back("the read-only session left " + left);
+            }
+        }
+    }
+    for (const auto& m : messages.entries) {
+        if (writable) failed.push_back("unexpected message: " + m.text);
+    }
+    return failed;
+}
+
+// What an earlier version's read-only session left behind: SQLite, asked for a writable connection to a
+// file it may only read, makes the -wal and -shm with the file's mode and this user as owner.
+std::vector<std::string> LeaveCompanionsAsBefore(const fs::path& dir) {
+    {
+        RawSqlite raw(dir / "prefs.sqlite3");
+        if (raw.Single("SELECT value FROM prefs WHERE key = 'SCORE0'") != "1") return {"the raw read found no SCORE0"};
+    }
+    if (Companions(dir).size() != 2) return {"the raw read-only session left no -wal and -shm"};
+    return {};
+}
+
+// A save that a killed session left in the -wal only (not yet folded into the file), with the -wal and
+// -shm made read-only: SCORE0 = 3 is in the -wal alone.
+std::vector<std::string> LeaveUnwritableWalHoldingASave(const fs::path& dir) {
+    const fs::path file = dir / "prefs.sqlite3";
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return {"cannot open the file"};
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int rc = sqlite3_exec(db, "UPDATE prefs SET value = 3 WHERE key = 'SCORE0'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::error_code ec;
+    if (rc != SQLITE_OK || fs::file_size(dir / "prefs.sqlite3-wal", ec) == 0) return {"no save is left in the -wal"};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (chmod((file.string() + suffix).c_str(), 0444) != 0) return {"chmod failed"};
+    }
+    return {};
+}
+
+// A read-only session (mode 444, or a file of another user) leaves nothing in the folder, and a writable
+// session after it saves; a writable session also recovers from the companions such a session left
+// behind before. The sessions run as real users (as root: 65534 and 65533) on a folder of mode 777, so
+// file modes and owners bind as they do for players.
+TEST_F(SqlitePrefsStoreTest, NoReadOnlySessionStopsALaterOneFromSaving) {
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 65534 : geteuid();
+    const uid_t other = root ? 65533 : geteuid();
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const fs::path d = dir.path();
+    auto chmodFile = [&](mode_t mode) {
+        return [this, mode] {
+            return chmod(file().c_str(), mode) == 0 ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"chmod failed"};
+        };
+    };
+    struct Step {
+        uid_t user;
+        std::function<std::vector<std::string>()> session;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool needsTwoUsers;
+    };
+    const std::vector<Case> cases = {
+        {"mode 444, then 644",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {owner, chmodFile(0444)},
+          {owner, [d] { return StoreSession(d, false, 1, 5); }},
+          {owner, chmodFile(0644)},
+          {owner, [d] { return StoreSession(d, true, 1, 2); }}},
+         false},
+        {"another user's file",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {other, [d] { return StoreSession(d, false, 1, 5); }},
+          {owner, [d] { return StoreSession(d, true, 1, 2); }}},
+         true},
+        {"companions of mode 444 left by an earlier version",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {owner, chmodFile(0444)},
+          {owner, [d] { return LeaveCompanionsAsBefore(d); }},
+          {owner, chmodFile(0644)},
+          {owner, [d] { return StoreSession(d, true, 1, 2); }}},
+         false},
+        {"companions of another user left by an earlier version",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {other, [d] { return LeaveCompanionsAsBefore(d); }},
+          {owner, [d] { return StoreSession(d, true, 1, 2); }}},
+         true},
+        {"an unwritable -wal holding the last save",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {owner, [d] { return LeaveUnwritableWalHoldingASave(d); }},
+          {owner, [d] { return StoreSession(d, true, 3, 4); }}},
+         false},
+        {"a read-only session on a save in the -wal alone, without its -shm",
+         {{owner, [d] { return StoreSession(d, true, -1, 1); }},
+          {owner, [d] { return LeaveUnwritableWalHoldingASave(d); }},
+          {owner, [d] { return fs::remove(Companion(d, "-shm")) ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{"no -shm"}; }},
+          {owner, chmodFile(0444)},
+          {owner, [d] { return StoreSession(d, false, 3, 5); }},
+          {owner, chmodFile(0644)},
+          {owner, [d] { return StoreSession(d, true, 3, 4); }}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsTwoUsers && owner == other) {
+            continue;
+        }
+        for (const auto& entry : fs::directory_iterator(d)) {
+            fs::remove(entry.path());
+        }
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const std::string report = RunAs(c.steps[i].user, c.steps[i].session);
+            if (report == "skip") {
+                GTEST_SKIP() << "cannot run sessions as other users here";
+            }
+            EXPECT_EQ(report, "");
+        }
+    }
+}
+
+// A link in the place of the file or of a companion would make an outside file the store or its log:
+// it is never written through, whether its target exists or not, and it stays where it is.
+TEST_F(SqlitePrefsStoreTest, NoFileIsWrittenThroughALink) {
+    TempDir outside;
+    const fs::path target = outside.path() / "elsewhere";
+    for (const char* linked : {"", "-wal", "-shm"}) {
+        for (bool targetExists : {true, false}) {
+            SCOPED_TRACE(std::string("prefs.sqlite3") + linked + (targetExists ? " to a file" : " to no file"));
+            for (const auto& entry : fs::directory_iterator(dir.path())) {
+                fs::remove(entry.path());
+            }
+            fs::remove(target);
+            if (*linked) {
+                auto store = OpenStore();
+                store->SetInt("SCORE0", 1);
+                ASSERT_TRUE(store->Save());
+            }
+            if (targetExists) {
+                WriteFile(target, "outside bytes");
+            }
+            const fs::path link = dir.path() / (std::string("prefs.sqlite3") + linked);
+            fs::create_symlink(target, link);
+            messages.entries.clear();
+            if (auto store = SqlitePrefsStore::Open(dir.path())) {
+                store->SetInt("SCORE0", 2);
+                EXPECT_FALSE(store->Save());
+            }
+            EXPECT_FALSE(messages.entries.empty());
+            EXPECT_TRUE(fs::is_symlink(link));
+            if (targetExists) {
+                EXPECT_EQ(ReadFile(target), "outside bytes");
+            } else {
+                EXPECT_FALSE(fs::exists(target));
+            }
+        }
     }
 }
 

@@ -154,7 +154,7 @@ const char* Usage() {
            "  3  a script's expect found another value\n"
            "\n"
            "environment:\n"
-           "  XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/twinlink (without --data-dir)\n"
+           "  XDG_DATA_HOME     the data folder is $XDG_DATA_HOME/twinlink (without --data-dir; absolute only)\n"
            "  HOME              else ~/.local/share/twinlink\n"
            "  SDL_VIDEODRIVER   SDL's video driver (e.g. x11, wayland)\n"
            "  SDL_RENDER_DRIVER SDL's renderer (e.g. opengl, software), taken as it is\n"
