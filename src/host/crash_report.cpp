@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "host/log.hpp"
+#include "host/regular_file.hpp"
 
 namespace host {
 namespace {
@@ -30,6 +31,7 @@ struct CrashState {
     std::atomic<bool> installed{false};
     std::atomic<bool> fatalReportWritten{false};
     char folder[4096] = {};
+    char pending[4200] = {};  // the record's path
     // "Version: ...", "Build id: ..." and "Program: ..." lines, made before any crash.
     char identity[4096 + 256] = {};
     struct sigaction previous[kFatalSignals.size()] = {};
@@ -113,7 +115,7 @@ int OpenReportFile(char* path, std::size_t pathSize) {
         }
         const int n = std::snprintf(path, pathSize, "%s/crash-%s%s.txt", s.folder, stamp, suffix);
         if (n < 0 || static_cast<std::size_t>(n) >= pathSize) return -1;
-        const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -131,6 +133,60 @@ void WriteReport(int fd, const char* what) {
     ::backtrace_symbols_fd(frames, depth, fd);
     WriteAll(fd, "\nLast log lines:\n");
     Log::WriteRecentLines(fd);
+}
+
+// A short reason for the errors that keep a report from being written; async-signal-safe.
+const char* OpenFailure(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "permission denied";
+        case EROFS: return "read-only file system";
+        case ENOSPC: return "no space left on the device";
+        case EDQUOT: return "disk quota exceeded";
+        case ENOENT: return "the folder does not exist";
+        case ENOTDIR: return "not a folder";
+        case ELOOP: return "a symbolic link is in the way";
+        case EMFILE:
+        case ENFILE: return "too many open files";
+    }
+    return "the file could not be created";
+}
+
+// Names the report at `path` in the record for the next start. Async-signal-safe.
+void RecordPending(const char* path) {
+    const CrashState& s = State();
+    const int fd = ::open(s.pending, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const char* name = std::strrchr(path, '/');
+    WriteAll(fd, name ? name + 1 : path);
+    WriteAll(fd, "\n");
+    ::close(fd);
+}
+
+// The report of an error that ends the process, or the line on standard error that says why there is
+// none. Async-signal-safe.
+void WriteFatalReport(const char* what) {
+    char path[4200];
+    const int fd = OpenReportFile(path, sizeof path);
+    if (fd < 0) {
+        const char* why = OpenFailure(errno);
+        WriteAll(STDERR_FILENO, "twinlink: crashed (");
+        WriteAll(STDERR_FILENO, what);
+        WriteAll(STDERR_FILENO, "); no crash report could be written into ");
+        WriteAll(STDERR_FILENO, State().folder);
+        WriteAll(STDERR_FILENO, ": ");
+        WriteAll(STDERR_FILENO, why);
+        WriteAll(STDERR_FILENO, "\n");
+        return;
+    }
+    WriteReport(fd, what);
+    ::close(fd);
+    RecordPending(path);
+    WriteAll(STDERR_FILENO, "twinlink: crashed (");
+    WriteAll(STDERR_FILENO, what);
+    WriteAll(STDERR_FILENO, "); a crash report was saved to ");
+    WriteAll(STDERR_FILENO, path);
+    WriteAll(STDERR_FILENO, "\n");
 }
 
 const char* SignalName(int sig) {
@@ -154,17 +210,7 @@ void OnFatalSignal(int sig) {
     CrashState& s = State();
     const int savedErrno = errno;
     // std::terminate writes its own report and then aborts: one report is enough.
-    if (!s.fatalReportWritten.exchange(true)) {
-        char path[4200];
-        const int fd = OpenReportFile(path, sizeof path);
-        if (fd >= 0) {
-            WriteReport(fd, SignalName(sig));
-            ::close(fd);
-            WriteAll(STDERR_FILENO, "twinlink: crashed; a crash report was saved to ");
-            WriteAll(STDERR_FILENO, path);
-            WriteAll(STDERR_FILENO, "\n");
-        }
-    }
+    if (!s.fatalReportWritten.exchange(true)) WriteFatalReport(SignalName(sig));
     RestorePrevious(sig);
     errno = savedErrno;
     ::raise(sig);
@@ -182,15 +228,7 @@ void OnTerminate() {
             what = "unhandled error of an unknown type";
         }
     }
-    if (!s.fatalReportWritten.exchange(true)) {
-        char path[4200];
-        const int fd = OpenReportFile(path, sizeof path);
-        if (fd >= 0) {
-            WriteReport(fd, what.c_str());
-            ::close(fd);
-            std::fprintf(stderr, "twinlink: crashed (%s); a crash report was saved to %s\n", what.c_str(), path);
-        }
-    }
+    if (!s.fatalReportWritten.exchange(true)) WriteFatalReport(what.c_str());
     std::abort();
 }
 
@@ -246,6 +284,7 @@ void CrashReports::Install(const std::filesystem::path& dataDir) {
         return;
     }
     std::memcpy(s.folder, folder.c_str(), folder.size() + 1);
+    std::snprintf(s.pending, sizeof s.pending, "%s/%s", s.folder, kPendingFileName);
     {
         char program[4096] = {};
         const ssize_t n = ::readlink("/proc/self/exe", program, sizeof program - 1);
@@ -309,17 +348,31 @@ void CrashReports::ReportUnhandled(std::string_view message) {
     Log::Warning(std::string("A crash report was saved to ") + path);
 }
 
-std::optional<std::filesystem::path> CrashReports::NewestAfter(const std::filesystem::path& dataDir,
-                                                               std::string_view lastAnnounced) {
-    std::optional<std::filesystem::path> newest;
+std::optional<std::filesystem::path> CrashReports::TakeUnannounced(const std::filesystem::path& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path record = dataDir / kPendingFileName;
+    std::string text;
+    // A record this large is none the handler wrote (a line a crash); it is dropped unread.
+    constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+    const bool read = !ReadRegularFile(record.string(), kMaxRecordBytes, text).has_value();
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind("crash-", 0) != 0 || name.size() < 10 || name.substr(name.size() - 4) != ".txt") continue;
-        if (name <= lastAnnounced) continue;
-        if (!newest || name > newest->filename().string()) newest = it->path();
+    if (fs::symlink_status(record, ec).type() == fs::file_type::not_found) return std::nullopt;
+    if (!fs::remove(record, ec) && ec)
+        Log::Warning("Could not remove " + record.string() + " (" + ec.message() + "); its crash report may be announced again");
+    if (!read) return std::nullopt;
+    std::optional<fs::path> last;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string name = text.substr(start, end - start);
+        start = end + 1;
+        // Only a report's own name, in this folder, as the handler writes it.
+        const bool plausible = name.rfind("crash-", 0) == 0 && name.size() > 10 &&
+                               name.compare(name.size() - 4, 4, ".txt") == 0 && name.find('/') == std::string::npos;
+        if (plausible && fs::is_regular_file(fs::symlink_status(dataDir / name, ec))) last = dataDir / name;
     }
-    return newest;
+    return last;
 }
 
 std::string CrashReports::FileNameFor(long long unixSeconds) {

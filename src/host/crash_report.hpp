@@ -18,7 +18,9 @@ public:
     // Starts writing reports into `dataDir` for: errors that reached the host unhandled
     // (ReportUnhandled), std::terminate, and the fatal signals SIGSEGV, SIGBUS, SIGFPE, SIGILL and
     // SIGABRT. After a fatal report the signal's previous disposition is restored and the signal
-    // raised again, so the process ends as it would have (and a sanitizer still reports it).
+    // raised again, so the process ends as it would have (and a sanitizer still reports it). A
+    // fatal report is named in the record (kPendingFileName) for the next start to announce; when
+    // none can be written, standard error says so and why.
     static void Install(const std::filesystem::path& dataDir);
     // The version line the reports carry ("twinlink 0.1.0"); set before Install.
     static void SetProgramVersion(std::string_view version);
@@ -35,10 +37,15 @@ public:
     static void ReportUnhandled(std::string_view message);
     static constexpr int kMaxUnhandledReports = 5;
 
-    // The newest report in `dataDir` whose file name sorts after `lastAnnounced` (the stamp makes
-    // names sort by time), or nothing. The caller announces it and remembers its name.
-    static std::optional<std::filesystem::path> NewestAfter(const std::filesystem::path& dataDir,
-                                                            std::string_view lastAnnounced);
+    // The record of the reports that errors which ended the process wrote and that no start has
+    // announced yet: one report's file name a line, appended by the handler that wrote the report.
+    static constexpr const char* kPendingFileName = "pending-crash-reports.txt";
+
+    // The report that the last error which ended the game wrote, as the record names it, or
+    // nothing; the record is then removed, so each report is announced once. Only what the record
+    // names counts: a file of the report's kind that no crash of the game wrote (whatever its name)
+    // is never taken for one, and a report that is gone is skipped.
+    static std::optional<std::filesystem::path> TakeUnannounced(const std::filesystem::path& dataDir);
 
     // "crash-20261224T201502Z.txt" for that moment (seconds since 1970, UTC).
     static std::string FileNameFor(long long unixSeconds);

@@ -103,33 +103,53 @@ std::string HolderOf(int fd) {
     return pid;
 }
 
+std::string InUseMessage(const fs::path& dir, const std::string& holder) {
+    return "Another Twinlink" + (holder.empty() ? std::string() : " (process " + holder + ")") +
+           " is already running with the data folder " + dir.string() +
+           ". Close it first, or give this one a folder of its own with --data-dir DIR.";
+}
+
+std::string CannotLock(const fs::path& dir, int why) {
+    return "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(why) + ".";
+}
+
 } // namespace
 
 std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::string& error) {
     const fs::path path = dir / kFileName;
+    // The folder itself is locked first: deleting or replacing the lock file cannot undo that. Where
+    // the folder cannot be opened or its file system locks no folders, the lock file alone keeps games
+    // apart, as it does against an earlier version of the game that locks only the file.
+    int folderFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0 && flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        close(folderFd);
+        folderFd = -1;
+        if (why == EWOULDBLOCK) {
+            const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            error = InUseMessage(dir, file >= 0 ? HolderOf(file) : std::string());
+            if (file >= 0) close(file);
+            return nullptr;
+        }
+    }
+    auto fail = [&](std::string message) {
+        if (folderFd >= 0) close(folderFd);
+        error = std::move(message);
+        return nullptr;
+    };
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A folder (or lock file) this process may not write: flock works on a read-only descriptor
         // too, and without any file nothing here can be written by anyone who could hold it either.
         fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0 && errno != ELOOP) return std::unique_ptr<DataDirLock>(new DataDirLock(-1));
+        if (fd < 0 && errno != ELOOP) return std::unique_ptr<DataDirLock>(new DataDirLock(-1, folderFd));
     }
-    if (fd < 0) {
-        error = "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(errno) + ".";
-        return nullptr;
-    }
+    if (fd < 0) return fail(CannotLock(dir, errno));
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
         const std::string holder = why == EWOULDBLOCK ? HolderOf(fd) : std::string();
         close(fd);
-        if (why == EWOULDBLOCK) {
-            error = "Another Twinlink" + (holder.empty() ? std::string() : " (process " + holder + ")") +
-                    " is already running with the data folder " + dir.string() +
-                    ". Close it first, or give this one a folder of its own with --data-dir DIR.";
-        } else {
-            error = "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(why) + ".";
-        }
-        return nullptr;
+        return fail(why == EWOULDBLOCK ? InUseMessage(dir, holder) : CannotLock(dir, why));
     }
     // Name this process for a second game's message; the lock does not depend on it.
     const std::string pid = std::to_string(getpid()) + "\n";
@@ -137,11 +157,12 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::stri
         const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
         (void)written;
     }
-    return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+    return std::unique_ptr<DataDirLock>(new DataDirLock(fd, folderFd));
 }
 
 DataDirLock::~DataDirLock() {
     if (fd_ >= 0) close(fd_);
+    if (folderFd_ >= 0) close(folderFd_);
 }
 
 } // namespace host

@@ -45,8 +45,9 @@ DataDir EnsureDataDir(const std::filesystem::path& dir);
 // memory and overwrite each other's keys at every save (one's best score lost to the other's), so
 // the game holds this lock for as long as it runs and a second one refuses to start.
 //
-// The lock is an exclusive flock(2) on the file "twinlink.lock" in the folder, which also names the
-// holder's process id for the message. The kernel releases it when the holder ends in any way, kill -9
+// The lock is an exclusive flock(2) on the folder itself, which no deletion of a file in it can undo,
+// and on the file "twinlink.lock" in the folder, which also names the holder's process id for the
+// message (and keeps out an earlier version of the game, which locks only the file). The kernel releases it when the holder ends in any way, kill -9
 // included, so a lock file left behind never blocks a later start; it is not inherited by programs
 // the game starts. A folder in which the lock file can be neither created nor opened cannot be
 // written at all, so no game can overwrite another's saves there: the lock is then held without a
@@ -64,8 +65,9 @@ public:
     DataDirLock& operator=(const DataDirLock&) = delete;
 
 private:
-    explicit DataDirLock(int fd) : fd_(fd) {}
-    int fd_; // -1 when the folder allows no lock file (see above)
+    DataDirLock(int fd, int folderFd) : fd_(fd), folderFd_(folderFd) {}
+    int fd_;       // -1 when the folder allows no lock file (see above)
+    int folderFd_; // -1 when the folder itself could not be locked
 };
 
 } // namespace host

@@ -608,6 +608,31 @@ TEST_F(ProgramTest, AScreenshotOrDumpIntoAMissingFolderSaysSo) {
     }
 }
 
+// Links in the data folder put there by someone else lead outside it: the game writes nothing through
+// them (the store, the event file, the schedule's temporary), whether their target exists or not.
+TEST_F(ProgramTest, NoFileOfTheDataFolderIsWrittenThroughALink) {
+    const fs::path data = dir_ / "data";
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(data);
+    fs::create_directories(outside);
+    for (const char* name : {"events", "schedule"}) std::ofstream(outside / name) << "outside\n";
+    fs::create_symlink(outside / "store", data / "prefs.sqlite3");
+    fs::create_symlink(outside / "events", data / "analytics.jsonl");
+    fs::create_symlink(outside / "schedule", data / "notifications.json.tmp");
+    const ProgramRun run = RunProgram(Scripted("--ads off"), "click ClassicButton\nwait 2\nquit\n");
+    EXPECT_NE(run.status, -1) << run.err;
+    EXPECT_FALSE(fs::exists(outside / "store")) << "the store was made through the link";
+    for (const char* name : {"events", "schedule"}) {
+        std::ifstream in(outside / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "outside\n") << name << " was written through its link";
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "prefs.sqlite3"));
+    EXPECT_TRUE(fs::is_symlink(data / "analytics.jsonl"));
+    EXPECT_NE(run.err.find("symbolic link"), std::string::npos) << run.err;
+}
+
 // Without --data-dir the folder follows the XDG rule: $XDG_DATA_HOME/twinlink when it names an absolute
 // folder (empty or relative, it is ignored), else $HOME/.local/share/twinlink; with no usable $HOME
 // either, no folder is made anywhere and the game says so and exits with 1.

@@ -168,6 +168,44 @@ TEST_F(ProcessTest, AQuitSignalQuitsAsTheAppDoesSavingTheGameWithExitStatusZero)
     }
 }
 
+// The crash notice tells of the report the last crash wrote: a report-like file placed in the folder
+// under a later name is not announced as a crash, nor does it hide the real one that follows it.
+TEST_F(ProcessTest, TheNextStartAnnouncesTheReportOfTheLastCrashOnceAndNoPlacedFile) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "crash-20991231T000000Z.txt") << "placed here, no crash wrote it";
+    const std::string notice = "the game stopped unexpectedly last time";
+    Child game = StartIdleGame(dir_);
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(WaitForFile(dir_ / "played.json", game, 60)) << ReadText(dir_ / "stderr.txt");
+    game.Signal(SIGSEGV);
+    EXPECT_NE(game.Wait(60), 0);
+    const std::string crashed = ReadText(dir_ / "stderr.txt");
+    EXPECT_EQ(crashed.find(notice), std::string::npos) << crashed;
+    const std::string saved = "a crash report was saved to ";
+    const std::size_t at = crashed.find(saved);
+    ASSERT_NE(at, std::string::npos) << crashed;
+    const std::string report = crashed.substr(at + saved.size(), crashed.find('\n', at) - at - saved.size());
+    ASSERT_TRUE(fs::exists(report)) << report;
+
+    for (int start = 0; start < 2; ++start) {
+        const fs::path cwd = dir_ / ("after" + std::to_string(start));
+        fs::create_directories(cwd);
+        Child next({TWINLINK_BINARY, "--headless", "--script",
+                    (fs::path(TWINLINK_E2E_SCRIPTS) / "dump_and_quit.txt").string(), "--data-dir", data.string(),
+                    "--ads", "off"},
+                   cwd, cwd / "stderr.txt");
+        EXPECT_EQ(next.Wait(60), 0);
+        const std::string err = ReadText(cwd / "stderr.txt");
+        if (start == 0)
+            EXPECT_NE(err.find("twinlink: " + notice + "; a crash report was saved to " + report + "\n"),
+                      std::string::npos)
+                << err;
+        else
+            EXPECT_EQ(err.find(notice), std::string::npos) << "announced twice: " << err;
+    }
+}
+
 TEST_F(ProcessTest, AStoreThatCannotBeWrittenAtQuitIsReportedAndTheExitStatusIsNotZero) {
     Child game = StartIdleGame(dir_);
     ASSERT_TRUE(game.started());

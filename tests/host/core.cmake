@@ -12,5 +12,6 @@ twinlink_add_test(host_core_tests
         ${CMAKE_CURRENT_LIST_DIR}/routine_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tween_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/wall_clock_test.cpp
     LIBS twinlink_host
     LABELS host)

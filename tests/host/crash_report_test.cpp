@@ -1,6 +1,9 @@
 #include "host/crash_report.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,18 +114,70 @@ TEST(CrashReports, AnUncaughtErrorAndAFatalSignalEachLeaveAReport) {
     }
 }
 
-TEST(CrashReports, FileNamesCarryTheUtcStampAndTheNewestUnannouncedIsFound) {
+// In a folder that cannot be written, a crash leaves no report; standard error then says so, and why.
+TEST(CrashReports, ACrashInAFolderThatCannotBeWrittenSaysSoOnStandardError) {
+    constexpr uid_t kNobody = 65534;
+    constexpr int kSetUpFailed = 86;
+    for (bool signal : {true, false}) {
+        SCOPED_TRACE(signal ? "fatal signal" : "uncaught error");
+        host::testing::TempDir dir;
+        host::testing::TempDir elsewhere;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+        const std::filesystem::path errFile = elsewhere.path() / "stderr.txt";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err < 0 || dup2(err, 2) < 0) _exit(kSetUpFailed);
+            // Root writes anywhere: the crash happens as "nobody", for whom the folder is read-only.
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                _exit(kSetUpFailed);
+            host::Log::SetEnabled(false);
+            host::CrashReports::Install(dir.path());
+            if (signal) std::raise(SIGSEGV);
+            std::thread([] { throw std::logic_error("Uncaught exception created from UI."); }).join();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        // A crash ends the child by its signal, or (under the address sanitizer) with the sanitizer's status 1.
+        ASSERT_FALSE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == kSetUpFailed))
+            << "the child did not crash as planned";
+        EXPECT_TRUE(Reports(dir.path()).empty());
+        const std::string err = Read(errFile);
+        EXPECT_NE(err.find("twinlink: crashed ("), std::string::npos) << err;
+        EXPECT_NE(err.find("no crash report could be written into " + dir.path().string() + ": permission denied"),
+                  std::string::npos)
+            << err;
+        chmod(dir.path().c_str(), 0755);
+    }
+}
+
+TEST(CrashReports, FileNamesCarryTheUtcStampAndOnlyAReportTheRecordNamesIsAnnouncedOnce) {
     EXPECT_EQ(host::CrashReports::FileNameFor(0), "crash-19700101T000000Z.txt");
     EXPECT_EQ(host::CrashReports::FileNameFor(1798142102), "crash-20261224T195502Z.txt");
 
     host::testing::TempDir dir;
-    for (const char* name : {"crash-20261224T100000Z.txt", "crash-20261224T100000Z_02.txt", "crash-20261223T090000Z.txt",
-                             "prefs.sqlite3", "crash-notes.md"})
+    const auto record = dir.path() / host::CrashReports::kPendingFileName;
+    // Report-like files no crash recorded are never announced, whatever their names.
+    for (const char* name : {"crash-20991231T000000Z.txt", "crash-20261224T100000Z.txt", "prefs.sqlite3"})
         std::ofstream(dir.path() / name) << "x";
-    auto newest = host::CrashReports::NewestAfter(dir.path(), "");
-    ASSERT_TRUE(newest);
-    EXPECT_EQ(newest->filename(), "crash-20261224T100000Z_02.txt");
-    EXPECT_FALSE(host::CrashReports::NewestAfter(dir.path(), "crash-20261224T100000Z_02.txt"));
+    EXPECT_FALSE(host::CrashReports::TakeUnannounced(dir.path()));
+    // A crash in a child records its report; the next start finds that one, then none.
+    const auto reports = CrashInChild(dir.path(), [] { std::raise(SIGSEGV); });
+    ASSERT_EQ(reports.size(), 3u);
+    ASSERT_TRUE(std::filesystem::exists(record));
+    const auto announced = host::CrashReports::TakeUnannounced(dir.path());
+    ASSERT_TRUE(announced);
+    EXPECT_NE(announced->filename(), "crash-20991231T000000Z.txt");
+    EXPECT_NE(Read(*announced).find("SIGSEGV"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_FALSE(host::CrashReports::TakeUnannounced(dir.path()));
+    // Of the record's lines only the names of reports in the folder count, the last of them announced.
+    std::ofstream(record) << "crash-20261224T100000Z.txt\n../outside.txt\ncrash-20300101T000000Z.txt\nnot a name\n";
+    const auto last = host::CrashReports::TakeUnannounced(dir.path());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->filename(), "crash-20261224T100000Z.txt");
 }
 
 }  // namespace

@@ -84,6 +84,28 @@ TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
     EXPECT_NE(DataDirLock::Acquire(a.path(), error), nullptr) << error;
 }
 
+// Deleting the lock file, or putting another in its place, while a game holds the folder does not
+// let a second game in.
+TEST(DataDirLockTest, DeletingOrReplacingTheLockFileDoesNotFreeTheFolder) {
+    testing::TempDir dir;
+    const fs::path file = dir.path() / DataDirLock::kFileName;
+    std::string error;
+    auto first = DataDirLock::Acquire(dir.path(), error);
+    ASSERT_NE(first, nullptr) << error;
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "deleted");
+        fs::remove(file);
+        if (replace) std::ofstream(file) << "1\n";
+        EXPECT_EQ(fs::exists(file), replace);
+        error.clear();
+        EXPECT_EQ(DataDirLock::Acquire(dir.path(), error), nullptr);
+        EXPECT_NE(error.find("already running with the data folder " + dir.path().string()), std::string::npos)
+            << error;
+    }
+    first.reset();
+    EXPECT_NE(DataDirLock::Acquire(dir.path(), error), nullptr) << error;
+}
+
 // The lock belongs to the process: killed with SIGKILL, which runs no code of its own, it lets go.
 TEST(DataDirLockTest, AKilledHolderLetsGo) {
     testing::TempDir dir;

@@ -1,8 +1,15 @@
 // The text renderer's handling of font files it cannot use: a file that does not open is
 // reported once and then left alone, and the other face or no text stands in.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,6 +49,7 @@ public:
         std::error_code ec;
         return fs::copy_file(from, dir_ / file, ec);
     }
+    void Fifo(const std::string& file) { mkfifo((dir_ / file).c_str(), 0644); }
     std::string path() const { return dir_.string(); }
 
 private:
@@ -148,6 +156,32 @@ TEST(FontFiles, AStartUpsLookupsReadTheConfigurationOnce) {
     EXPECT_EQ(host::sdl::TextRenderer::SystemFontFile(true), bold);
     EXPECT_EQ(host::sdl::DefaultEmojiFontPath(), emoji);
     EXPECT_EQ(host::sdl::FontConfigurationLoads(), before + 2);
+}
+
+// A FIFO in a face's place is no font: it is refused at once (reading it would wait for a writer
+// forever), reported once, and the other face stands in.
+TEST_F(TextFontTest, AFifoInAFacesPlaceIsRefusedWithoutWaiting) {
+    const std::string bold = host::sdl::TextRenderer::SystemFontFile(true);
+    FontFolder fonts("regular_fifo");
+    fonts.Fifo("DejaVuSans.ttf");
+    if (bold.empty() || !fonts.Real("DejaVuSans-Bold.ttf", bold)) GTEST_SKIP() << "no DejaVu Sans Bold installed";
+    LogCapture log;
+    auto made = std::async(std::launch::async, [&] {
+        auto text = std::make_unique<host::sdl::TextRenderer>(renderer_, fonts.path());
+        text->Measure("Best", 20.0f, false);
+        return text;
+    });
+    if (made.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the stuck reader go: a writer that opens and closes the FIFO ends its wait.
+        const int unblock = open((fs::path(fonts.path()) / "DejaVuSans.ttf").c_str(), O_WRONLY);
+        if (unblock >= 0) close(unblock);
+        made.wait();
+        FAIL() << "reading the FIFO in the font's place blocked";
+    }
+    std::unique_ptr<host::sdl::TextRenderer> text = made.get();
+    PlayFrames(*text, 10);
+    EXPECT_TRUE(text->available());
+    EXPECT_EQ(ErrorsAbout(log, "DejaVuSans.ttf"), 1);
 }
 
 }  // namespace

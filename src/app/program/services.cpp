@@ -6,7 +6,6 @@
 #include "host/crash_report.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
-#include "host/prefs.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "monetisation/retention/analytics_controller.hpp"
 #include "monetisation/retention/analytics_service.hpp"
@@ -17,9 +16,6 @@
 
 namespace app_services {
 namespace {
-
-// The name of the newest crash report already announced to the player.
-constexpr const char* kAnnouncedCrashKey = "LastCrashReport";
 
 // Reminder texts, in schedule order (every 72 hours after the latest start).
 const char* const kReminderTexts[] = {
@@ -32,12 +28,10 @@ const char* const kReminderTexts[] = {
 GameAnalytics g_gameAnalytics;
 
 void AnnounceEarlierCrash(const std::filesystem::path& dataDir, std::ostream& err) {
-    const auto report = host::CrashReports::NewestAfter(dataDir, host::Prefs::GetString(kAnnouncedCrashKey));
+    const auto report = host::CrashReports::TakeUnannounced(dataDir);
     if (!report) return;
     err << "twinlink: the game stopped unexpectedly last time; a crash report was saved to " << report->string()
         << "\n";
-    host::Prefs::SetString(kAnnouncedCrashKey, report->filename().string());
-    host::Prefs::Save();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide services that keep files in the data folder, and the first scene's start-up
 // objects that use them:
-//   crash-<UTC stamp>.txt   crash reports (an earlier run's report is announced once at start)
+//   crash-<UTC stamp>.txt   crash reports (the last crash's report is announced once at start)
+//   pending-crash-reports.txt   the names of crash reports not announced yet
 //   analytics.jsonl         one JSON line per analytics event
 //   notifications.json      the reminder schedule, replaced at every start
 
@@ -10,9 +11,8 @@
 
 namespace app_services {
 
-// Installs crash reports and the analytics and notification services for `dataDir`. Needs the
-// preference store open (it remembers which crash report was announced); the announcement of a
-// report left by an earlier run goes to `err`, once.
+// Installs crash reports and the analytics and notification services for `dataDir`. The
+// announcement of the report that the last crash wrote goes to `err`, once.
 void Start(const std::filesystem::path& dataDir, std::ostream& err);
 // Removes them again (the engine and its objects are gone by then).
 void Stop();

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "host/regular_file.hpp"
 #include "host/sdl/font_files.hpp"
 
 namespace host::sdl {
 
 namespace {
+
+// The largest emoji font read; Noto Color Emoji is some 10 MB.
+constexpr std::size_t kMaxEmojiFontBytes = 64u << 20;
 
 // True when the glyph has colour of its own (a monochrome fallback glyph rendered white is
 // grey everywhere).
@@ -37,17 +42,19 @@ bool RenderEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>&
                                     : "no colour emoji font was given";
         return false;
     }
-    if (std::FILE* probe = std::fopen(fontPath.c_str(), "rb")) {
-        std::fclose(probe);
-    } else {
-        error = "no font file " + fontPath;
+    // Read whole first, and only a regular file: a FIFO or a device in the font's place would block or
+    // never end. The bytes outlive the font opened from them.
+    std::string bytes;
+    if (std::optional<std::string> why = ReadRegularFile(fontPath, kMaxEmojiFontBytes, bytes)) {
+        error = "cannot read the font file " + fontPath + ": " + *why;
         return false;
     }
     if (TTF_Init() != 0) {
         error = std::string("SDL_ttf could not start: ") + TTF_GetError();
         return false;
     }
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) {
         error = std::string("cannot open ") + fontPath + ": " + TTF_GetError();
         TTF_Quit();

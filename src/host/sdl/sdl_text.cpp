@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "host/log.hpp"
+#include "host/regular_file.hpp"
 #include "host/sdl/font_files.hpp"
 #include "host/sdl/sdl_color.hpp"
 
@@ -19,10 +21,19 @@ constexpr std::uint64_t kIdleFrames = 300;
 constexpr std::size_t kMaxLayouts = 512;
 constexpr std::size_t kMaxFonts = 24;
 
+// The largest font file read; the DejaVu faces are under 1 MB.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
+
+// Only a regular file is read: a FIFO or a device in a font's place would block or never end.
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return false;  // the caller says what is missing
+    std::string bytes;
+    if (std::optional<std::string> why = ReadRegularFile(path, kMaxFontBytes, bytes)) {
+        Log::Warning("Text: cannot read the font " + path + ": " + *why);
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
     return !out.empty();
 }
 

@@ -1,13 +1,21 @@
 #include "monetisation/retention/analytics_service.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "host/log.hpp"
+#include "host/safe_file.hpp"
 #include "host/wall_clock.hpp"
 
 namespace {
@@ -49,7 +57,21 @@ void SetAnalyticsService(std::unique_ptr<IAnalyticsService> service) {
 
 LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path file) : file_(std::move(file)) {}
 
-LocalAnalyticsService::~LocalAnalyticsService() { WaitForCheck(); }
+LocalAnalyticsService::~LocalAnalyticsService() {
+    WaitForCheck();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> LocalAnalyticsService::Open() {
+    fd_ = host::safe_file::OpenForAppend(file_);
+    if (fd_ < 0) {
+        return errno == ELOOP ? std::string("it is a symbolic link, and the game writes no file through one")
+                              : std::string(std::strerror(errno));
+    }
+    struct stat info {};
+    size_ = ::fstat(fd_, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    return std::nullopt;
+}
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     WaitForCheck();
@@ -57,8 +79,12 @@ void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depe
         DependencyStatus status = DependencyStatus::Available;
         {
             std::lock_guard lock(mutex_);
-            if (!out_.is_open()) out_.open(file_, std::ios::app | std::ios::binary);
-            if (!out_) status = DependencyStatus::UnavailablePermission;
+            if (fd_ < 0) {
+                if (std::optional<std::string> why = Open()) {
+                    host::Log::Warning("Analytics: cannot open " + file_.string() + ": " + *why);
+                    status = DependencyStatus::UnavailablePermission;
+                }
+            }
         }
         if (continuation) continuation(status);
     });
@@ -91,13 +117,36 @@ void LocalAnalyticsService::RecordCaughtError(const std::string& message) {
 }
 
 void LocalAnalyticsService::Append(const std::string& name, const AnalyticsParameters& parameters) {
-    if (!out_.is_open()) throw std::runtime_error("the analytics file " + file_.string() + " is not open");
+    if (fd_ < 0) throw std::runtime_error("the analytics file " + file_.string() + " is not open");
     nlohmann::ordered_json line = {{"time", UtcStampWithMillis(host::WallClock::Now())}, {"name", name}};
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) params[key] = value;
     line["parameters"] = std::move(params);
     // Invalid UTF-8 in a name or value is replaced rather than refused: the event still counts.
-    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out_.flush();
-    if (!out_) throw std::runtime_error("could not write to the analytics file " + file_.string());
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    if (size_ > 0 && size_ + text.size() > kRotateBytes && !rotationFailed_) {
+        // The full file is kept as the old one (replacing the one before) and a fresh one begun.
+        ::close(fd_);
+        fd_ = -1;
+        std::filesystem::path old = file_;
+        old += kOldSuffix;
+        std::error_code ec;
+        std::filesystem::rename(file_, old, ec);
+        if (ec) {
+            // Appending on, once said: the events count more than the file's size.
+            rotationFailed_ = true;
+            host::Log::Warning("Analytics: could not keep " + file_.string() + " as " + old.string() + " (" +
+                               ec.message() + "); it grows on");
+        }
+        if (std::optional<std::string> why = Open())
+            throw std::runtime_error("could not open a fresh analytics file " + file_.string() + ": " + *why);
+    }
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd_, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("could not write to the analytics file " + file_.string() + ": " + std::strerror(errno));
+        rest.remove_prefix(static_cast<std::size_t>(n));
+        size_ += static_cast<std::uintmax_t>(n);
+    }
 }

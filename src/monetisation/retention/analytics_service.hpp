@@ -3,10 +3,11 @@
 // has: every event becomes one line of JSON in a file of the data folder.
 
 #include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -53,10 +54,15 @@ void SetAnalyticsService(std::unique_ptr<IAnalyticsService> service);
 // The local service: the check opens (creating it when missing) the event file for appending;
 // each event is one line {"time": "...Z", "name": ..., "parameters": {...}}; a caught error is the
 // event "caught_error" with its "message". Nothing is written while collection is off.
+// The file never grows past kRotateBytes: the line that would take it past is written to a fresh
+// file once the full one is renamed to "<file>.1", replacing the one kept before. A symbolic link
+// or anything but a regular file in the file's place is not written through: the check then fails.
 // Thread-safe.
 class LocalAnalyticsService final : public IAnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kOldSuffix = ".1";
+    static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
 
     explicit LocalAnalyticsService(std::filesystem::path file);
     ~LocalAnalyticsService() override;
@@ -73,11 +79,15 @@ public:
 
 private:
     void Append(const std::string& name, const AnalyticsParameters& parameters);
+    // Opens the file for appending; the reason it cannot, or nothing. With the mutex held.
+    std::optional<std::string> Open();
 
     std::filesystem::path file_;
     AnalyticsApp app_{"Twinlink"};
     std::mutex mutex_;
-    std::ofstream out_;
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;  // of the open file
+    bool rotationFailed_ = false;
     bool analyticsOn_ = false;
     bool crashOn_ = false;
     std::thread check_;

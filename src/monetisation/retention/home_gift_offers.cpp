@@ -19,8 +19,10 @@ std::optional<double> HomeGiftOffers::HoursSinceDailyGift() {
     const std::string stored = host::Prefs::GetString(DateController::kDailyGiftKey);
     if (stored.empty()) return 0.0;
     try {
-        const auto span = host::WallClock::Now() - stored_moment::Decode(stored);
-        return std::chrono::duration<double, std::ratio<3600>>(span).count();
+        // In hours as doubles: a stored moment far from now would overflow a difference in the clock's units.
+        using Hours = std::chrono::duration<double, std::ratio<3600>>;
+        return Hours(host::WallClock::Now().time_since_epoch()).count() -
+               Hours(stored_moment::Decode(stored).time_since_epoch()).count();
     } catch (const stored_moment::BadMoment& e) {
         return std::nullopt;
     }

@@ -26,18 +26,22 @@ void NotificationHandler::Awake() {
         host::Log::Warning("Notifications: no notification service on this platform; no reminders");
         return;
     }
-    service->CancelAll();
+    // One change: what was pending goes and the new schedule comes in one replacement.
+    std::vector<LocalNotification> schedule;
     for (std::size_t i = 0; i < Allnotificaiontexts.size() && i < AllTimervalueinhrs.size(); ++i) {
         Notificationindexvalue = static_cast<int>(i);
         Timervalueinhrs = AllTimervalueinhrs[i];
         content = Allnotificaiontexts[i];
-        SetNotifications("");
+        schedule.push_back(FromFields());
     }
+    service->ReplaceAll(schedule);
 }
 
 void NotificationHandler::SetNotifications(const std::string& /*NotificationType*/) {
-    INotificationService* service = NotificationService();
-    if (!service) return;
+    if (INotificationService* service = NotificationService()) service->Schedule(FromFields());
+}
+
+LocalNotification NotificationHandler::FromFields() const {
     LocalNotification n;
     n.id = host::Random::Range(0, std::numeric_limits<int>::max());
     n.delayHours = Timervalueinhrs;
@@ -52,5 +56,5 @@ void NotificationHandler::SetNotifications(const std::string& /*NotificationType
     n.smallIconColor[2] = 0.0f;
     n.smallIconColor[3] = 1.0f;
     n.largeIcon = "app_icon";
-    service->Schedule(n);
+    return n;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/component.hpp"
+#include "monetisation/retention/notification_service.hpp"
 
 class NotificationHandler : public host::Component {
 public:
@@ -29,4 +30,8 @@ public:
     // Runs when the object is created, after the designer has set the texts.
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The reminder the current fields describe, due Timervalueinhrs hours from now.
+    LocalNotification FromFields() const;
 };

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "host/log.hpp"
+#include "host/safe_file.hpp"
 
 namespace {
 std::unique_ptr<INotificationService> g_service;
@@ -37,7 +36,12 @@ void ScheduleFileNotificationService::Schedule(const LocalNotification& notifica
     Write();
 }
 
-void ScheduleFileNotificationService::Write() const {
+void ScheduleFileNotificationService::ReplaceAll(const std::vector<LocalNotification>& notifications) {
+    scheduled_ = notifications;
+    Write();
+}
+
+void ScheduleFileNotificationService::Write() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LocalNotification& n : scheduled_) {
         list.push_back({{"id", n.id},
@@ -55,18 +59,10 @@ void ScheduleFileNotificationService::Write() const {
     }
     const std::string text =
         nlohmann::ordered_json{{"notifications", std::move(list)}}.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            host::Log::Error("Notifications: could not write the schedule " + temporary.string());
-            return;
-        }
+    if (std::optional<std::string> failure = host::safe_file::Replace(file_, text)) {
+        if (!failing_) host::Log::Error("Notifications: the schedule " + file_.string() + " was not replaced: " + *failure);
+        failing_ = true;
+        return;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file_, ec);
-    if (ec) host::Log::Error("Notifications: could not replace the schedule " + file_.string() + ": " + ec.message());
+    failing_ = false;
 }

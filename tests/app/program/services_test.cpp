@@ -1,5 +1,5 @@
-// The data-folder services of the program: the crash report left by an earlier run is announced
-// once, and the game's own events reach the analytics file.
+// The data-folder services of the program: the crash report that an earlier run's crash recorded is
+// announced once, and the game's own events reach the analytics file.
 
 #include "app/program/services.hpp"
 
@@ -22,13 +22,16 @@ namespace {
 TEST(AppServices, AnEarlierCrashReportIsAnnouncedOnceAndTheGamesEventsAreLogged) {
     host::testing::TempDir dir;
     host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
+    // The crash of the last run wrote its report and named it in the record; a report-like file of
+    // a later name that no crash wrote is not taken for one.
     std::ofstream(dir.path() / "crash-20261224T100000Z.txt") << "report";
+    std::ofstream(dir.path() / "pending-crash-reports.txt") << "crash-20261224T100000Z.txt\n";
+    std::ofstream(dir.path() / "crash-20991231T000000Z.txt") << "planted";
 
     std::ostringstream first;
     app_services::Start(dir.path(), first);
-    EXPECT_NE(first.str().find("crash report was saved to " + (dir.path() / "crash-20261224T100000Z.txt").string()),
-              std::string::npos)
-        << first.str();
+    EXPECT_EQ(first.str(), "twinlink: the game stopped unexpectedly last time; a crash report was saved to " +
+                               (dir.path() / "crash-20261224T100000Z.txt").string() + "\n");
     {
         host::Engine engine{std::make_unique<host::NullBackend>()};
         app_services::BuildStartupObjects();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,37 @@ TEST_F(AnalyticsTest, AFailedStartUpCheckLeavesAnalyticsOffForTheRun) {
     EXPECT_TRUE(log.Contains(host::LogLevel::Error, "UnavailablePermission"));
     c->LogAnalyticsEvent(AnalyticsController::kGameOver, "score", "10");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The event file stops growing at its documented size: the full file is kept once as
+// analytics.jsonl.1 and a fresh one begun, every line whole, the newest events always kept.
+TEST_F(AnalyticsTest, TheEventFileIsRotatedAtItsSizeWithOneOldFileKept) {
+    const auto file = dir.path() / LocalAnalyticsService::kFileName;
+    const auto old = dir.path() / "analytics.jsonl.1";
+    constexpr std::uintmax_t kLimit = 1024 * 1024;
+    AnalyticsController* c = StartWith(file);
+    ASSERT_TRUE(c->IsAnalyticsInitialized.load());
+    const std::string padding(4000, 'x');
+    int logged = 0;
+    // Three file-fulls of events: the file rotates twice.
+    while (logged < 3 * static_cast<int>(kLimit / padding.size()) + 10)
+        c->LogAnalyticsEvent(AnalyticsController::kLevelComplete, "level", std::to_string(logged++) + padding);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"analytics.jsonl", "analytics.jsonl.1"}));
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    ASSERT_TRUE(std::filesystem::exists(old));
+    EXPECT_LE(std::filesystem::file_size(old), kLimit);
+    EXPECT_GT(std::filesystem::file_size(old), kLimit - padding.size() - 200);
+    // The old file's events run straight into the current file's, ending with the last one.
+    std::vector<nlohmann::json> lines = ReadLines(old);
+    const std::vector<nlohmann::json> current = ReadLines(file);
+    lines.insert(lines.end(), current.begin(), current.end());
+    ASSERT_FALSE(lines.empty());
+    const int first = std::stoi(lines.front()["parameters"]["level"].get<std::string>());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(std::stoi(lines[i]["parameters"]["level"].get<std::string>()), first + static_cast<int>(i));
+    EXPECT_EQ(first + static_cast<int>(lines.size()), logged);
 }
 
 TEST_F(AnalyticsTest, WithoutAServiceNothingIsLogged) {

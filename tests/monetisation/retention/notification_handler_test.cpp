@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "host/engine.hpp"
+#include "host/log.hpp"
 #include "host/game_object.hpp"
 #include "host/null_backend.hpp"
 #include "host/wall_clock.hpp"
@@ -77,6 +85,66 @@ TEST_F(NotificationTest, AnEmptyListCancelsEverythingAndExtraTextsAreSkipped) {
     EXPECT_TRUE(StartWith({})["notifications"].empty());
     std::vector<std::string> many(20, "again");
     EXPECT_EQ(StartWith(many)["notifications"].size(), 14u);
+}
+
+// Every schedule file that was put in place in `dir` since `watch` began (moved or written there).
+std::vector<std::string> Replacements(int watch) {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0) names.emplace_back(event->name);
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
+}
+
+// A start replaces the schedule once, with the whole new schedule: never an empty list first, nor
+// once per reminder.
+TEST_F(NotificationTest, AStartReplacesTheScheduleOnceWhole) {
+    StartWith({"a", "b"});
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    EXPECT_EQ(StartWith({"one", "two", "three", "four"})["notifications"].size(), 4u);
+    std::vector<std::string> placed;
+    for (const std::string& name : Replacements(watch))
+        if (name == ScheduleFileNotificationService::kFileName) placed.push_back(name);
+    close(watch);
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+// A schedule that cannot be written (the disk full) leaves the last one as it was and no temporary
+// file behind, and says so once.
+TEST_F(NotificationTest, AFullDiskKeepsTheLastScheduleLeavesNoTemporaryAndSaysSoOnce) {
+    StartWith({"a"});
+    std::ifstream in(file);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(before.empty());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Files of this process may not grow past 100 bytes: each write beyond fails as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, 100};
+        setrlimit(RLIMIT_FSIZE, &small);
+        host::LogCapture log;
+        StartWith({"one", "two", "three", "four"});
+        int errors = 0;
+        for (const auto& line : log.lines()) errors += line.level >= host::LogLevel::Error;
+        _exit(errors == 1 ? 0 : 10 + errors);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "error lines: " << WEXITSTATUS(status) - 10;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, std::set<std::string>{ScheduleFileNotificationService::kFileName});
+    std::ifstream after(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), before);
 }
 
 }  // namespace
