@@ -4,8 +4,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
+PORT ?= 8080
 
-.PHONY: all help deps deps-run deps-package build build-debug test test-release test-debug bench run install uninstall package fuzz fuzz-build soak clean
+.PHONY: all help deps deps-run deps-package deps-web build build-debug test test-release test-debug test-web bench run install uninstall package fuzz fuzz-build soak web web-serve clean
 
 all: build
 
@@ -15,7 +16,10 @@ help:
 	@echo "  make install PREFIX=DIR install the game into DIR (default /usr/local): bin/, share/twinlink/, desktop entry, icons, man pages"
 	@echo "  make uninstall PREFIX=DIR  remove what make install put into DIR (the files and the folders it made)"
 	@echo "  make package            build the Debian packages (build-package/package/: twinlink, twinlink-cli, twinlink-dbgsym)"
-	@echo "  make test               release build and sanitizer build, every test in both, the fuzz targets built (what CI runs)"
+	@echo "  make test               release build and sanitizer build, every test in both, the fuzz targets built, then the browser test (what CI runs)"
+	@echo "  make web                the game for the browser (WebAssembly) in build-web/web/"
+	@echo "  make web-serve          build it and serve it on http://127.0.0.1:PORT/ (PORT=$(PORT))"
+	@echo "  make test-web           the browser test alone: the web build in headless Chromium, as a phone"
 	@echo "  make build              release build of everything (build/)"
 	@echo "  make build-debug        AddressSanitizer/UBSan build (build-debug/)"
 	@echo "  make bench              build and run the Google Benchmark programs"
@@ -24,17 +28,21 @@ help:
 	@echo "  make soak               random play of the sanitizer build for SOAK_SECONDS ($(SOAK_SECONDS)), memory required flat"
 	@echo "  make deps               install the development packages (scripts/install-deps)"
 	@echo "  make deps-run           install only the packages building and playing need (scripts/install-deps --run)"
+	@echo "  make deps-web           install what the web build needs and build its libraries once (scripts/install-deps --web)"
 	@echo "  make clean              remove the build folders"
 	@echo "Variables: JOBS=$(JOBS) (parallel jobs), PREFIX=$(PREFIX), FUZZ_SECONDS=$(FUZZ_SECONDS), FUZZ_JOBS=$(FUZZ_JOBS), SOAK_SECONDS, SOAK_SEED"
 
 deps:
-	./scripts/install-deps
+	JOBS=$(JOBS) ./scripts/install-deps
 
 deps-run:
 	./scripts/install-deps --run
 
 deps-package:
 	./scripts/install-deps --package
+
+deps-web:
+	JOBS=$(JOBS) ./scripts/install-deps --web
 
 build: deps
 	cmake --preset release
@@ -51,8 +59,22 @@ test-debug: build-debug
 	ctest --preset debug --no-tests=error
 
 # The fuzz targets built (not run), so that they keep building; the release build and the
-# sanitizer build, both with every test (the sanitizer build's test summary closes the output).
-test: fuzz-build test-release test-debug
+# sanitizer build, both with every test; then the web build (only the game) and its browser test
+# (whose test runner's summary closes the output).
+test: fuzz-build test-release test-debug test-web
+
+# The game for the browser: build-web/web/ (cmake/TwinlinkWeb.cmake). The libraries it links are
+# built once by scripts/build-web-libs and kept outside the work tree.
+web: deps-web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+web-serve: web
+	./scripts/web-serve build-web/web $(PORT)
+
+# The web build in Debian's Chromium as a phone would run it (tests/web/browser_test.js).
+test-web: web
+	./scripts/run-browser-test build-web/web
 
 bench: build
 	./scripts/run-benchmarks build
@@ -103,4 +125,4 @@ soak: build-debug
 	./scripts/run-soak build-debug $(SOAK_SECONDS) $(SOAK_SEED)
 
 clean:
-	rm -rf build build-debug build-ci build-fuzz build-package
+	rm -rf build build-debug build-ci build-fuzz build-package build-web

@@ -34,8 +34,9 @@ target_link_options(twinlink PRIVATE
     -sEXIT_RUNTIME=0
     -lidbfs.js
     "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,ccall"
-    # SDL's audio resumes the browser's audio context on the first touch through these.
-    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+    # SDL's audio resumes the browser's audio context on the first touch through these (a
+    # file: the names' $ would not pass a build tool's command line unharmed).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TWINLINK_WEB_SOURCE}/library-functions.json"
     $<$<CONFIG:Release>:-O3>)
 foreach(asset IN LISTS TWINLINK_ASSET_FILES)
     set_property(TARGET twinlink APPEND PROPERTY LINK_DEPENDS ${asset})

@@ -6,7 +6,9 @@ if(TWINLINK_WITH_SDL AND (NOT CMAKE_CROSSCOMPILING OR EMSCRIPTEN))
     add_executable(twinlink-icons ${CMAKE_CURRENT_LIST_DIR}/twinlink_icons.cpp)
     target_link_libraries(twinlink-icons PRIVATE twinlink_app twinlink_sdl_libraries)
     if(EMSCRIPTEN)
-        target_link_options(twinlink-icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
+        # Compiled at once, not fetched: Node.js 18 and later have a fetch() that takes no file names.
+        target_link_options(twinlink-icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+                            -sWASM_ASYNC_COMPILATION=0)
     endif()
     set_target_properties(twinlink-icons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 

@@ -10,7 +10,7 @@
 //   - the browser's back (Android's back button) is the game's back key, without leaving;
 //   - a service worker keeps the files for offline play.
 // Query: ?script=URL plays a script of the headless script language (URL relative to the page),
-// ?seed=N seeds the game's random generator. A script's `dump -` is a line of JSON on the
+// ?seed=N seeds the game's random generator, ?verbose logs everything (the console). A script's `dump -` is a line of JSON on the
 // console, `screenshot FILE` a PNG the page keeps in window.twinlinkScreenshots[FILE] (base64).
 'use strict';
 (function () {
@@ -24,6 +24,10 @@
   const loadingText = document.getElementById('loading-text');
 
   window.twinlinkScreenshots = {};
+  // For a test that plays by touch: the game's answer to a question (twinlink_page_query in
+  // host/web_page.hpp): 'dump', 'pair', 'cell ROW COL' or a control's name.
+  window.twinlinkQuery = (question) =>
+    started ? JSON.parse(Module.ccall('twinlink_page_query', 'string', ['string'], [question])) : { error: 'not started' };
   // 'loading', 'running', 'busy' (open in another tab), 'failed', 'closed'; the script's
   // progress in document.body.dataset.script: 'running', 'done', 'failed'.
   function setState(state) { document.body.dataset.state = state; }
@@ -55,12 +59,14 @@
 
   // --- The data folder in IndexedDB. -------------------------------------------------------------
   let syncing = false, syncAgain = false, started = false;
+  window.twinlinkSyncs = 0;  // writes to IndexedDB finished
   function syncData() {
     if (!started) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     Module.FS.syncfs(false, (error) => {
       syncing = false;
+      window.twinlinkSyncs++;
       if (error) console.error('Twinlink: the saved game could not be written to the browser\'s storage: ' + error);
       if (syncAgain) { syncAgain = false; syncData(); }
     });
@@ -101,6 +107,7 @@
     const seed = params.get('seed');
     if (seed !== null) args.push('--seed', seed);
     if (params.has('script')) args.push('--script', SCRIPT_FILE);
+    if (params.has('verbose')) args.push('--verbose');
     return args;
   }
 
@@ -150,7 +157,10 @@
       twinlinkPage: {
         syncData: syncData,
         // The game has made its art and sounds: the first frame follows.
-        ready: () => { loading.hidden = true; },
+        ready: () => {
+          loading.hidden = true;
+          document.body.dataset.ready = String(Math.round(performance.now()));
+        },
         progress: (fraction) => setProgress(0.9 + 0.1 * fraction, 'Preparing the game…'),
         screenshot: (path) => {
           const bytes = Module.FS.readFile(path);

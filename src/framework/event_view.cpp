@@ -1,10 +1,12 @@
 #include "framework/event_view.hpp"
 
 #include <charconv>
+#include <type_traits>
 #include <cstdint>
 #include <string_view>
 
 #include "framework/delegate.hpp"
+#include "host/cxx_compat.hpp"
 #include "host/log.hpp"
 #include "host/ui/text.hpp"
 
@@ -16,9 +18,13 @@ template <class T>
 std::optional<std::string> NumberText(const std::any& data) {
     const T* v = std::any_cast<T>(&data);
     if (v == nullptr) return std::nullopt;
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, *v);
-    return std::string(buffer, result.ptr);
+    if constexpr (std::is_floating_point_v<T>) {
+        return host::ShortestText(*v);
+    } else {
+        char buffer[64];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, *v);
+        return std::string(buffer, result.ptr);
+    }
 }
 
 template <class... T>

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "host/audio.hpp"
+#include "host/cxx_compat.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/math.hpp"
@@ -13,9 +14,7 @@ namespace Kelvra::Core {
 namespace {
 // The shortest text that reads back as the same float: 0.5, 1, 0.25.
 std::string FloatText(float v) {
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, result.ptr);
+    return host::ShortestText(v);
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "host/cached_prefs_store.hpp"
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace host {
 
@@ -10,7 +11,11 @@ bool SamePrefValue(const PrefValue& a, const PrefValue& b) {
         return false;
     }
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        // Bit for bit: NaN equals itself and -0 differs from 0.
+        std::uint32_t x = 0, y = 0;
+        std::memcpy(&x, fa, sizeof x);
+        std::memcpy(&y, &std::get<float>(b), sizeof y);
+        return x == y;
     }
     return a == b;
 }

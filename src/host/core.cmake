@@ -2,10 +2,13 @@
 # log, random and platform services.
 target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio_clip.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/background_work.cpp
     ${CMAKE_CURRENT_LIST_DIR}/component.cpp
     ${CMAKE_CURRENT_LIST_DIR}/crash_report.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cxx_compat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine_hooks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_loop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_object.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hinge_joint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/invoke_system.cpp
@@ -20,5 +23,6 @@ target_sources(twinlink_host PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/time.cpp
     ${CMAKE_CURRENT_LIST_DIR}/transform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wall_clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/web_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tween.cpp
 )

@@ -1,6 +1,8 @@
 #include "host/crash_report.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <execinfo.h>
+#endif
 #include <fcntl.h>
 #include <link.h>
 #include <signal.h>
@@ -128,9 +130,13 @@ void WriteReport(int fd, const char* what) {
     WriteAll(fd, "\nWhat happened:\n");
     WriteAll(fd, what);
     WriteAll(fd, "\n\nStack trace:\n");
+#ifndef __EMSCRIPTEN__
     void* frames[64];
     const int depth = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, depth, fd);
+#else
+    WriteAll(fd, "(not available in the browser)\n");
+#endif
     WriteAll(fd, "\nLast log lines:\n");
     Log::WriteRecentLines(fd);
 }
@@ -276,6 +282,13 @@ std::string CrashReports::ProgramBuildId() {
 void CrashReports::SetProgramVersion(std::string_view version) { ProgramVersion() = std::string(version); }
 
 void CrashReports::Install(const std::filesystem::path& dataDir) {
+#ifdef __EMSCRIPTEN__
+    // The browser has no signals to catch: a crash aborts the page's WebAssembly and the error,
+    // with its stack, reaches the browser's console. No crash-*.txt is written there.
+    (void)dataDir;
+    Log::Debug("Crash reports: the browser's console shows errors; no report files in the browser");
+    return;
+#endif
     CrashState& s = State();
     if (s.installed.load()) Uninstall();
     const std::string folder = dataDir.string();

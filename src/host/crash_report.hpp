@@ -21,6 +21,8 @@ public:
     // raised again, so the process ends as it would have (and a sanitizer still reports it). A
     // fatal report is named in the record (kPendingFileName) for the next start to announce; when
     // none can be written, standard error says so and why.
+    // In the browser (the web build) there is nothing to install: errors reach the browser's
+    // console and no report file is written.
     static void Install(const std::filesystem::path& dataDir);
     // The version line the reports carry ("twinlink 0.1.0"); set before Install.
     static void SetProgramVersion(std::string_view version);

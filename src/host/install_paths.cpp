@@ -5,6 +5,10 @@ namespace host {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> ProgramDirectory() {
+#ifdef __EMSCRIPTEN__
+    // The page's preloaded files: /app/assets and /app/fonts (cmake/TwinlinkWeb.cmake).
+    return fs::path("/app");
+#endif
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec || self.empty()) return std::nullopt;

@@ -11,7 +11,8 @@
 
 namespace host {
 
-// The folder of the running program, when the system says (Linux: /proc/self/exe).
+// The folder of the running program, when the system says (Linux: /proc/self/exe; in the
+// browser, /app, where the page's preloaded data assets and fonts are).
 std::optional<std::filesystem::path> ProgramDirectory();
 
 // The data folder for a program in `programDirectory`, tried in the order above; none when

@@ -1,7 +1,11 @@
 #include "host/platform.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 #include <atomic>
 #include <cctype>
@@ -90,6 +94,10 @@ bool NetworkForcedOffline() { return g_forcedOffline.load(); }
 
 bool DesktopPlatform::InternetReachable() const {
     if (NetworkForcedOffline()) return false;
+#ifdef __EMSCRIPTEN__
+    // The browser knows: navigator.onLine is false when the device has no network at all.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool reachable = false;
@@ -100,6 +108,7 @@ bool DesktopPlatform::InternetReachable() const {
     }
     freeifaddrs(list);
     return reachable;
+#endif
 }
 
 void DesktopPlatform::SetFullScreen(bool fullScreen) {

@@ -3,6 +3,7 @@
 #include "host/log.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/sqlite_prefs_store.hpp"
+#include "host/web_page.hpp"
 
 namespace host {
 namespace {
@@ -47,7 +48,10 @@ void Prefs::DeleteAll() {
     Store().DeleteAll();
 }
 bool Prefs::Save() {
-    return Store().Save();
+    const bool saved = Store().Save();
+    // In the browser the data folder reaches the device's storage only when written through.
+    if (saved) web_page::SyncData();
+    return saved;
 }
 
 void Prefs::SetStore(std::unique_ptr<IPrefsStore> store) {

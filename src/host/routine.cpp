@@ -58,7 +58,7 @@ bool Suspend(RoutineCoroutine h, WaitKind kind) {
 }
 }  // namespace
 
-std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(RoutineCoroutine h) const noexcept {
+coro::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(RoutineCoroutine h) const noexcept {
     RoutinePromise& p = h.promise();
     if (p.continuation) {
         if (p.task) p.task->leaf = RoutineCoroutine::from_address(p.continuation.address());
@@ -74,7 +74,7 @@ std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(RoutineCorou
             CrashReports::ReportUnhandled("Routine ended with an error");
         }
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 WaitUntil RoutinePromise::await_transform(const TweenRef& tween) {
@@ -139,9 +139,9 @@ Routine::~Routine() {
 
 bool Routine::await_ready() const noexcept { return !h_ || h_.done(); }
 
-std::coroutine_handle<> Routine::await_suspend(detail::RoutineCoroutine parent) {
+coro::coroutine_handle<> Routine::await_suspend(detail::RoutineCoroutine parent) {
     RoutineTask* task = parent.promise().task;
-    if (task && task->stopped) return std::noop_coroutine();
+    if (task && task->stopped) return coro::noop_coroutine();
     h_.promise().task = task;
     h_.promise().continuation = parent;
     if (task) task->leaf = h_;

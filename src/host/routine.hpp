@@ -31,7 +31,7 @@
 // ends; the error is written to the log. RoutineRunner::Shared() runs routines owned by nobody;
 // they live until they end or the engine goes away.
 
-#include <coroutine>
+#include "host/cxx_compat.hpp"
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -49,7 +49,7 @@ class RoutineHandle;
 namespace detail {
 struct RoutineTask;
 struct RoutinePromise;
-using RoutineCoroutine = std::coroutine_handle<RoutinePromise>;
+using RoutineCoroutine = coro::coroutine_handle<RoutinePromise>;
 }  // namespace detail
 
 struct NextFrame {
@@ -111,7 +111,7 @@ public:
     // Awaiting a routine runs it nested: its first step at once, the awaiting routine
     // continuing right after it ends (in the same frame).
     bool await_ready() const noexcept;
-    std::coroutine_handle<> await_suspend(detail::RoutineCoroutine parent);
+    coro::coroutine_handle<> await_suspend(detail::RoutineCoroutine parent);
     void await_resume();
 
 private:
@@ -145,14 +145,14 @@ namespace detail {
 
 struct RoutinePromise {
     RoutineTask* task = nullptr;           // the started routine this coroutine runs under
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, when nested
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, when nested
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(RoutineCoroutine::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(RoutineCoroutine h) const noexcept;
+        coro::coroutine_handle<> await_suspend(RoutineCoroutine h) const noexcept;
         void await_resume() const noexcept {}
     };
     FinalAwaiter final_suspend() const noexcept { return {}; }

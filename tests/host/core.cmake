@@ -2,6 +2,7 @@
 twinlink_add_test(host_core_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/crash_report_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/cxx_compat_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/engine_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/install_paths_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/log_random_test.cpp

@@ -14,6 +14,7 @@
 #include "app/generated/tile_art.hpp"
 #include "app/generated/ui_art.hpp"
 #include "host/audio_clip.hpp"
+#include "host/background_work.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"
 #include "host/render/textures.hpp"
@@ -54,69 +55,115 @@ std::future<std::vector<SynthClip>> StartSounds() {
     return std::async(std::launch::async, [] { return SynthesiseAll(kSampleRate); });
 }
 
-std::shared_ptr<const Generated> Build(const ArtOptions& options) {
-    auto out = std::make_shared<Generated>();
-    // The sounds owe nothing to the art: they are made on other threads meanwhile (started
-    // early by StartSoundSynthesis, else here).
-    std::future<std::vector<SynthClip>> sounds;
-    if (options.sounds) {
-        std::lock_guard lock(EarlySoundsMutex());
-        sounds = EarlySounds().valid() ? std::move(EarlySounds()) : StartSounds();
-    }
-    // The interface art owes nothing to the tile faces either (and is the larger part): drawn on
-    // a thread of its own while this one makes the faces. The atlas takes it after them, as before.
-    std::future<std::vector<NamedImage>> uiArt = std::async(std::launch::async, [] { return UiArt(); });
+// The making of everything, in steps on up to four lanes that share nothing until Collect:
+// the tile faces, the interface art (the larger part), the sound effects and the music (threads
+// of their own where there are threads; in the browser, slices between frames:
+// host/background_work.hpp). Collect packs the atlas, faces first, as one step.
+struct Job {
+    std::shared_ptr<Generated> out = std::make_shared<Generated>();
     AtlasBuilder atlas;
-    const std::vector<RgbaImage> symbols = SymbolFaces();
-
-    // Emoji themes: every glyph in one pass over the font, then split per theme.
+    std::vector<NamedImage> uiArt;
+    std::vector<RgbaImage> symbols;
     std::vector<std::vector<RgbaImage>> emojiFaces;
-    if (options.emoji) {
-        std::vector<char32_t> codePoints;
-        for (const EmojiThemeSpec& t : EmojiThemes()) codePoints.insert(codePoints.end(), t.codePoints.begin(), t.codePoints.end());
-        std::vector<RgbaImage> glyphs;
-        const std::string font = options.emojiFontPath.empty() ? DefaultEmojiFontPath() : options.emojiFontPath;
-        if (LoadEmojiGlyphs(font, codePoints, glyphs, out->emojiProblem)) {
-            out->emoji = true;
-            for (std::size_t t = 0; t < EmojiThemes().size(); ++t) {
-                const auto first = glyphs.begin() + static_cast<std::ptrdiff_t>(t * (kFaceCount - 1));
-                emojiFaces.push_back(EmojiFaces(std::vector<RgbaImage>(first, first + (kFaceCount - 1))));
-            }
-        }
-    } else {
-        out->emojiProblem = "colour emoji switched off";
-    }
-    for (std::size_t t = 0; t < EmojiThemes().size(); ++t) {
-        const std::vector<RgbaImage>& faces = out->emoji ? emojiFaces[t] : symbols;
-        for (int f = 0; f < kFaceCount; ++f) atlas.Add(TileFacePath(EmojiThemes()[t].key, f), faces[f]);
-    }
-    for (int f = 0; f < kFaceCount; ++f) atlas.Add(TileFacePath(kSymbolsKey, f), symbols[f]);
-    atlas.Add("tiles/backing", TileBacking());
-    atlas.Add("tiles/selection", SelectionMarker());
-    atlas.Add("tiles/hint", HintMarker());
-    atlas.Add("tiles/cursor", CursorMarker());
-    for (NamedImage& ui : uiArt.get()) atlas.Add(std::move(ui.path), std::move(ui.image));
-    atlas.Build();
-    out->pages = atlas.pages();
-    out->entries = atlas.entries();
+    std::vector<SynthClip> clips;
+    // The sounds StartSoundSynthesis made, when this job takes them instead of its own lanes.
+    std::future<std::vector<SynthClip>> earlySounds;
+    host::WorkLanes lanes;
+};
 
-    if (options.sounds) {
-        for (SynthClip& clip : sounds.get())
-            out->clips.emplace_back("sounds/" + clip.name, host::MakeAudioClip(clip.name, std::move(clip.samples), kSampleRate));
+std::unique_ptr<Job> StartJob(const ArtOptions& options) {
+    auto job = std::make_unique<Job>();
+    Job* j = job.get();
+    std::vector<host::WorkLanes::Step> art;
+    art.push_back([j] { j->symbols = SymbolFaces(); });
+    // Emoji themes: every glyph in one pass over the font, then split per theme.
+    if (options.emoji) {
+        art.push_back([j, fontPath = options.emojiFontPath] {
+            std::vector<char32_t> codePoints;
+            for (const EmojiThemeSpec& t : EmojiThemes())
+                codePoints.insert(codePoints.end(), t.codePoints.begin(), t.codePoints.end());
+            std::vector<RgbaImage> glyphs;
+            const std::string font = fontPath.empty() ? DefaultEmojiFontPath() : fontPath;
+            if (LoadEmojiGlyphs(font, codePoints, glyphs, j->out->emojiProblem)) {
+                j->out->emoji = true;
+                for (std::size_t t = 0; t < EmojiThemes().size(); ++t) {
+                    const auto first = glyphs.begin() + static_cast<std::ptrdiff_t>(t * (kFaceCount - 1));
+                    j->emojiFaces.push_back(EmojiFaces(std::vector<RgbaImage>(first, first + (kFaceCount - 1))));
+                }
+            }
+        });
+    } else {
+        j->out->emojiProblem = "colour emoji switched off";
     }
-    return out;
+    art.push_back([j] {
+        for (std::size_t t = 0; t < EmojiThemes().size(); ++t) {
+            const std::vector<RgbaImage>& faces = j->out->emoji ? j->emojiFaces[t] : j->symbols;
+            for (int f = 0; f < kFaceCount; ++f) j->atlas.Add(TileFacePath(EmojiThemes()[t].key, f), faces[f]);
+        }
+        for (int f = 0; f < kFaceCount; ++f) j->atlas.Add(TileFacePath(kSymbolsKey, f), j->symbols[f]);
+        j->atlas.Add("tiles/backing", TileBacking());
+        j->atlas.Add("tiles/selection", SelectionMarker());
+        j->atlas.Add("tiles/hint", HintMarker());
+        j->atlas.Add("tiles/cursor", CursorMarker());
+    });
+    j->lanes.AddLane(std::move(art));
+    j->lanes.AddLane({[j] { j->uiArt = UiArt(); }});
+    if (options.sounds) {
+        // The sounds owe nothing to the art: started early by StartSoundSynthesis (on threads
+        // of their own), else made here on lanes of their own.
+        {
+            std::lock_guard lock(EarlySoundsMutex());
+            if (EarlySounds().valid()) j->earlySounds = std::move(EarlySounds());
+        }
+        if (!j->earlySounds.valid()) {
+            SoundSteps sounds = SynthesisSteps(kSampleRate, j->clips);
+            j->lanes.AddLane(std::move(sounds.effects));
+            j->lanes.AddLane(std::move(sounds.music));
+        }
+    }
+    return job;
 }
 
+std::shared_ptr<const Generated> Collect(Job& job) {
+    for (NamedImage& ui : job.uiArt) job.atlas.Add(std::move(ui.path), std::move(ui.image));
+    job.uiArt.clear();
+    job.atlas.Build();
+    job.out->pages = job.atlas.pages();
+    job.out->entries = job.atlas.entries();
+    if (job.earlySounds.valid()) job.clips = job.earlySounds.get();
+    for (SynthClip& clip : job.clips)
+        job.out->clips.emplace_back("sounds/" + clip.name, host::MakeAudioClip(clip.name, std::move(clip.samples), kSampleRate));
+    job.clips.clear();
+    return job.out;
+}
+
+std::string KeyOf(const ArtOptions& options) {
+    return (options.emoji ? "emoji:" + options.emojiFontPath : std::string("no-emoji")) +
+           (options.sounds ? "|sounds" : "");
+}
+
+std::mutex g_mutex;
+// Made for later engines (keepForLaterEngines).
+std::map<std::string, std::shared_ptr<const Generated>> g_cache;
+// Made by PrepareArtAndSound and not registered yet; the job under way.
+std::map<std::string, std::shared_ptr<const Generated>> g_prepared;
+std::unique_ptr<Job> g_job;
+std::string g_jobKey;
+
 std::shared_ptr<const Generated> Generate(const ArtOptions& options) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const Generated>> cache;
-    const std::string key = (options.emoji ? "emoji:" + options.emojiFontPath : std::string("no-emoji")) +
-                            (options.sounds ? "|sounds" : "");
-    std::lock_guard lock(mutex);
-    auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    std::shared_ptr<const Generated> made = Build(options);
-    if (options.keepForLaterEngines) cache.emplace(key, made);
+    const std::string key = KeyOf(options);
+    std::lock_guard lock(g_mutex);
+    if (auto found = g_cache.find(key); found != g_cache.end()) return found->second;
+    std::shared_ptr<const Generated> made;
+    if (auto prepared = g_prepared.find(key); prepared != g_prepared.end()) {
+        made = prepared->second;
+        g_prepared.erase(prepared);
+    } else {
+        std::unique_ptr<Job> job = g_job && g_jobKey == key ? std::move(g_job) : StartJob(options);
+        job->lanes.Finish();
+        made = Collect(*job);
+    }
+    if (options.keepForLaterEngines) g_cache.emplace(key, made);
     return made;
 }
 
@@ -163,7 +210,29 @@ nlohmann::json ThemeResourceJson() {
     return {{"themes", std::move(themes)}};
 }
 
+bool PrepareArtAndSound(const ArtOptions& options, std::chrono::steady_clock::duration budget, double* progress) {
+    const std::string key = KeyOf(options);
+    std::lock_guard lock(g_mutex);
+    if (g_cache.count(key) || g_prepared.count(key)) {
+        if (progress) *progress = 1.0;
+        return true;
+    }
+    if (!g_job || g_jobKey != key) {
+        g_job = StartJob(options);
+        g_jobKey = key;
+    }
+    const bool done = g_job->lanes.Advance(budget);
+    if (progress) *progress = g_job->lanes.progress();
+    if (!done) return false;
+    g_prepared.emplace(key, Collect(*g_job));
+    g_job.reset();
+    return true;
+}
+
 void StartSoundSynthesis() {
+    // Without threads (the browser) there is nothing to start early: PrepareArtAndSound makes
+    // the sounds in slices with the art.
+    if constexpr (!host::kHasThreads) return;
     static std::once_flag once;
     std::call_once(once, [] {
         std::lock_guard lock(EarlySoundsMutex());

@@ -42,6 +42,7 @@
 //   rising steps) sounds/coins sounds/levelComplete sounds/lose sounds/win
 //   sounds/music (a seamless loop: play it with loop on)
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,14 @@ ArtReport RegisterArtAndSound(host::Engine& engine, const ArtOptions& options = 
 // generation; a program calls this first thing, so the music is made while the window opens and
 // the art is drawn, and the home screen does not wait for it.
 void StartSoundSynthesis();
+
+// Makes the art and sounds for `options` a slice at a time, about `budget` of work a call (at
+// least one step), all on the calling thread; true once everything is made, and RegisterArtAndSound
+// with the same options then only uploads it. `progress` receives the share done, 0 to 1. The
+// browser's frame loop calls this at start-up, so that the page keeps drawing meanwhile; the
+// desktop makes everything inside RegisterArtAndSound, on threads.
+bool PrepareArtAndSound(const ArtOptions& options, std::chrono::steady_clock::duration budget,
+                        double* progress = nullptr);
 
 // The themes in list order: path key ("fruit") and display name ("Fruit").
 struct ThemeInfo {

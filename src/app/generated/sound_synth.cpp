@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
+
+#include "host/background_work.hpp"
 
 namespace app::generated {
 
@@ -203,15 +206,17 @@ std::vector<float> SynthWin(int rate) {
     return s;
 }
 
-std::vector<float> SynthMusic(int rate) {
-    // 72 beats a minute, two sections of eight bars of four beats, a chord every two bars. The
-    // first section settles on C; the second climbs D minor, E minor, F, G seventh and leads
-    // back into the first. Notes that ring past the end continue from the start, so the end
-    // runs seamlessly into the start.
-    constexpr double beat = 60.0 / 72.0;
-    constexpr int sectionBeats = 32;
-    constexpr int beats = 2 * sectionBeats;
-    std::vector<float> s(static_cast<std::size_t>(std::lround(beats * beat * rate)), 0.0f);
+namespace {
+
+// The music's score: 72 beats a minute, two sections of eight bars of four beats, a chord every
+// two bars. The first section settles on C; the second climbs D minor, E minor, F, G seventh and
+// leads back into the first. Notes that ring past the end continue from the start, so the end
+// runs seamlessly into the start.
+constexpr double beat = 60.0 / 72.0;
+constexpr int sectionBeats = 32;
+constexpr int beats = 2 * sectionBeats;
+
+struct MusicScore {
     const Wave pad{{1, 1.0f}, {2, 0.12f}, {3, 0.03f}};
     const Wave pluck{{1, 1.0f}, {2, 0.3f}, {3, 0.1f}, {4, 0.04f}};
     const Wave bass{{1, 1.0f}, {2, 0.25f}};
@@ -248,42 +253,90 @@ std::vector<float> SynthMusic(int rate) {
          {{0, A5}, {3, F5}, {6, D5}, {8, B5}, {11, G5}, {14, E5}, {16, C6}, {19, A5}, {22, E5}, {24, D6},
           {26, B5}, {28, G5}, {30, F5}}},
     };
+};
+
+const MusicScore& Score() {
+    static const MusicScore score;
+    return score;
+}
+
+std::vector<float> MusicBuffer(int rate) {
+    return std::vector<float>(static_cast<std::size_t>(std::lround(beats * beat * rate)), 0.0f);
+}
+
+// Chord `c` (0 to 3) of section `part` (0 or 1): its pad, bass and arpeggio.
+void AddMusicChord(std::vector<float>& s, int rate, int part, int c) {
+    const MusicScore& m = Score();
+    const MusicScore::Section& sec = m.sections[part];
+    const double start = part * sectionBeats * beat + c * 8 * beat;
+    const MusicScore::Chord& ch = sec.chords[c];
+    for (int t : ch.tones) Add(s, rate, {start, 8 * beat + 1.6, Midi(t), 0.07f}, m.pad, {1.4, 0.0, 1.8}, true);
+    for (int b = 0; b < 8; b += 2)
+        Add(s, rate, {start + b * beat, 2 * beat + 0.3, Midi(ch.root), 0.17f}, m.bass, {0.02, 0.9, 0.4}, true);
+    for (int e = 0; e < 16; ++e) {
+        if (sec.pattern[e] < 0) continue;
+        Add(s, rate, {start + e * beat / 2, 1.3, Midi(ch.tones[sec.pattern[e]] + 12), 0.085f}, m.pluck,
+            {0.004, 0.32, 0.3}, true);
+    }
+}
+
+// A few slow bell notes on top of section `part`.
+void AddMusicBells(std::vector<float>& s, int rate, int part) {
+    const MusicScore& m = Score();
+    const double sectionStart = part * sectionBeats * beat;
+    for (const MusicScore::Bell& b : m.sections[part].bells)
+        Add(s, rate, {sectionStart + b.beat * beat, 2.4, Midi(b.note), 0.06f}, m.bell, {0.01, 0.8, 0.6}, true);
+}
+
+}  // namespace
+
+std::vector<float> SynthMusic(int rate) {
+    std::vector<float> s = MusicBuffer(rate);
     for (int part = 0; part < 2; ++part) {
-        const Section& sec = sections[part];
-        const double sectionStart = part * sectionBeats * beat;
-        for (int c = 0; c < 4; ++c) {
-            const double start = sectionStart + c * 8 * beat;
-            const Chord& ch = sec.chords[c];
-            for (int t : ch.tones) Add(s, rate, {start, 8 * beat + 1.6, Midi(t), 0.07f}, pad, {1.4, 0.0, 1.8}, true);
-            for (int b = 0; b < 8; b += 2)
-                Add(s, rate, {start + b * beat, 2 * beat + 0.3, Midi(ch.root), 0.17f}, bass, {0.02, 0.9, 0.4}, true);
-            for (int e = 0; e < 16; ++e) {
-                if (sec.pattern[e] < 0) continue;
-                Add(s, rate, {start + e * beat / 2, 1.3, Midi(ch.tones[sec.pattern[e]] + 12), 0.085f}, pluck,
-                    {0.004, 0.32, 0.3}, true);
-            }
-        }
-        // A few slow bell notes on top.
-        for (const Bell& m : sec.bells)
-            Add(s, rate, {sectionStart + m.beat * beat, 2.4, Midi(m.note), 0.06f}, bell, {0.01, 0.8, 0.6}, true);
+        for (int c = 0; c < 4; ++c) AddMusicChord(s, rate, part, c);
+        AddMusicBells(s, rate, part);
     }
     Normalise(s, kMusicPeak);
     return s;
 }
 
-std::vector<SynthClip> SynthesiseAll(int rate) {
-    // The music is most of the work: it is made on a thread of its own beside the effects.
-    std::future<std::vector<float>> music = std::async(std::launch::async, [rate] { return SynthMusic(rate); });
-    std::vector<SynthClip> clips;
-    clips.push_back({"click", SynthClick(rate)});
-    clips.push_back({"getScore", SynthGetScore(rate)});
+SoundSteps SynthesisSteps(int rate, std::vector<SynthClip>& out) {
+    out.clear();
+    SoundSteps steps;
+    auto effect = [&](std::string name, std::function<std::vector<float>()> make) {
+        out.push_back({std::move(name), {}});
+        const std::size_t slot = out.size() - 1;
+        steps.effects.push_back([&out, slot, make = std::move(make)] { out[slot].samples = make(); });
+    };
+    effect("click", [rate] { return SynthClick(rate); });
+    effect("getScore", [rate] { return SynthGetScore(rate); });
     for (std::size_t step = 1; step < kScoreSteps.size(); ++step)
-        clips.push_back({"getScore" + std::to_string(step), SynthGetScore(rate, kScoreSteps[step])});
-    clips.push_back({"coins", SynthCoins(rate)});
-    clips.push_back({"levelComplete", SynthLevelComplete(rate)});
-    clips.push_back({"lose", SynthLose(rate)});
-    clips.push_back({"win", SynthWin(rate)});
-    clips.push_back({"music", music.get(), true});
+        effect("getScore" + std::to_string(step), [rate, step] { return SynthGetScore(rate, kScoreSteps[step]); });
+    effect("coins", [rate] { return SynthCoins(rate); });
+    effect("levelComplete", [rate] { return SynthLevelComplete(rate); });
+    effect("lose", [rate] { return SynthLose(rate); });
+    effect("win", [rate] { return SynthWin(rate); });
+    // The music is most of the work: a step a chord, then the bells, then its level.
+    out.push_back({"music", {}, true});
+    const std::size_t music = out.size() - 1;
+    steps.music.push_back([&out, music, rate] { out[music].samples = MusicBuffer(rate); });
+    for (int part = 0; part < 2; ++part) {
+        for (int c = 0; c < 4; ++c)
+            steps.music.push_back([&out, music, rate, part, c] { AddMusicChord(out[music].samples, rate, part, c); });
+        steps.music.push_back([&out, music, rate, part] { AddMusicBells(out[music].samples, rate, part); });
+    }
+    steps.music.push_back([&out, music] { Normalise(out[music].samples, kMusicPeak); });
+    return steps;
+}
+
+std::vector<SynthClip> SynthesiseAll(int rate) {
+    // The effects and the music on lanes of their own (threads, where there are threads).
+    std::vector<SynthClip> clips;
+    SoundSteps steps = SynthesisSteps(rate, clips);
+    host::WorkLanes lanes;
+    lanes.AddLane(std::move(steps.effects));
+    lanes.AddLane(std::move(steps.music));
+    lanes.Finish();
     return clips;
 }
 

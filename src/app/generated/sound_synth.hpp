@@ -9,6 +9,7 @@
 // end runs seamlessly into its start.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,15 @@ std::vector<float> SynthMusic(int rate = kSampleRate);
 
 // All of the above, in that order (the steps of getScore right after it).
 std::vector<SynthClip> SynthesiseAll(int rate = kSampleRate);
+
+// The same work in steps, for host::WorkLanes: the effects (a step each) and the music (a step
+// a chord and one for each section's bells, then its level) are independent of each other;
+// each list runs in order. Steps fill `out`, which SynthesisSteps lays out as SynthesiseAll
+// returns it; `out` must stay in place until every step has run.
+struct SoundSteps {
+    std::vector<std::function<void()>> effects;
+    std::vector<std::function<void()>> music;
+};
+SoundSteps SynthesisSteps(int rate, std::vector<SynthClip>& out);
 
 }  // namespace app::generated

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cxx_compat.hpp"
 #include "host/wall_clock.hpp"
 
 namespace script {
@@ -54,10 +55,7 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 bool ParseDouble(std::string_view word, double& out) {
-    if (word.empty()) return false;
-    const char* end = word.data() + word.size();
-    auto [p, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
+    return host::ParseFloating(word, out) && std::isfinite(out);
 }
 
 template <class I>

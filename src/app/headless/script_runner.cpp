@@ -75,17 +75,64 @@ int ScriptRunner::FramesFor(double seconds) const {
     return static_cast<int>(std::ceil(seconds / engine_.fixedStep() - 1e-9));
 }
 
-void ScriptRunner::StepFrames(std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames && !engine_.hasQuit(); ++i) engine_.Step();
+template <class T>
+T ScriptRunner::Drive(Task<T> task) {
+    task.Start();
+    while (!task.done()) {
+        engine_.Step();
+        driver_.ResumeAfterFrame();
+    }
+    return task.Take();
 }
 
-bool ScriptRunner::WaitForScene(const std::string& scene, double seconds) {
-    for (int i = FramesFor(seconds); i > 0 && !engine_.hasQuit(); --i) {
-        if (host::ActiveSceneName() == scene) return true;
-        engine_.Step();
-    }
-    return host::ActiveSceneName() == scene;
+ScriptRunner::Task<bool> ScriptRunner::StepFrames(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames && !engine_.hasQuit(); ++i) co_await driver_.NextFrame();
+    co_return true;
 }
+
+ScriptRunner::Task<bool> ScriptRunner::WaitFor(std::string scene, double seconds) {
+    for (int i = FramesFor(seconds); i > 0 && !engine_.hasQuit(); --i) {
+        if (host::ActiveSceneName() == scene) co_return true;
+        co_await driver_.NextFrame();
+    }
+    co_return host::ActiveSceneName() == scene;
+}
+
+bool ScriptRunner::WaitForScene(const std::string& scene, double seconds) { return Drive(WaitFor(scene, seconds)); }
+
+std::optional<ScriptRunner::Failure> ScriptRunner::Run(const std::vector<Command>& commands) {
+    return Drive(RunAll(commands));
+}
+
+ScriptRunner::Task<bool> ScriptRunner::Session(std::string scene, double seconds) {
+    // Each co_await a statement of its own: written inside conditions, these awaits crashed
+    // GCC 12's build (an illegal instruction on resuming).
+    bool up = true;
+    if (scene.empty()) {
+        co_await driver_.NextFrame();
+    } else {
+        up = co_await WaitFor(scene, seconds);
+    }
+    if (!up) co_return false;
+    startedUp_ = true;
+    std::optional<Failure> failure = co_await RunAll(commands_);
+    failure_ = std::move(failure);
+    co_return true;
+}
+
+void ScriptRunner::Begin(std::vector<Command> commands, const std::string& scene, double startSeconds) {
+    commands_ = std::move(commands);
+    startedUp_ = false;
+    failure_.reset();
+    session_.emplace(Session(scene, startSeconds));
+    session_->Start();
+}
+
+void ScriptRunner::AfterFrame() {
+    if (session_ && !session_->done()) driver_.ResumeAfterFrame();
+}
+
+bool ScriptRunner::finished() const { return !session_ || session_->done(); }
 
 bool ScriptRunner::Interrupted(int line) {
     if (!engine_.hasQuit() || host::quit_signals::Received() == 0) return false;
@@ -93,90 +140,100 @@ bool ScriptRunner::Interrupted(int line) {
     return true;
 }
 
-std::optional<ScriptRunner::Failure> ScriptRunner::Run(const std::vector<Command>& commands) {
+ScriptRunner::Task<std::optional<ScriptRunner::Failure>> ScriptRunner::RunAll(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
-        if (!quit_ && Interrupted(command.line)) return std::nullopt;
+        if (!quit_ && Interrupted(command.line)) co_return std::nullopt;
         if (engine_.hasQuit() || quit_)
-            return Failure{command.line, "the game has quit; nothing more can run"};
+            co_return Failure{command.line, "the game has quit; nothing more can run"};
         expectationFailed_ = false;
-        std::optional<std::string> error = Execute(command);
+        std::optional<std::string> error;
+        error = co_await Execute(command);
         // A command cut short by a quit signal did not fail: the game quit under it.
-        if (!quit_ && Interrupted(command.line)) return std::nullopt;
-        if (error) return Failure{command.line, *error, expectationFailed_};
+        if (!quit_ && Interrupted(command.line)) co_return std::nullopt;
+        if (error) co_return Failure{command.line, *error, expectationFailed_};
         if (quit_) break;
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::Execute(const Command& c) {
+ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Execute(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Wait:
-            StepFrames(FramesFor(c.seconds));
-            return std::nullopt;
+            co_await StepFrames(FramesFor(c.seconds));
+            co_return std::nullopt;
         case Command::Kind::Frames:
-            StepFrames(c.frames);
-            return std::nullopt;
-        case Command::Kind::Click:
-            return Click(c.text);
+            co_await StepFrames(c.frames);
+            co_return std::nullopt;
+        case Command::Kind::Click: {
+            std::optional<std::string> error = co_await Click(c.text);
+            co_return error;
+        }
         case Command::Kind::Tap:
-            Tap(c.x, c.y);
-            return std::nullopt;
-        case Command::Kind::TapCell:
-            return TapCell(c.row, c.col);
-        case Command::Kind::Pair:
-            return Pair();
+            co_await Tap(c.x, c.y);
+            co_return std::nullopt;
+        case Command::Kind::TapCell: {
+            std::optional<std::string> error = co_await TapCell(c.row, c.col);
+            co_return error;
+        }
+        case Command::Kind::Pair: {
+            std::optional<std::string> error = co_await Pair();
+            co_return error;
+        }
         case Command::Kind::Key:
             engine_.input().PressKey(c.key);
-            engine_.Step();
+            co_await driver_.NextFrame();
             engine_.input().ReleaseKey(c.key);
-            engine_.Step();
-            return std::nullopt;
+            co_await driver_.NextFrame();
+            co_return std::nullopt;
         case Command::Kind::FocusOut:
         case Command::Kind::FocusIn:
             // What the window backend reports when the window is left or minimised, and back.
             engine_.SetPaused(c.kind == Command::Kind::FocusOut);
-            engine_.Step();
-            return std::nullopt;
+            co_await driver_.NextFrame();
+            co_return std::nullopt;
         case Command::Kind::Screenshot:
-            if (std::optional<std::string> missing = MissingFolder(c.text)) return "screenshot " + c.text + ": " + *missing;
+            if (std::optional<std::string> missing = MissingFolder(c.text)) co_return "screenshot " + c.text + ": " + *missing;
             if (!engine_.backend().Screenshot(c.text)) {
                 if (dynamic_cast<host::NullBackend*>(&engine_.backend()))
-                    return "screenshot " + c.text +
+                    co_return "screenshot " + c.text +
                            ": this backend cannot write screenshots (the headless null backend draws nothing; a "
                            "build with the SDL backend can)";
-                return "screenshot " + c.text + ": the frame could not be written (the log line above says why)";
+                co_return "screenshot " + c.text + ": the frame could not be written (the log line above says why)";
             }
-            return std::nullopt;
+            co_return std::nullopt;
         case Command::Kind::Dump:
-            return Dump(c.text);
+            co_return Dump(c.text);
         case Command::Kind::ClockOffset:
             host::WallClock::SetOffsetHours(c.seconds);
-            return std::nullopt;
+            co_return std::nullopt;
         case Command::Kind::Network:
             host::SetNetworkForcedOffline(c.text == "off");
-            return std::nullopt;
+            co_return std::nullopt;
         case Command::Kind::Expect:
-            return Expect(c.text, c.value);
+            co_return Expect(c.text, c.value);
         case Command::Kind::Quit:
             engine_.Quit();
             host::Prefs::Save();
             quit_ = true;
-            return std::nullopt;
+            co_return std::nullopt;
     }
-    return "unknown command";
+    co_return "unknown command";
 }
 
-void ScriptRunner::Tap(float x, float y) {
+ScriptRunner::Task<bool> ScriptRunner::Tap(float x, float y) {
     engine_.input().PressPointer(x, y);
-    engine_.Step();
+    co_await driver_.NextFrame();
     engine_.input().ReleasePointer(x, y);
-    engine_.Step();
+    co_await driver_.NextFrame();
+    co_return true;
 }
 
-std::optional<std::string> ScriptRunner::Click(const std::string& name) {
+std::variant<host::Vec2, std::string> ScriptRunner::ControlCentre(const std::string& name) {
     host::GameObject* target = nullptr;
     bool inactive = false;
-    for (host::GameObject* object : engine_.objects()) {
+    host::Engine* engine = host::Engine::Current();
+    if (!engine) return "click " + name + ": no game is running";
+    for (host::GameObject* object : engine->objects()) {
         if (object->isTemplate() || object->destroyRequested() || object->name() != name) continue;
         if (!object->GetComponent<host::RectTransform>()) continue;
         if (!object->activeInHierarchy()) {
@@ -196,59 +253,74 @@ std::optional<std::string> ScriptRunner::Click(const std::string& name) {
     if (!hit) return "click " + name + ": nothing takes presses at its centre " + Pixel(centre);
     if (!IsAtOrBelow(hit, target))
         return "click " + name + ": \"" + hit->name() + "\" lies over its centre " + Pixel(centre);
-    Tap(centre.x, centre.y);
-    return std::nullopt;
+    return centre;
 }
 
-std::optional<std::string> ScriptRunner::TapCell(int row, int col) {
+std::variant<host::Vec2, std::string> ScriptRunner::CellCentre(int row, int col) {
     MapUI* view = host::FindObjectOfType<MapUI>();
-    if (!view || view->cellsPos.empty()) return "tap-cell: no board on screen";
+    if (!view || view->cellsPos.empty()) return std::string("tap-cell: no board on screen");
     if (row < 0 || col < 0 || row >= view->rowNum || col >= view->colNum)
         return "tap-cell " + std::to_string(row) + " " + std::to_string(col) + ": the board has rows 0 to " +
                std::to_string(view->rowNum - 1) + " and columns 0 to " + std::to_string(view->colNum - 1);
     host::Camera* camera = host::Camera::main();
-    if (!camera) return "tap-cell: no camera";
+    if (!camera) return std::string("tap-cell: no camera");
     const host::Vec3 world = view->cellsPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    const host::Vec2 screen = camera->WorldToScreenPoint(world).xy();
-    Tap(screen.x, screen.y);
-    return std::nullopt;
+    return camera->WorldToScreenPoint(world).xy();
+}
+
+ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Click(std::string name) {
+    const std::variant<host::Vec2, std::string> at = ControlCentre(name);
+    if (const std::string* why = std::get_if<std::string>(&at)) co_return *why;
+    const host::Vec2 centre = std::get<host::Vec2>(at);
+    co_await Tap(centre.x, centre.y);
+    co_return std::nullopt;
+}
+
+ScriptRunner::Task<std::optional<std::string>> ScriptRunner::TapCell(int row, int col) {
+    const std::variant<host::Vec2, std::string> at = CellCentre(row, col);
+    if (const std::string* why = std::get_if<std::string>(&at)) co_return *why;
+    const host::Vec2 screen = std::get<host::Vec2>(at);
+    co_await Tap(screen.x, screen.y);
+    co_return std::nullopt;
 }
 
 // Every frame may end the play scene (a scene change that was under way completes) and free its
 // game manager, so no pointer to it is kept across a frame: the manager is held by a weak handle
 // and looked up again after each frame.
-std::optional<std::string> ScriptRunner::Pair() {
-    if (!GameManager::Instance()) return "pair: no game on screen";
+ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Pair() {
+    if (!GameManager::Instance()) co_return "pair: no game on screen";
     for (int budget = FramesFor(5.0); budget > 0 && !engine_.hasQuit(); --budget) {
         const GameManager* now = GameManager::Instance();
         if (!now || !Transient(now->CurrentState())) break;
-        engine_.Step();
+        co_await driver_.NextFrame();
     }
     const host::Handle<GameManager> game(GameManager::Instance());
-    if (!Live(game)) return "pair: the game went away";
+    if (!Live(game)) co_return "pair: the game went away";
     if (game->CurrentState() != GameState::EnterLevel)
-        return "pair: the board takes no taps in state " + StateName(*game);
-    if (game->isPause) return "pair: the game is paused";
-    if (game->currentPairCellIds.empty()) return "pair: the board has no available pair";
+        co_return "pair: the board takes no taps in state " + StateName(*game);
+    if (game->isPause) co_return "pair: the game is paused";
+    if (game->currentPairCellIds.empty()) co_return "pair: the board has no available pair";
     const auto [firstId, secondId] = *game->currentPairCellIds.begin();
     const Cell first = BaseUtil::GetCellById(firstId, 0, game->col);
     const Cell second = BaseUtil::GetCellById(secondId, 0, game->col);
     auto gone = [&](const Cell& tapped) {
         return "pair: the game went away after the tap on " + tapped.ToString();
     };
-    if (std::optional<std::string> error = TapCell(first.row, first.col)) return error;
-    if (!Live(game)) return gone(first);
-    if (std::optional<std::string> error = TapCell(second.row, second.col)) return error;
-    if (!Live(game)) return gone(second);
+    std::optional<std::string> error = co_await TapCell(first.row, first.col);
+    if (error) co_return error;
+    if (!Live(game)) co_return gone(first);
+    error = co_await TapCell(second.row, second.col);
+    if (error) co_return error;
+    if (!Live(game)) co_return gone(second);
     if (game->CurrentState() != GameState::Matching)
-        return "pair: tapping " + first.ToString() + " and " + second.ToString() +
+        co_return "pair: tapping " + first.ToString() + " and " + second.ToString() +
                " removed nothing (a cell selected before may have taken the first tap)";
     for (int budget = FramesFor(2.0); budget > 0 && !engine_.hasQuit(); --budget) {
         const GameManager* now = GameManager::Instance();
         if (!now || now->CurrentState() != GameState::Matching) break;
-        engine_.Step();
+        co_await driver_.NextFrame();
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::Dump(const std::string& path) {

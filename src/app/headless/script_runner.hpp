@@ -11,9 +11,12 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/headless/frame_task.hpp"
 #include "app/headless/script.hpp"
+#include "host/math.hpp"
 
 namespace host {
 class Engine;
@@ -39,20 +42,47 @@ public:
     // Steps frames until `scene` is the active scene, for at most `seconds` of game time.
     bool WaitForScene(const std::string& scene, double seconds);
 
+    // WaitForScene(scene, startSeconds) (an empty `scene`: one frame) and then Run(commands), one
+    // frame at a time, for a frame loop that must return after every frame (the browser's):
+    // Begin runs up to the first frame the run needs; then, after each engine step, the caller
+    // calls AfterFrame, until finished(). The same frames and the same outcome as the blocking calls.
+    void Begin(std::vector<script::Command> commands, const std::string& scene, double startSeconds);
+    void AfterFrame();
+    bool finished() const;
+    // Once finished: whether the start scene came up, and how the commands ended.
+    bool startedUp() const { return startedUp_; }
+    const std::optional<Failure>& failure() const { return failure_; }
+
+    // Where `click NAME` and `tap-cell ROW COL` would press, in window pixels (origin top left),
+    // or why they could not.
+    static std::variant<host::Vec2, std::string> ControlCentre(const std::string& name);
+    static std::variant<host::Vec2, std::string> CellCentre(int row, int col);
+
     bool quit() const { return quit_; }
     // The line of the command during or before which a quit signal stopped the run, or 0.
     int interruptedLine() const { return interruptedLine_; }
 
 private:
+    // Every step of a run that spans frames is a task: `co_await driver_.NextFrame()` where the
+    // blocking code would step the engine (app/headless/frame_task.hpp).
+    template <class T>
+    using Task = frame_task::FrameTask<T>;
+    // Runs `task` to its end, stepping the engine for every frame it waits for.
+    template <class T>
+    T Drive(Task<T> task);
+
+    Task<std::optional<Failure>> RunAll(const std::vector<script::Command>& commands);
+    Task<bool> WaitFor(std::string scene, double seconds);
+    Task<bool> Session(std::string scene, double seconds);
     // The reason a command could not be carried out, or nothing.
-    std::optional<std::string> Execute(const script::Command& command);
-    std::optional<std::string> Click(const std::string& name);
-    std::optional<std::string> TapCell(int row, int col);
-    std::optional<std::string> Pair();
+    Task<std::optional<std::string>> Execute(const script::Command& command);
+    Task<std::optional<std::string>> Click(std::string name);
+    Task<std::optional<std::string>> TapCell(int row, int col);
+    Task<std::optional<std::string>> Pair();
     std::optional<std::string> Dump(const std::string& path);
     std::optional<std::string> Expect(const std::string& key, const std::string& value);
-    void Tap(float x, float y);
-    void StepFrames(std::int64_t frames);
+    Task<bool> Tap(float x, float y);
+    Task<bool> StepFrames(std::int64_t frames);
     int FramesFor(double seconds) const;
     // True (noting `line`) when the game has quit because of a quit signal.
     bool Interrupted(int line);
@@ -62,4 +92,10 @@ private:
     bool quit_ = false;
     int interruptedLine_ = 0;
     bool expectationFailed_ = false;
+    frame_task::FrameDriver driver_;
+    // Begin's run.
+    std::vector<script::Command> commands_;
+    std::optional<Task<bool>> session_;
+    bool startedUp_ = false;
+    std::optional<Failure> failure_;
 };

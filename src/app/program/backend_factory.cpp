@@ -24,12 +24,14 @@ namespace app_backend {
 //
 // Fonts: those installed beside the game (<data folder>/fonts, when the game ships its own),
 // else the system's. The window's icon is the game's generated icon.
-std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
+std::unique_ptr<host::Backend> Create(bool headless, std::string& error, bool scripted) {
 #if TWINLINK_WITH_SDL_BACKEND
     try {
         host::sdl::SdlOptions options;
         options.headless = headless;
         options.drawEveryFrame = !headless;
+        // A script played in a window (the browser's page) keeps the fixed step, as headless.
+        options.fixedStep = scripted;
         if (const auto root = host::FindDataRoot()) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(*root / "fonts" / "DejaVuSans.ttf", ec))
@@ -64,6 +66,8 @@ std::unique_ptr<host::Backend> Create(bool headless, std::string& error) {
         }
         host::Log::Warning(std::string(e.what()) + "; running on the null backend (no screenshots)");
     }
+#else
+    (void)scripted;
 #endif
     if (headless) return std::make_unique<host::NullBackend>();
     error = "this build has no window backend; run the game with --headless --script FILE";

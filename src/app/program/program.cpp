@@ -1,11 +1,16 @@
 #include "app/program/program.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -21,10 +26,15 @@
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
 #include "app/headless/state_dump.hpp"
+#include "board/base_util.hpp"
+#include "game/game_manager.hpp"
 #include "app/program/services.hpp"
 #include "host/crash_report.hpp"
+#include "host/cxx_compat.hpp"
 #include "host/data_dir.hpp"
+#include "host/background_work.hpp"
 #include "host/engine.hpp"
+#include "host/frame_loop.hpp"
 #include "host/install_paths.hpp"
 #include "host/log.hpp"
 #include "host/platform.hpp"
@@ -35,6 +45,7 @@
 #include "host/regular_file.hpp"
 #include "host/replay.hpp"
 #include "host/wall_clock.hpp"
+#include "host/web_page.hpp"
 
 namespace program {
 namespace {
@@ -102,6 +113,229 @@ void StartRecording(const std::filesystem::path& dataDir, nlohmann::json header)
     if (!host::replay::Recorder::Start(folder / "current.tlr", std::move(header), error))
         host::Log::Warning("cannot write the replay " + error + "; this run keeps no replay");
 }
+
+// The page's questions for a test that plays by touch (host/web_page.hpp), answered as one line
+// of JSON: "dump" the state as `dump` writes it; "pair" where the two cells of the available pair
+// are ({"cells": [{"x", "y"}, {"x", "y"}]}); "cell ROW COL" or a control's name where it is
+// ({"x": X, "y": Y}, window pixels). What cannot be answered gives {"error": WHY}.
+std::string Locate(const std::string& what) {
+    nlohmann::json answer;
+    auto point = [](const host::Vec2& p) { return nlohmann::json{{"x", p.x}, {"y", p.y}}; };
+    int row = 0, col = 0;
+    char rest = 0;
+    if (what == "dump") {
+        answer = state_dump::Capture();
+    } else if (what == "pair") {
+        const GameManager* game = GameManager::Instance();
+        if (!game || game->currentPairCellIds.empty()) {
+            answer = {{"error", "no available pair on screen"}};
+        } else {
+            const auto [firstId, secondId] = *game->currentPairCellIds.begin();
+            answer["cells"] = nlohmann::json::array();
+            for (const int id : {firstId, secondId}) {
+                const Cell cell = BaseUtil::GetCellById(id, 0, game->col);
+                const std::variant<host::Vec2, std::string> at = ScriptRunner::CellCentre(cell.row, cell.col);
+                if (const auto* p = std::get_if<host::Vec2>(&at)) {
+                    answer["cells"].push_back(point(*p));
+                } else {
+                    answer = {{"error", std::get<std::string>(at)}};
+                    break;
+                }
+            }
+        }
+    } else {
+        const std::variant<host::Vec2, std::string> at =
+            std::sscanf(what.c_str(), "cell %d %d%c", &row, &col, &rest) == 2 ? ScriptRunner::CellCentre(row, col)
+                                                                              : ScriptRunner::ControlCentre(what);
+        if (const auto* p = std::get_if<host::Vec2>(&at))
+            answer = point(*p);
+        else
+            answer = {{"error", std::get<std::string>(at)}};
+    }
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A running game, from its first frame to its last: the frame loop calls Frame once a frame
+// and Finish once after the last (host/frame_loop.hpp).
+class Session {
+public:
+    Session(const Options& options, std::ostream& out, std::ostream& err, std::unique_ptr<host::DataDirLock> lock,
+            std::unique_ptr<host::Backend> backend, std::vector<script::Command> commands)
+        : options_(options),
+          out_(out),
+          err_(err),
+          folderLock_(std::move(lock)),
+          engine_(std::make_unique<host::Engine>(std::move(backend))),
+          commands_(std::move(commands)) {
+        art_.keepForLaterEngines = false;  // one engine: the pixels are not needed after upload
+    }
+
+    // One frame; false when the program is done.
+    bool Frame() {
+        switch (phase_) {
+            case Phase::MakingArt: {
+                // Where there are no threads (the browser) the art and sounds are made in slices,
+                // a frame's worth at a time, so that the page keeps showing its loading bar;
+                // elsewhere RegisterArtAndSound makes them at once, on threads.
+                if constexpr (!host::kHasThreads) {
+                    double progress = 0;
+                    if (!app::generated::PrepareArtAndSound(art_, kArtSlice, &progress)) {
+                        host::web_page::ReportProgress(progress);
+                        return true;
+                    }
+                }
+                phase_ = Phase::Playing;
+                return Start();
+            }
+            case Phase::Playing:
+                return Play();
+            case Phase::Done:
+            case Phase::Failed:
+                return false;
+        }
+        return false;
+    }
+
+    void Finish() {
+        if (phase_ != Phase::Failed) {
+            host::replay::Recorder::Finish(engine_->clock().frameCount);
+            // Leaving the program quits the app as the platform would: the game saves itself.
+            engine_->Quit();
+            host::Prefs::Save();
+        }
+        engine_.reset();
+        // The play screen saves once more when its objects go with the engine. A failed save
+        // keeps its changes, so this last one decides whether the session's progress reached
+        // the disk.
+        if (phase_ != Phase::Failed && !host::Prefs::Save()) {
+            err_ << "twinlink: the session's progress was not saved: the store could not be written (see the "
+                    "message above); the next start resumes from the last successful save\n";
+            if (status_ == kExitOk) status_ = kExitFailure;
+        }
+        app_services::Stop();
+        folderLock_.reset();
+        host::web_page::Closed();
+    }
+
+    int status() const { return status_; }
+
+private:
+    enum class Phase { MakingArt, Playing, Done, Failed };
+    // The art made in one frame in the browser: a few steps, at most about this much.
+    static constexpr std::chrono::milliseconds kArtSlice{12};
+
+    // The engine's first frame: the data assets, the scenes, the loading screen.
+    bool Start() {
+        host::Engine& engine = *engine_;
+        // The data assets beside the program (installed or in the build folder), unless
+        // TWINLINK_ASSET_ROOT names the folder; else the current folder, as before.
+        if (!std::getenv("TWINLINK_ASSET_ROOT")) {
+            if (const auto root = host::FindDataRoot())
+                host::Resources::SetAssetRoot(root->string());
+            else
+                host::Log::Warning("no assets/ folder beside the program (in ../share/twinlink or its own folder); "
+                                   "reading the data assets from the current folder");
+        }
+        std::string assetError;
+        if (!game_assets::Register(engine, assetError, art_)) {
+            err_ << "twinlink: " << assetError << "\n";
+            status_ = kExitFailure;
+            phase_ = Phase::Failed;
+            return false;
+        }
+        app_scenes::RegisterScenes(engine);
+        engine.LoadScene(0);
+        host::web_page::SetLocator([](const std::string& what) { return Locate(what); });
+        host::web_page::Ready();
+        if (options_.script) {
+            // The script starts on the home screen, or with --from-loading on the loading
+            // screen's first frame.
+            runner_ = std::make_unique<ScriptRunner>(engine, &out_);
+            runner_->Begin(std::move(commands_), options_.fromLoading ? std::string() : app_scenes::kHomeScene,
+                           kStartupSeconds);
+            return ScriptGoesOn();
+        }
+        return true;
+    }
+
+    bool Play() {
+        if (host::replay::Player::Active()) return PlayBack();
+        if (runner_) {
+            engine_->Step();
+            runner_->AfterFrame();
+            return ScriptGoesOn();
+        }
+        if (engine_->hasQuit()) {
+            if (const int sig = host::quit_signals::Received())
+                err_ << "twinlink: quit on " << host::quit_signals::Name(sig) << "\n";
+            phase_ = Phase::Done;
+            return false;
+        }
+        engine_->Step();
+        return true;
+    }
+
+    // A replay played back: one recorded frame a frame up to its last, then the state at its end.
+    bool PlayBack() {
+        const int last = host::replay::Player::Current().lastFrame;
+        if (engine_->clock().frameCount < last && !engine_->hasQuit()) {
+            engine_->Step();
+            return true;
+        }
+        if (engine_->clock().frameCount < last) {
+            err_ << "twinlink: the replay stopped at frame " << engine_->clock().frameCount << " of " << last << "\n";
+        } else {
+            if (!host::replay::Player::Current().finished)
+                err_ << "twinlink: the replay has no end line (its run was cut short): played to its last frame, "
+                     << last << "\n";
+            out_ << state_dump::Capture().dump() << std::endl;
+        }
+        host::replay::Player::Stop();
+        phase_ = Phase::Done;
+        return false;
+    }
+
+    // After a frame of a script: false once the run is over (and reported).
+    bool ScriptGoesOn() {
+        if (!runner_->finished()) return true;
+        bool ok = true;
+        if (!runner_->startedUp()) {
+            if (const int sig = host::quit_signals::Received()) {
+                err_ << "twinlink: quit on " << host::quit_signals::Name(sig) << " during the start-up\n";
+            } else {
+                err_ << "twinlink: the home screen did not come up\n";
+                status_ = kExitFailure;
+                ok = false;
+            }
+        } else if (const auto& failure = runner_->failure()) {
+            err_ << "twinlink: " << *options_.script << ":" << failure->line << ": " << failure->message << "\n";
+            status_ = failure->expectation ? kExitExpectation : kExitUsage;
+            ok = false;
+        } else if (runner_->interruptedLine() != 0) {
+            err_ << "twinlink: quit on " << host::quit_signals::Name(host::quit_signals::Received())
+                 << "; the script stopped at its line " << runner_->interruptedLine() << "\n";
+        }
+        host::web_page::ScriptEnded(ok);
+        const bool quit = runner_->quit() || engine_->hasQuit();
+        runner_.reset();
+        // In the browser's page a script that did not quit leaves the game to the player;
+        // a headless run ends with its script.
+        if (host::web_page::kInBrowser && !quit) return true;
+        phase_ = Phase::Done;
+        return false;
+    }
+
+    const Options options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::unique_ptr<host::DataDirLock> folderLock_;
+    std::unique_ptr<host::Engine> engine_;
+    std::vector<script::Command> commands_;
+    std::unique_ptr<ScriptRunner> runner_;
+    app::generated::ArtOptions art_;
+    Phase phase_ = Phase::MakingArt;
+    int status_ = kExitOk;
+};
 
 }  // namespace
 
@@ -204,8 +438,7 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         } else if (arg == "--clock-offset") {
             double hours = 0;
             if (!value(v)) return "--clock-offset needs a number of hours";
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), hours);
-            if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !std::isfinite(hours) ||
+            if (!host::ParseFloating(v, hours) || !std::isfinite(hours) ||
                 std::fabs(hours) > host::WallClock::kMaxOffsetHours)
                 return "--clock-offset needs a number of hours from -87600 to 87600, not \"" + v + "\"";
             options.clockOffsetHours = hours;
@@ -250,7 +483,9 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         }
         if (options.headless && !options.script && !options.replay)
             return "--headless needs --script FILE or --replay FILE (nothing would happen)";
-        if (options.script && !options.headless) return "--script runs headless: add --headless";
+        // In the browser a script plays in the page's canvas (index.html?script=URL).
+        if (options.script && !options.headless && !host::web_page::kInBrowser)
+            return "--script runs headless: add --headless";
         if (options.fromLoading && !options.script) return "--from-loading is for a script: add --script FILE";
     }
     return options;
@@ -341,8 +576,9 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     // One game per data folder: two would overwrite each other's saves. Held until the program ends.
+    // (In the browser the page holds the same promise for the browser's storage: one game a browser.)
     std::string lockError;
-    const std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
+    std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
     if (!folderLock) {
         err << "twinlink: " << lockError << "\n";
         return kExitFailure;
@@ -359,18 +595,18 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         host::replay::RestoreStore((*replayHeader)["store"]);
     else
         startingStore = host::replay::CaptureStore();
-    // A headless run opens no browser: the addresses it would open go to the log.
-    host::SetOpenUrlLogOnly(options.headless);
+    // A headless run, or a script played in the browser's page, opens no address: the addresses
+    // it would open go to the log.
+    host::SetOpenUrlLogOnly(options.headless || options.script.has_value());
     host::CrashReports::SetProgramVersion(VersionLine());
     app_services::Start(dataDir.path, err);
-    struct ServicesStop {
-        ~ServicesStop() { app_services::Stop(); }
-    } servicesStop;
 
     std::string backendError;
-    std::unique_ptr<host::Backend> backend = app_backend::Create(options.headless, backendError);
+    std::unique_ptr<host::Backend> backend =
+        app_backend::Create(options.headless, backendError, options.script.has_value());
     if (!backend) {
         err << "twinlink: " << backendError << "\n";
+        app_services::Stop();
         return kExitFailure;
     }
     app_backend::SetUpAddressOpening(options.headless);
@@ -391,84 +627,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
-    int status = kExitOk;
-    {
-        host::Engine engine(std::move(backend));
-        // The data assets beside the program (installed or in the build folder), unless
-        // TWINLINK_ASSET_ROOT names the folder; else the current folder, as before.
-        if (!std::getenv("TWINLINK_ASSET_ROOT")) {
-            if (const auto root = host::FindDataRoot())
-                host::Resources::SetAssetRoot(root->string());
-            else
-                host::Log::Warning("no assets/ folder beside the program (in ../share/twinlink or its own folder); "
-                                   "reading the data assets from the current folder");
-        }
-        std::string assetError;
-        app::generated::ArtOptions art;
-        art.keepForLaterEngines = false;  // one engine: the pixels are not needed after upload
-        if (!game_assets::Register(engine, assetError, art)) {
-            err << "twinlink: " << assetError << "\n";
-            return kExitFailure;
-        }
-        app_scenes::RegisterScenes(engine);
-        engine.LoadScene(0);
-
-        if (host::replay::Player::Active()) {
-            const int last = host::replay::Player::Current().lastFrame;
-            const bool finished = host::replay::Player::Current().finished;
-            while (engine.clock().frameCount < last && !engine.hasQuit()) engine.Step();
-            if (engine.clock().frameCount < last) {
-                err << "twinlink: the replay stopped at frame " << engine.clock().frameCount << " of " << last
-                    << "\n";
-            } else {
-                if (!finished)
-                    err << "twinlink: the replay has no end line (its run was cut short): played to its last "
-                           "frame, "
-                        << last << "\n";
-                out << state_dump::Capture().dump() << std::endl;
-            }
-            host::replay::Player::Stop();
-        } else if (options.headless) {
-            ScriptRunner runner(engine, &out);
-            // The script starts on the home screen, or with --from-loading on the loading screen's
-            // first frame.
-            bool started = true;
-            if (options.fromLoading)
-                engine.Step();
-            else
-                started = runner.WaitForScene(app_scenes::kHomeScene, kStartupSeconds);
-            if (!started) {
-                if (const int sig = host::quit_signals::Received()) {
-                    err << "twinlink: quit on " << host::quit_signals::Name(sig) << " during the start-up\n";
-                } else {
-                    err << "twinlink: the home screen did not come up\n";
-                    status = kExitFailure;
-                }
-            } else if (auto failure = runner.Run(commands)) {
-                err << "twinlink: " << *options.script << ":" << failure->line << ": " << failure->message << "\n";
-                status = failure->expectation ? kExitExpectation : kExitUsage;
-            } else if (runner.interruptedLine() != 0) {
-                err << "twinlink: quit on " << host::quit_signals::Name(host::quit_signals::Received())
-                    << "; the script stopped at its line " << runner.interruptedLine() << "\n";
-            }
-        } else {
-            while (!engine.hasQuit()) engine.Step();
-            if (const int sig = host::quit_signals::Received())
-                err << "twinlink: quit on " << host::quit_signals::Name(sig) << "\n";
-        }
-        // Leaving the program quits the app as the platform would: the game saves itself.
-        host::replay::Recorder::Finish(engine.clock().frameCount);
-        engine.Quit();
-        host::Prefs::Save();
-    }
-    // The play screen saves once more when its objects go with the engine. A failed save keeps
-    // its changes, so this last one decides whether the session's progress reached the disk.
-    if (!host::Prefs::Save()) {
-        err << "twinlink: the session's progress was not saved: the store could not be written (see the "
-               "message above); the next start resumes from the last successful save\n";
-        if (status == kExitOk) status = kExitFailure;
-    }
-    return status;
+    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend),
+                                             std::move(commands));
+    host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
+    // In the browser the frames go on after this returns (host/frame_loop.hpp).
+    return host::kFrameLoopReturnsAtOnce ? kExitOk : session->status();
 }
 
 int Main(int argc, char** argv) {

@@ -14,9 +14,14 @@ FramePacer::FramePacer(Clock clock, Sleep sleep) : clock_(std::move(clock)), sle
         };
     }
     if (!sleep_) {
+#ifdef __EMSCRIPTEN__
+        // The browser calls each frame when it is due; a sleep would only freeze the page.
+        sleep_ = [](double) {};
+#else
         sleep_ = [](double seconds) {
             if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         };
+#endif
     }
 }
 

@@ -5,6 +5,9 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +26,7 @@
 #include "host/sdl/sdl_color.hpp"
 #include "host/sdl/sdl_audio.hpp"
 #include "host/sdl/sdl_text.hpp"
+#include "host/web_page.hpp"
 
 namespace host::sdl {
 
@@ -86,8 +90,9 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer_);
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    // The player left the last session in full screen: this one starts so.
-    if (options_.fullScreen) SetFullScreen(true);
+    // The player left the last session in full screen: this one starts so. (Not in the browser,
+    // where full screen needs a player's gesture: the page starts in its tab.)
+    if (options_.fullScreen && !web_page::kInBrowser) SetFullScreen(true);
     UpdateLayout();
 
     text_ = std::make_unique<TextRenderer>(renderer_, options_.fontDirectory);
@@ -101,6 +106,16 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 
 void SdlBackend::CreateWindowAndRenderer() {
     int width = options_.width, height = options_.height;
+#ifdef __EMSCRIPTEN__
+    // In the browser the window is the page's canvas, which the page sizes (letterboxed to the
+    // game's shape); SDL follows its size on the window's resize events.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#else
     if (!options_.headless) {
         SDL_Rect usable{};
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -111,6 +126,7 @@ void SdlBackend::CreateWindowAndRenderer() {
             height = fit.height;
         }
     }
+#endif
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.headless ? SDL_WINDOW_HIDDEN : 0);
     auto makeWindow = [&] {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -295,11 +311,13 @@ void SdlBackend::UpdateLayout() {
 Vec2 SdlBackend::WindowSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
 
 std::optional<double> SdlBackend::FrameSeconds() {
-    if (options_.headless) return std::nullopt;
+    if (options_.headless || options_.fixedStep) return std::nullopt;
+#ifndef __EMSCRIPTEN__
     // Idle: sleep until input arrives or the idle period is over. The wait blocks in the
-    // window system; any event ends it at once.
+    // window system; any event ends it at once. (The browser paces its own frames.)
     if (unchangedFrames_ >= kIdleAfterFrames)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitSeconds * 1000.0));
+#endif
     Engine* engine = Engine::Current();
     return pacer_.NextFrame(engine ? engine->clock().targetFrameRate : -1);
 }
@@ -573,6 +591,7 @@ bool SdlBackend::Screenshot(const std::string& path) {
             for (int x = 0; x < shot->w; ++x) row[x * 4 + 3] = 255;
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
         if (!ok) Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+        if (ok) web_page::ScreenshotWritten(path);
     } else {
         Log::Error(std::string("Screenshot: could not read the frame: ") + SDL_GetError());
     }

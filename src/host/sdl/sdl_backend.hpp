@@ -100,6 +100,9 @@ struct SdlOptions {
     // Told when the player switches full screen (F11) and when the windowed window's size
     // changes: whether the window is full screen and its windowed size in window coordinates.
     std::function<void(const WindowState&)> onWindowState;
+    // On: a window that runs on the fixed 1/60 s step like a headless one (a script played in
+    // the browser's page, reproducible for its seed), not on the real frame time.
+    bool fixedStep = false;
 };
 
 // The size of the first window: the largest with the shape of wantWidth x wantHeight, no

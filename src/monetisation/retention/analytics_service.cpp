@@ -74,8 +74,7 @@ std::optional<std::string> LocalAnalyticsService::Open() {
 }
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
-    WaitForCheck();
-    check_ = std::thread([this, continuation = std::move(continuation)] {
+    check_.Start([this, continuation = std::move(continuation)] {
         DependencyStatus status = DependencyStatus::Available;
         {
             std::lock_guard lock(mutex_);
@@ -90,9 +89,7 @@ void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depe
     });
 }
 
-void LocalAnalyticsService::WaitForCheck() {
-    if (check_.joinable() && check_.get_id() != std::this_thread::get_id()) check_.join();
-}
+void LocalAnalyticsService::WaitForCheck() { check_.Wait(); }
 
 void LocalAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
     std::lock_guard lock(mutex_);

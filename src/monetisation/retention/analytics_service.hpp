@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/background_work.hpp"
+
 // What the start-up check of the service found.
 enum class DependencyStatus {
     Available,
@@ -90,5 +92,6 @@ private:
     bool rotationFailed_ = false;
     bool analyticsOn_ = false;
     bool crashOn_ = false;
-    std::thread check_;
+    // On a thread of its own on the desktop; in the browser after the current frame.
+    host::BackgroundTask check_;
 };

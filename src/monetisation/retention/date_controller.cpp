@@ -12,8 +12,6 @@
 namespace stored_moment {
 namespace {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-
 // Ticks from 0001-01-01 to 1970-01-01, and the ticks of 9999-12-31 23:59:59.9999999.
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
@@ -23,14 +21,15 @@ constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 
 }  // namespace
 
-std::string Encode(TimePoint moment) {
-    const std::int64_t ticks =
-        std::chrono::duration_cast<Ticks>(moment.time_since_epoch()).count() + kUnixEpochTicks;
+namespace detail {
+
+std::string EncodeTicks(Ticks sinceEpoch) {
+    const std::int64_t ticks = sinceEpoch.count() + kUnixEpochTicks;
     const std::uint64_t bits = static_cast<std::uint64_t>(ticks) | kLocalKindBit;
     return std::to_string(static_cast<std::int64_t>(bits));
 }
 
-TimePoint Decode(std::string_view text) {
+Ticks DecodeTicks(std::string_view text) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -38,14 +37,18 @@ TimePoint Decode(std::string_view text) {
         throw BadMoment("stored moment \"" + std::string(text.substr(0, 40)) + "\" is not a decimal number");
     const std::int64_t ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & kTicksMask);
     if (ticks > kMaxTicks) throw BadMoment("stored moment " + std::string(text) + " lies beyond the year 9999");
-    // The clock counts finer than ticks in 64 bits, so it spans fewer years (some 292 each side of 1970
-    // in nanoseconds): a moment outside them would overflow in the conversion.
-    const Ticks sinceEpoch(ticks - kUnixEpochTicks);
-    if (sinceEpoch < std::chrono::duration_cast<Ticks>(TimePoint::duration::min()) ||
-        sinceEpoch > std::chrono::duration_cast<Ticks>(TimePoint::duration::max()))
-        throw BadMoment("stored moment " + std::string(text) + " lies outside the years this clock can hold");
-    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(sinceEpoch));
+    return Ticks(ticks - kUnixEpochTicks);
 }
+
+void OutsideTheClock(std::string_view text) {
+    throw BadMoment("stored moment " + std::string(text) + " lies outside the years this clock can hold");
+}
+
+}  // namespace detail
+
+std::string Encode(TimePoint moment) { return EncodeAs(moment); }
+
+TimePoint Decode(std::string_view text) { return DecodeAs<TimePoint::duration>(text); }
 
 std::string Describe(TimePoint moment) {
     const std::time_t t = host::WallClock::clock::to_time_t(moment);

@@ -3,6 +3,8 @@
 // how long ago that was.
 
 #include <chrono>
+#include <cstdint>
+#include <ratio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +28,51 @@ public:
 
 std::string Encode(TimePoint moment);
 // Throws BadMoment for text that is not a decimal 64-bit integer, whose ticks lie outside the
-// years 1 to 9999, or that the clock cannot hold (TimePoint spans about 1678 to 2262).
+// years 1 to 9999, or that the clock cannot hold (a clock counting nanoseconds spans about 1678
+// to 2262; one counting microseconds, as libc++'s does, holds all of them).
 TimePoint Decode(std::string_view text);
+
+// The same for a time point of the wall clock in another unit (tests: a microsecond clock on a
+// platform whose own counts nanoseconds).
+template <class Duration>
+std::string EncodeAs(std::chrono::time_point<host::WallClock::clock, Duration> moment);
+template <class Duration>
+std::chrono::time_point<host::WallClock::clock, Duration> DecodeAs(std::string_view text);
+
+namespace detail {
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;  // 100 ns
+std::string EncodeTicks(Ticks sinceEpoch);
+// Checks the text and its year range; the ticks since 1970.
+Ticks DecodeTicks(std::string_view text);
+[[noreturn]] void OutsideTheClock(std::string_view text);
+
+// Whether a count of `Duration` can hold `sinceEpoch`. The clock's limits are converted to ticks
+// only where its unit is finer than a tick: in a coarser unit they lie beyond the ticks' own
+// range, and converting them would overflow (microseconds' maximum times ten wraps negative, so
+// every stored moment would be refused).
+template <class Duration>
+constexpr bool ClockHolds(Ticks sinceEpoch) {
+    if constexpr (std::ratio_greater_equal_v<typename Duration::period, Ticks::period>) {
+        return true;
+    } else {
+        return sinceEpoch >= std::chrono::duration_cast<Ticks>(Duration::min()) &&
+               sinceEpoch <= std::chrono::duration_cast<Ticks>(Duration::max());
+    }
+}
+}  // namespace detail
+
+template <class Duration>
+std::string EncodeAs(std::chrono::time_point<host::WallClock::clock, Duration> moment) {
+    return detail::EncodeTicks(std::chrono::duration_cast<detail::Ticks>(moment.time_since_epoch()));
+}
+
+template <class Duration>
+std::chrono::time_point<host::WallClock::clock, Duration> DecodeAs(std::string_view text) {
+    const detail::Ticks sinceEpoch = detail::DecodeTicks(text);
+    if (!detail::ClockHolds<Duration>(sinceEpoch)) detail::OutsideTheClock(text);
+    return std::chrono::time_point<host::WallClock::clock, Duration>(
+        std::chrono::duration_cast<Duration>(sinceEpoch));
+}
 // "2026-12-24 20:15:02 UTC", for log lines.
 std::string Describe(TimePoint moment);
 

@@ -45,6 +45,24 @@ TEST(StoredMoment, AMomentBeyondTheClocksYearsIsAnErrorForTheCaller) {
     EXPECT_NEAR(duration<double>(late.time_since_epoch()).count() / (kTicksPerYear / 1e7), 290.0, 1e-6);
 }
 
+// A clock that counts microseconds (libc++'s: the web build's, Android's, macOS's) holds every
+// year the stored form allows, so no stored moment is refused as beyond it; a gift time written on
+// such a clock reads back as it was.
+TEST(StoredMoment, AMicrosecondClockReadsBackEveryStoredMoment) {
+    using MicroMoment = time_point<host::WallClock::clock, microseconds>;
+    const MicroMoment moment{seconds(1798142102) + microseconds(123456)};
+    EXPECT_EQ(stored_moment::DecodeAs<microseconds>(stored_moment::EncodeAs(moment)), moment);
+    constexpr std::int64_t kYear9999End = 3'155'378'975'999'999'999;
+    for (const std::int64_t ticks : {std::int64_t{0}, kEpochTicks, kEpochTicks + 300 * kTicksPerYear, kYear9999End}) {
+        EXPECT_NO_THROW(stored_moment::DecodeAs<microseconds>(std::to_string(ticks))) << ticks;
+    }
+    const MicroMoment late = stored_moment::DecodeAs<microseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear));
+    EXPECT_NEAR(duration<double>(late.time_since_epoch()).count() / (kTicksPerYear / 1e7), 300.0, 1e-6);
+    // A nanosecond clock still refuses what it cannot hold.
+    EXPECT_THROW(stored_moment::DecodeAs<nanoseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear)),
+                 stored_moment::BadMoment);
+}
+
 class DateControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>()); }
