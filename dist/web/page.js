@@ -60,23 +60,64 @@
   // --- The data folder in IndexedDB. -------------------------------------------------------------
   let syncing = false, syncAgain = false, started = false;
   window.twinlinkSyncs = 0;  // writes to IndexedDB finished
+  // The data folder's entries (what IDBFS keeps: every file and folder below it).
+  function localPaths() {
+    const FS = Module.FS, out = [];
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        out.push(path);
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+      }
+    };
+    walk(DATA_DIR);
+    return out;
+  }
+  // The entries IndexedDB holds, as of the last write that finished (or the load).
+  let storedPaths = [];
   function syncData() {
     if (!started) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
+    const writing = localPaths();
     Module.FS.syncfs(false, (error) => {
       syncing = false;
+      if (!error) storedPaths = writing;
       window.twinlinkSyncs++;
       if (error) console.error('Twinlink: the saved game could not be written to the browser\'s storage: ' + error);
       if (syncAgain) { syncAgain = false; syncData(); }
     });
+  }
+  // Writes the data folder to IndexedDB in one transaction begun before this returns and
+  // committed at once: what a page that is being closed or reloaded can still do (FS.syncfs
+  // first reads IndexedDB, and a closing page never gets to its writes). Entries gone from the
+  // folder go from IndexedDB too (a database's journal must not come back stale).
+  function flushNow() {
+    const FS = Module.FS, IDBFS = FS.filesystems.IDBFS;
+    const db = IDBFS.dbs && IDBFS.dbs[DATA_DIR];
+    if (!db) { syncData(); return; }
+    try {
+      const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      const paths = localPaths();
+      for (const path of paths) {
+        IDBFS.loadLocalEntry(path, (error, entry) => { if (!error) store.put(entry, path); });
+      }
+      for (const path of storedPaths) if (!paths.includes(path)) store.delete(path);
+      transaction.oncomplete = () => { storedPaths = paths; window.twinlinkSyncs++; };
+      transaction.onerror = () => console.error('Twinlink: the saved game could not be written to the browser\'s storage: ' + transaction.error);
+      if (transaction.commit) transaction.commit();
+    } catch (e) {
+      console.error('Twinlink: the saved game could not be written to the browser\'s storage: ' + e);
+    }
   }
   function pageHidden() {
     if (!started) return;
     // The game pauses and saves at once (the browser may stop the page any moment now),
     // then the data folder goes to IndexedDB.
     Module.ccall('twinlink_page_hidden', null, [], []);
-    syncData();
+    flushNow();
   }
   document.addEventListener('visibilitychange', () => {
     if (!started) return;
@@ -139,6 +180,7 @@
             return;
           }
           started = true;
+          storedPaths = localPaths();
           Module.removeRunDependency('twinlink-data');
         });
       }],

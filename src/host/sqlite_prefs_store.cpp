@@ -412,7 +412,15 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // WAL keeps the last committed save readable whatever happens to a save in progress; FULL syncs the
     // log at every commit, so a save that returned true survives a power loss too.
+#ifdef __EMSCRIPTEN__
+    // In the browser the data folder reaches IndexedDB as copies of its files, taken between
+    // frames. With a rollback journal the database file alone is whole after every commit; WAL's
+    // log would have to travel with its shared-memory index, which the browser's file system
+    // maps in memory and never writes back (a reload then read a stale index and lost saves).
+    rc = Exec(db, "PRAGMA journal_mode=DELETE");
+#else
     rc = Exec(db, "PRAGMA journal_mode=WAL");
+#endif
     if (rc == SQLITE_OK) {
         rc = Exec(db, "PRAGMA synchronous=FULL");
     }
