@@ -112,11 +112,60 @@
       console.error('Twinlink: the saved game could not be written to the browser\'s storage: ' + e);
     }
   }
+  // A page being closed or reloaded may be gone before IndexedDB commits (seen in Chromium on a
+  // reload), so the folder's files also go to localStorage, which writes at once; the next start
+  // puts them back over what IndexedDB had, writes them through, and only then drops them.
+  const PENDING_KEY = 'twinlink-pending-data';
+  const PENDING_FILE_LIMIT = 1 << 20;  // an event log that has grown past this is left to IndexedDB
+  function toBase64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  function fromBase64(text) {
+    const raw = atob(text), bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+  function keepPending() {
+    const FS = Module.FS, files = [], dirs = [];
+    for (const path of localPaths()) {
+      const stat = FS.stat(path);
+      if (FS.isDir(stat.mode)) dirs.push(path);
+      else if (FS.isFile(stat.mode) && stat.size <= PENDING_FILE_LIMIT) files.push({ path, mtime: stat.mtime.getTime(), data: toBase64(FS.readFile(path)) });
+    }
+    try {
+      localStorage.setItem(PENDING_KEY, JSON.stringify({ dirs, files, paths: localPaths() }));
+    } catch (e) {
+      console.warn('Twinlink: the last moments\' save could not be kept in localStorage: ' + e);
+    }
+  }
+  // Before the game starts: what a closing page kept, back into the folder. True when there was some.
+  function restorePending() {
+    let pending = null;
+    try { pending = JSON.parse(localStorage.getItem(PENDING_KEY) || 'null'); } catch (e) { pending = null; }
+    if (!pending || !Array.isArray(pending.files)) return false;
+    const FS = Module.FS;
+    for (const dir of pending.dirs || []) { try { FS.mkdir(dir); } catch (e) { /* there already */ } }
+    for (const f of pending.files) {
+      FS.writeFile(f.path, fromBase64(f.data));
+      FS.utime(f.path, f.mtime, f.mtime);
+    }
+    // Files the closing page no longer had (a database journal that was done with) go too.
+    if (Array.isArray(pending.paths)) {
+      for (const path of localPaths()) {
+        if (!pending.paths.includes(path) && FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+      }
+    }
+    return true;
+  }
+
   function pageHidden() {
     if (!started) return;
     // The game pauses and saves at once (the browser may stop the page any moment now),
-    // then the data folder goes to IndexedDB.
+    // then the data folder goes to IndexedDB, and to localStorage in case the page goes first.
     Module.ccall('twinlink_page_hidden', null, [], []);
+    keepPending();
     flushNow();
   }
   document.addEventListener('visibilitychange', () => {
@@ -179,9 +228,20 @@
             console.error('Twinlink: the browser\'s storage could not be read: ' + error);
             return;
           }
-          started = true;
-          storedPaths = localPaths();
-          Module.removeRunDependency('twinlink-data');
+          if (!restorePending()) {
+            started = true;
+            storedPaths = localPaths();
+            Module.removeRunDependency('twinlink-data');
+            return;
+          }
+          // What the last page kept goes to IndexedDB before the game may change it.
+          FS.syncfs(false, (writeError) => {
+            if (writeError) console.warn('Twinlink: the browser\'s storage could not be written: ' + writeError);
+            else localStorage.removeItem(PENDING_KEY);
+            started = true;
+            storedPaths = localPaths();
+            Module.removeRunDependency('twinlink-data');
+          });
         });
       }],
       postRun: [() => {
