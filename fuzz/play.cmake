@@ -2,7 +2,8 @@
 # headless scripts and the command line.
 twinlink_add_fuzz(fuzz_script
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_script.cpp
-    ${PROJECT_SOURCE_DIR}/src/app/headless/script.cpp)
+    ${PROJECT_SOURCE_DIR}/src/app/headless/script.cpp
+    ${PROJECT_SOURCE_DIR}/src/host/cxx_compat.cpp)
 
 twinlink_add_fuzz(fuzz_theme_resource
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_theme_resource.cpp
