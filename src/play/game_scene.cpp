@@ -37,13 +37,8 @@ host::Routine GameScene::Initialize(Kelvra::Core::GeneralOptionsPtr options) {
 
 void GameScene::Update() {
     if (host::Input::GetKeyDown(host::Key::Back)) {
-        // The back key over the pause dialog (grown in whole) resumes, as its close control does;
-        // otherwise it pauses and shows the dialog, also while the dialog is still growing in.
-        host::GameObject* dialog = pause.get();
-        if (dialog && dialog->activeSelf() && pausedByBackKey_ && dialog->transform().localScale().x >= 1.0f) {
-            OnResumeClick(dialog);
-            return;
-        }
+        // The back key pauses and shows the dialog every time, also while it is already open: it
+        // never toggles, so a second press cannot resume a game the player meant to hold.
         PauseWithDialog(true);
         return;
     }

@@ -223,11 +223,12 @@ TEST_F(E2ETest, ARoundOfFiveLevelsEndsWithTheRoundCompletePanelThenLevelOneAgain
     EXPECT_EQ(after["score"], round["score"]);
 }
 
-TEST_F(E2ETest, PauseFromTheKeyboardHidesTheBoardFocusesContinueAndEscapeResumes) {
+TEST_F(E2ETest, PauseFromTheKeyboardHidesTheBoardFocusesContinueAndTheBackKeyHoldsThePause) {
     std::ofstream(dir_ / "keys.txt") << "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\n"
                                         "click HardButton\nwait 1.5\ndump playing.json\n"
                                         "key p\ndump paused.json\nkey enter\nwait 0.6\ndump resumed.json\n"
                                         "key back\nwait 0.6\ndump back.json\nkey back\nwait 0.6\ndump back2.json\n"
+                                        "key enter\nwait 0.6\ndump resumed2.json\n"
                                         "click PauseButton\nwait 0.6\ndump popup.json\nclick RestartButton\nwait 0.6\n"
                                         "dump question.json\n";
     ExpectRan(Run((dir_ / "keys.txt").string()));
@@ -235,7 +236,7 @@ TEST_F(E2ETest, PauseFromTheKeyboardHidesTheBoardFocusesContinueAndEscapeResumes
         const char* dump;
         bool paused;
     } steps[] = {{"playing.json", false}, {"paused.json", true},  {"resumed.json", false}, {"back.json", true},
-                 {"back2.json", false},   {"popup.json", true},   {"question.json", true}};
+                 {"back2.json", true},    {"resumed2.json", false}, {"popup.json", true}, {"question.json", true}};
     for (const auto& step : steps) {
         const json d = Dump(step.dump);
         EXPECT_EQ(d["isPause"], step.paused) << step.dump;

@@ -66,7 +66,7 @@ TEST_F(GameSceneTest, InitializeHandsTheOptionsToTheManagerOneFrameLater) {
     EXPECT_EQ(view_->cells.size(), 50u);
 }
 
-TEST_F(GameSceneTest, TheBackKeyPausesWithThePauseDialogAndOverItResumes) {
+TEST_F(GameSceneTest, TheBackKeyPausesAndShowsThePauseDialogEveryTime) {
     auto* scene = BuildScene<TimeModeScene, GameManager>();
     Start(scene, GameMode::Time);
     engine_.Step();
@@ -75,7 +75,11 @@ TEST_F(GameSceneTest, TheBackKeyPausesWithThePauseDialogAndOverItResumes) {
     EXPECT_TRUE(dialog_->activeSelf());
     engine_.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(dialog_->transform().localScale().x, 1.0f);
-    PressBack();  // over the grown dialog: resumes, as its close control does
+    PressBack();  // already open: shown again, still paused, not toggled
+    EXPECT_TRUE(manager_->isPause);
+    EXPECT_TRUE(dialog_->activeSelf());
+
+    scene->OnResumeClick(dialog_);
     EXPECT_FALSE(manager_->isPause);
     engine_.StepSeconds(0.6);
     EXPECT_FALSE(dialog_->activeSelf());
