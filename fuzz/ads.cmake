@@ -4,5 +4,5 @@
 twinlink_add_fuzz(fuzz_ad_config
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_ad_config.cpp
     ${PROJECT_SOURCE_DIR}/src/app/program/ads_setup.cpp
-    ${PROJECT_SOURCE_DIR}/src/monetisation/ad_configs.cpp)
+    ${PROJECT_SOURCE_DIR}/src/monetisation/ads/ad_configs.cpp)
 twinlink_fuzz_link(fuzz_ad_config twinlink_app)

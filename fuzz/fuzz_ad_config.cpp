@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/program/ads_setup.hpp"
-#include "monetisation/ad_configs.hpp"
+#include "monetisation/ads/ad_configs.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "play/theme_unlocks.hpp"
 
 #include "host/prefs.hpp"
-#include "monetisation/retention/watch_to_unlock_popup.hpp"
+#include "monetisation/rewards/watch_to_unlock_popup.hpp"
 #include "play/theme.hpp"
 #include "play/theme_resource.hpp"
 

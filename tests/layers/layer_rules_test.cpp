@@ -28,7 +28,7 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
         {"game/game_manager.cpp", "game/settings.hpp", true},
         {"game/game_manager.cpp", "menu/sound_base.hpp", false},
         {"game/game_manager.cpp", "dialogs/hud.hpp", false},
-        {"game/game_manager.cpp", "monetisation/ad_configs.hpp", false},
+        {"game/game_manager.cpp", "monetisation/ads/ad_configs.hpp", false},
         {"board/core_game.cpp", "host/log.hpp", false},  // the board is pure
         {"board/core_game.cpp", "board/cell.hpp", true},
         {"host/engine.cpp", "framework/scene_manager.hpp", false},

@@ -12,7 +12,7 @@
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
 #include "host/ui/text.hpp"
-#include "monetisation/retention/watch_to_unlock_popup.hpp"
+#include "monetisation/rewards/watch_to_unlock_popup.hpp"
 #include "play/theme_resource.hpp"
 #include "play/theme_unlocks.hpp"
 #include "play/themes_view.hpp"

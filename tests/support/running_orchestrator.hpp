@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/game_object.hpp"
-#include "monetisation/ad_configs.hpp"
+#include "monetisation/ads/ad_configs.hpp"
 #include "monetisation/ads/ad_controller.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/network/simulated_ad_host.hpp"

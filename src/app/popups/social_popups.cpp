@@ -15,12 +15,12 @@
 #include "host/ui/rect_transform.hpp"
 #include "host/ui/text.hpp"
 #include "monetisation/ads/ad_manager.hpp"
-#include "monetisation/retention/exit_popup.hpp"
-#include "monetisation/retention/menu_ad_page.hpp"
-#include "monetisation/retention/other_game_controller.hpp"
-#include "monetisation/retention/rate_page.hpp"
-#include "monetisation/retention/share_page.hpp"
-#include "monetisation/retention/social_btns_controller.hpp"
+#include "monetisation/social/exit_popup.hpp"
+#include "monetisation/social/menu_ad_page.hpp"
+#include "monetisation/social/other_game_controller.hpp"
+#include "monetisation/social/rate_page.hpp"
+#include "monetisation/social/share_page.hpp"
+#include "monetisation/social/social_btns_controller.hpp"
 
 namespace app_social {
 namespace {

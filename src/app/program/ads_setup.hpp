@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "monetisation/ad_configs.hpp"
+#include "monetisation/ads/ad_configs.hpp"
 #include "monetisation/network/simulated_ad_network.hpp"
 
 namespace app_ads {

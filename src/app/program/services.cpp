@@ -6,13 +6,13 @@
 #include "host/crash_report.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
+#include "monetisation/analytics/analytics_controller.hpp"
+#include "monetisation/analytics/analytics_service.hpp"
+#include "monetisation/analytics/full_screen_controller.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
-#include "monetisation/retention/analytics_controller.hpp"
-#include "monetisation/retention/analytics_service.hpp"
-#include "monetisation/retention/date_controller.hpp"
-#include "monetisation/retention/full_screen_controller.hpp"
-#include "monetisation/retention/notification_handler.hpp"
-#include "monetisation/retention/notification_service.hpp"
+#include "monetisation/analytics/notification_handler.hpp"
+#include "monetisation/analytics/notification_service.hpp"
+#include "monetisation/rewards/date_controller.hpp"
 
 namespace app_services {
 namespace {

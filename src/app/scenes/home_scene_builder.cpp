@@ -21,7 +21,7 @@
 #include "menu/settings_page.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/ads/banner_clearance.hpp"
-#include "monetisation/retention/exit_popup.hpp"
+#include "monetisation/social/exit_popup.hpp"
 #include "play/ripple_button.hpp"
 #include "play/scale_tween_anim.hpp"
 #include "play/ui_item_animation.hpp"

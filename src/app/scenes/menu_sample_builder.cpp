@@ -12,8 +12,8 @@
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
 #include "menu/back_key_goes_home.hpp"
-#include "monetisation/retention/lucky_draw.hpp"
-#include "monetisation/retention/menu_sample.hpp"
+#include "monetisation/rewards/lucky_draw.hpp"
+#include "monetisation/social/menu_sample.hpp"
 
 namespace app_scenes {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/ad_orchestrator.hpp"
 #include "host/log.hpp"
 #include "host/time.hpp"
-#include "monetisation/ad_configs.hpp"
-#include "monetisation/retention/analytics_controller.hpp"
+#include "monetisation/ads/ad_configs.hpp"
+#include "monetisation/analytics/analytics_controller.hpp"
 
 using ad_network::AdError;
 using ad_network::AdEvents;

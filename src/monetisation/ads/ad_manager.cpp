@@ -19,7 +19,7 @@
 #include "host/ui/text.hpp"
 #include "monetisation/ads/ad_controller.hpp"
 #include "monetisation/ads/named_popups.hpp"
-#include "monetisation/retention/analytics_controller.hpp"
+#include "monetisation/analytics/analytics_controller.hpp"
 
 using host::Log;
 using AdType = AdController::AdType;

@@ -20,7 +20,7 @@
 #include "host/component.hpp"
 #include "host/handle.hpp"
 #include "host/sprite.hpp"
-#include "monetisation/ad_configs.hpp"
+#include "monetisation/ads/ad_configs.hpp"
 
 namespace host {
 class GameObject;

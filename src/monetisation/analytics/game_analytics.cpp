@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monetisation/retention/analytics_controller.hpp"
+#include "monetisation/analytics/analytics_controller.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/memory_prefs_store.hpp"
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
-#include "monetisation/retention/analytics_service.hpp"
+#include "monetisation/analytics/analytics_service.hpp"
 #include "../../host/prefs_test_support.hpp"
 
 namespace {

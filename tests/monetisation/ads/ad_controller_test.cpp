@@ -12,7 +12,7 @@
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
-#include "monetisation/ad_configs.hpp"
+#include "monetisation/ads/ad_configs.hpp"
 #include "support/recording_ad_network.hpp"
 #include "support/recording_orchestrator.hpp"
 
