@@ -26,6 +26,45 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
     return allowed;
 }
 
+// The parts of monetisation/, each a folder, and the other parts each may include. Ads never
+// include what they serve (rewards, social); what several parts need is a part of its own
+// (analytics), and the network's interface knows nothing of the rest.
+const std::map<std::string, std::set<std::string>>& MonetisationParts() {
+    static const std::map<std::string, std::set<std::string>> parts = {
+        {"network", {}},
+        {"analytics", {}},
+        {"ads", {"network", "analytics"}},
+        {"rewards", {"ads", "network", "analytics"}},
+        {"social", {"ads", "network", "analytics", "rewards"}},
+    };
+    return parts;
+}
+
+// "ads" for "monetisation/ads/ad_manager.hpp"; "" for a path of another layer or one directly in
+// monetisation/; the folder's name otherwise, also when it is no part.
+std::string PartOf(const std::string& path) {
+    static const std::string prefix = "monetisation/";
+    if (path.rfind(prefix, 0) != 0) return "";
+    const std::size_t slash = path.find('/', prefix.size());
+    if (slash == std::string::npos) return "";
+    return path.substr(prefix.size(), slash - prefix.size());
+}
+
+// The include of one monetisation file of another monetisation file, judged by their parts.
+void JudgeParts(const Include& inc, std::vector<std::string>& out) {
+    const std::string where = inc.file + ":" + std::to_string(inc.line) + ": ";
+    const std::string from = PartOf(inc.file);
+    const auto allowed = MonetisationParts().find(from);
+    if (allowed == MonetisationParts().end()) {
+        out.push_back(where + "monetisation/ files live in one of its parts (ads, network, analytics, rewards, social)");
+        return;
+    }
+    const std::string to = PartOf(inc.target);
+    if (to == from || allowed->second.count(to)) return;
+    out.push_back(where + "monetisation/" + from + "/ includes \"" + inc.target + "\" from monetisation/" +
+                  (to.empty() ? std::string() : to + "/") + ", which monetisation/" + from + "/ may not include");
+}
+
 }  // namespace
 
 std::string LayerOf(const std::string& path) {
@@ -43,6 +82,7 @@ std::vector<std::string> Violations(const std::vector<Include>& includes) {
     for (const Include& inc : includes) {
         const std::string from = LayerOf(inc.file);
         const std::string to = LayerOf(inc.target);
+        if (from == "monetisation" && to == "monetisation") JudgeParts(inc, out);
         if (from.empty() || to.empty() || from == to) continue;
         if (kRow.count(from) && kRow.count(to)) {
             rowEdges[from].insert(to);

@@ -14,6 +14,14 @@
 //   host   host/sdl              host includes only host; host/sdl includes host; only app
 //                                includes host/sdl
 //
+// Inside monetisation/, every file lives in one of its parts, and a part includes only itself and
+// the parts below it:
+//
+//   social                       rating, sharing, exit, cross-promotion
+//   rewards                      timed rewards and reward pop-ups
+//   ads                          the orchestrator and the waterfall; never rewards or social
+//   network  analytics           the ad network's interface; analytics, which ads and rewards share
+//
 // An include of a folder that is not a layer (a system or third-party header in quotes) is not
 // judged.
 

@@ -44,6 +44,20 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
         {"menu/home_scene.cpp", "app/scenes/ui_kit.hpp", false},
         {"play/map_ui.cpp", "menu/sound_base.hpp", true},  // one row, no cycle
         {"framework/base_scene.cpp", "nlohmann/json.hpp", true},  // no layer: not judged
+        // The parts of monetisation/.
+        {"monetisation/ads/ad_manager.cpp", "monetisation/analytics/analytics_controller.hpp", true},
+        {"monetisation/ads/ad_controller.hpp", "monetisation/network/ad_network.hpp", true},
+        {"monetisation/ads/ad_manager.cpp", "monetisation/rewards/reward_popup.hpp", false},
+        {"monetisation/ads/ad_manager.cpp", "monetisation/social/rate_page.hpp", false},
+        {"monetisation/ads/ad_manager.cpp", "monetisation/retention/date_controller.hpp", false},
+        {"monetisation/rewards/gift_box_popup.cpp", "monetisation/ads/ad_manager.hpp", true},
+        {"monetisation/rewards/reward_popup.cpp", "monetisation/social/share_page.hpp", false},
+        {"monetisation/social/rate_page.hpp", "monetisation/rewards/reward_popup.hpp", true},
+        {"monetisation/analytics/analytics_controller.cpp", "monetisation/ads/ad_manager.hpp", false},
+        {"monetisation/network/simulated_ad_view.cpp", "monetisation/ads/ad_manager.hpp", false},
+        {"monetisation/ad_manager.cpp", "monetisation/ads/ad_configs.hpp", false},  // in no part
+        {"monetisation/retention/x.cpp", "monetisation/ads/ad_manager.hpp", false},  // no such part
+        {"play/hud1.cpp", "monetisation/rewards/reward_popup.hpp", true},  // other layers: the row's rule
     };
     for (const auto& c : cases)
         EXPECT_EQ(Judge(c.file, c.target).empty(), c.keeps) << c.file << " includes " << c.target;
@@ -68,6 +82,15 @@ TEST(LayerRulesTest, AMessageNamesTheFileTheLineAndBothLayers) {
     const std::vector<std::string> out = Violations({Include{"game/game_manager.cpp", 18, "menu/sound_base.hpp"}});
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], "game/game_manager.cpp:18: game/ includes \"menu/sound_base.hpp\" from menu/, which game/ may not include");
+}
+
+TEST(LayerRulesTest, AMonetisationMessageNamesBothParts) {
+    const std::vector<std::string> out =
+        Violations({Include{"monetisation/ads/ad_manager.cpp", 7, "monetisation/rewards/reward_popup.hpp"}});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0],
+              "monetisation/ads/ad_manager.cpp:7: monetisation/ads/ includes \"monetisation/rewards/reward_popup.hpp\" "
+              "from monetisation/rewards/, which monetisation/ads/ may not include");
 }
 
 TEST(LayerRulesTest, LayersOfTheRowMayNotIncludeEachOtherInACycle) {
