@@ -4,11 +4,9 @@
 #include <exception>
 #include <utility>
 
-#include "game/ad_orchestrator.hpp"
 #include "host/log.hpp"
 #include "host/time.hpp"
 #include "monetisation/ads/ad_configs.hpp"
-#include "monetisation/analytics/analytics_controller.hpp"
 
 using ad_network::AdError;
 using ad_network::AdEvents;
@@ -52,10 +50,9 @@ void AdController::Update() {
     if (closedUnrewardedFrame_ < 0 || host::Time::frameCount() <= closedUnrewardedFrame_) return;
     closedUnrewardedFrame_ = -1;
     if (RewardCheckCount >= 2) return;
-    // Closed early: the waiting callback is not invoked (no reward), but the outcome is logged
+    // Closed early: the waiting callback is not invoked (no reward); the listener logs the outcome
     // as for every video a reward waited on.
-    const AdOrchestrator* orchestrator = AdOrchestrator::instance();
-    if (orchestrator && orchestrator->RewardSuccessEvent) AnalyticsController::LogRewardedVideo(false);
+    if (listener) listener->VideoClosedEarly();
 }
 
 void AdController::OnDestroy() {
@@ -206,7 +203,7 @@ void AdController::Request_NextPossible_RewardedAd() {
     if (RequestRewardedLoopCheckCount >= possibleRewardedRequestTypeCount) {
         Log::Info("RRRRRRRR Request_NextPossible_RewardedAd Loop Check Finished");
         if (configs && configs->IsRwdAdBreakEnabled == 1)
-            if (AdOrchestrator* orchestrator = AdOrchestrator::instance()) orchestrator->ShowToast(kRewardNotAvailable);
+            if (listener) listener->ShowToast(kRewardNotAvailable);
         return;
     }
     if (NextIsAdmob(Rewarded_Pref_Order, CurrentRewardAdType_Request)) RequestAdmobRewardedAd();
@@ -230,12 +227,9 @@ void AdController::OnRewardedFailedToShow(const AdError& error) {
 }
 
 void AdController::ReportReward(bool rewarded, const char* errorPrefix) {
-    AdOrchestrator* orchestrator = AdOrchestrator::instance();
-    if (!orchestrator || !orchestrator->RewardSuccessEvent) return;
-    RewardVideoCallback callback = std::exchange(orchestrator->RewardSuccessEvent, nullptr);
-    AnalyticsController::LogRewardedVideo(rewarded);
+    if (!listener) return;
     try {
-        callback(rewarded);
+        listener->VideoWatchedSuccessfully(rewarded);
     } catch (const std::exception& e) {
         Log::Error(std::string(errorPrefix) + e.what());
     } catch (...) {
@@ -258,7 +252,7 @@ void AdController::OnRewardedClosed() {
     if (RewardCheckCount == 2) ReportReward(IsVideoRewarded, "RRRRRRRR Admob reward Exception e=");
     if (RewardCheckCount < 2) closedUnrewardedFrame_ = host::Time::frameCount();
     if (!(configs && configs->IsRwdAdBreakEnabled == 1))
-        if (AdOrchestrator* orchestrator = AdOrchestrator::instance()) orchestrator->RequestRewardVideo();
+        if (listener) listener->RequestRewardVideo();
 }
 
 void AdController::ShowAdmobRewardedAd() {
@@ -315,7 +309,7 @@ void AdController::Request_NextPossible_BannerAd() {
 void AdController::OnBannerLoaded() {
     Log::Info("BBBBBBBB ----- HandleAdLoaded event received");
     IsAdmobBannerAdLoaded = true;
-    if (AdOrchestrator* orchestrator = AdOrchestrator::instance()) orchestrator->CheckNShowBannerAd();
+    if (listener) listener->CheckNShowBannerAd();
 }
 
 void AdController::OnBannerFailed(const AdError& error) {
@@ -386,5 +380,5 @@ void AdController::Show_NextPossible_RewardAd() {
         Log::Info("----- Rewarded ad not available");
     }
     Log::Info("RRRRRRR Rewarded ad not available");
-    if (AdOrchestrator* orchestrator = AdOrchestrator::instance()) orchestrator->ShowToast(kRewardNotAvailable);
+    if (listener) listener->ShowToast(kRewardNotAvailable);
 }

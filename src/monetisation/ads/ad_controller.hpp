@@ -2,7 +2,7 @@
 // The ad network waterfall: per format (interstitial, rewarded video, banner) an ordered list
 // of networks, one request at a time, the next network of the list after a failed load (bounded
 // by the format's possible count), a loaded ad shown on request, and the rewarded outcome
-// reported to the orchestrator's pending callback.
+// reported to the listener the orchestrator hands it (AdWaterfallListener).
 //
 // Two networks are named; only the first (Admob) is integrated, through the IAdNetwork given
 // to the controller. Every step that meets an IronSource entry does nothing for it.
@@ -17,6 +17,7 @@
 
 #include "framework/enum_traits.hpp"
 #include "host/component.hpp"
+#include "monetisation/ads/ad_waterfall_listener.hpp"
 #include "monetisation/network/ad_network.hpp"
 
 class Ad_Configs;
@@ -33,6 +34,8 @@ public:
     std::shared_ptr<ad_network::IAdNetwork> network;
     // The orchestrator's configuration (IsRwdAdBreakEnabled); none counts as 0.
     const Ad_Configs* configs = nullptr;
+    // Where the waterfall's outcomes go (set by the orchestrator); none drops them.
+    AdWaterfallListener* listener = nullptr;
 
     // Settings: the first network's ad unit identifiers.
     std::string AdmobInterstialID = "sim-interstitial-0001";
@@ -111,8 +114,8 @@ private:
     // The step of a request cycle after a failure: the network that follows `current` in
     // `order` (from its first occurrence, wrapping), or nothing when the cycle is over.
     static bool NextIsAdmob(const std::vector<AdType>& order, AdType current);
-    // Invokes the orchestrator's pending rewarded callback once: it is cleared before it runs,
-    // so an error inside it can never lead to a second invocation.
+    // Hands the outcome of a showing to the listener; an error raised by the callback it invokes
+    // is logged after `errorPrefix`.
     void ReportReward(bool rewarded, const char* errorPrefix);
     void ReleaseAd(ad_network::AdHandle& ad);
     bool interstitialShowing_ = false;

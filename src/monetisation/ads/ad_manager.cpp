@@ -90,7 +90,10 @@ void AdManager::Awake() {
     if (std::string url = PromotionListUrl(PromotionListBaseUrl, Game_Category); !url.empty())
         M_Ad_Configs.MenuAdUrl = std::move(url);
     InitValues();
-    if (AdController* controller = Controller()) controller->configs = &M_Ad_Configs;
+    if (AdController* controller = Controller()) {
+        controller->configs = &M_Ad_Configs;
+        controller->listener = this;
+    }
 }
 
 void AdManager::InitValues() {
@@ -116,7 +119,14 @@ void AdManager::OnDisable() {
     sceneLoadedListener_ = 0;
 }
 
-void AdManager::OnDestroy() { RewardSuccessEvent = nullptr; }
+void AdManager::OnDestroy() {
+    RewardSuccessEvent = nullptr;
+    // A controller that outlives this object (on another object) must not report to it.
+    if (AdController* controller = Controller(); controller && controller->listener == this) {
+        controller->listener = nullptr;
+        if (controller->configs == &M_Ad_Configs) controller->configs = nullptr;
+    }
+}
 
 void AdManager::Start() {
     host::Platform().SetSleepTimeout(host::SleepTimeout::NeverSleep);
@@ -462,9 +472,12 @@ void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback)
     setNextVideoAdIndex();
 }
 
+void AdManager::VideoClosedEarly() {
+    if (RewardSuccessEvent) AnalyticsController::LogRewardedVideo(false);
+}
+
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
     if (!RewardSuccessEvent) return;
-    // Cleared before it runs: a callback that fails is never invoked a second time.
     RewardVideoCallback callback = std::exchange(RewardSuccessEvent, nullptr);
     AnalyticsController::LogRewardedVideo(isRewarded);
     callback(isRewarded);

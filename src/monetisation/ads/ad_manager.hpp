@@ -21,6 +21,7 @@
 #include "host/handle.hpp"
 #include "host/sprite.hpp"
 #include "monetisation/ads/ad_configs.hpp"
+#include "monetisation/ads/ad_waterfall_listener.hpp"
 
 namespace host {
 class GameObject;
@@ -63,7 +64,7 @@ public:
     static void SetListener(Listener listener);
 };
 
-class AdManager : public AdOrchestrator, public host::Component {
+class AdManager : public AdOrchestrator, public AdWaterfallListener, public host::Component {
 public:
     // The orchestrator of this process as an AdManager, or null.
     static AdManager* instance();
@@ -119,11 +120,18 @@ public:
     void RunActions(PageType CurrentPage, int LvlNo, int score) override;
     void RunActions(Actiontype CurrentAction, int LvlNo, int score) override;
     void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) override;
+    // The orchestrator's contract; the last three are also what its waterfall reports.
     void CheckNShowBannerAd() override;
     void RequestRewardVideo() override;
     void ShowToast(const std::string& msg) override;
 
-    void VideoWatchedSuccessfully(bool isRewarded);
+    // The one place the pending rewarded callback is taken and invoked: cleared before it runs,
+    // so one that fails is never invoked a second time; the outcome is logged to analytics. An
+    // error the callback raises goes to the caller (the waterfall logs it).
+    void VideoWatchedSuccessfully(bool isRewarded) override;
+    // A video closed before its reward: logged to analytics when a callback waited for it (the
+    // callback stays pending).
+    void VideoClosedEarly() override;
     void ShowAd();
     void RequestAd();
     void Request_Banner_Ad();

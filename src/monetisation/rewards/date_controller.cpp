@@ -103,6 +103,17 @@ DateController::TimeSpan DateController::GetTimeSpanDifference_OfflineEarnings()
     return Difference(kOfflineEarningsKey, currentDate_OfflineEarnings);
 }
 
+std::optional<DateController::TimeSpan> DateController::TimeSinceDailyGift() {
+    const std::string stored = host::Prefs::GetString(kDailyGiftKey);
+    if (stored.empty()) return TimeSpan(0.0);
+    try {
+        const DateTime old = stored_moment::Decode(stored);
+        return TimeSpan(host::WallClock::Now().time_since_epoch()) - TimeSpan(old.time_since_epoch());
+    } catch (const stored_moment::BadMoment&) {
+        return std::nullopt;
+    }
+}
+
 DateController::TimeSpan DateController::Difference(const char* key, DateTime& current) {
     current = host::WallClock::Now();
     const std::string stored = host::Prefs::GetString(key, stored_moment::Encode(current));

@@ -1,10 +1,12 @@
 #pragma once
 // When the daily gift and the offline earnings were last opened, kept in the preference store, and
-// how long ago that was.
+// how long ago that was. The two clocks are read and written here alone: the gift pages and the
+// home screen's offers ask this class.
 
 #include <chrono>
 #include <cstdint>
 #include <ratio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -101,6 +103,10 @@ public:
     // stored_moment::BadMoment when the stored text cannot be read: the caller decides.
     TimeSpan GetTimeSpanDifference_DailyGift();
     TimeSpan GetTimeSpanDifference_OfflineEarnings();
+    // Time from the daily clock's stored moment to now, without touching the clock or the log (the
+    // home screen asks about once a second, with or without a controller): zero when nothing is
+    // stored, nothing when the stored text cannot be read.
+    static std::optional<TimeSpan> TimeSinceDailyGift();
 
     void Awake() override;
     // On the very first start both clocks begin at the same moment (written at once); later

@@ -5,10 +5,8 @@
 #include "dialogs/persistent_canvas.hpp"
 #include "host/engine.hpp"
 #include "host/log.hpp"
-#include "host/prefs.hpp"
 #include "host/scene.hpp"
 #include "host/time.hpp"
-#include "host/wall_clock.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/rewards/daily_gift_page.hpp"
 #include "monetisation/rewards/date_controller.hpp"
@@ -16,16 +14,9 @@
 #include "monetisation/rewards/welcome_gift_page.hpp"
 
 std::optional<double> HomeGiftOffers::HoursSinceDailyGift() {
-    const std::string stored = host::Prefs::GetString(DateController::kDailyGiftKey);
-    if (stored.empty()) return 0.0;
-    try {
-        // In hours as doubles: a stored moment far from now would overflow a difference in the clock's units.
-        using Hours = std::chrono::duration<double, std::ratio<3600>>;
-        return Hours(host::WallClock::Now().time_since_epoch()).count() -
-               Hours(stored_moment::Decode(stored).time_since_epoch()).count();
-    } catch (const stored_moment::BadMoment& e) {
-        return std::nullopt;
-    }
+    const std::optional<DateController::TimeSpan> span = DateController::TimeSinceDailyGift();
+    if (!span) return std::nullopt;
+    return span->count() / 3600.0;
 }
 
 void HomeGiftOffers::OnHomeArrival() {

@@ -5,21 +5,38 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "game/ad_orchestrator.hpp"
+#include "game/ad_types.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
 #include "monetisation/ads/ad_configs.hpp"
 #include "support/recording_ad_network.hpp"
-#include "support/recording_orchestrator.hpp"
 
 using ad_network::AdFormat;
 using AdType = AdController::AdType;
 
 namespace {
+
+// The orchestrator's side of the waterfall: every report a line of `calls` (as the recording
+// orchestrator writes them), and the pending rewarded callback, taken and invoked on an outcome.
+class RecordingListener : public AdWaterfallListener {
+public:
+    std::vector<std::string> calls;
+    RewardVideoCallback RewardSuccessEvent;
+
+    void VideoWatchedSuccessfully(bool rewarded) override {
+        if (!RewardSuccessEvent) return;
+        std::exchange(RewardSuccessEvent, nullptr)(rewarded);
+    }
+    void VideoClosedEarly() override { calls.push_back("closed early"); }
+    void CheckNShowBannerAd() override { calls.push_back("banner check"); }
+    void RequestRewardVideo() override { calls.push_back("request reward video"); }
+    void ShowToast(const std::string& msg) override { calls.push_back("toast " + msg); }
+};
 
 class AdControllerTest : public ::testing::Test {
 protected:
@@ -28,6 +45,7 @@ protected:
         controller_ = host::GameObject::Create("AdManager")->AddComponent<AdController>();
         controller_->network = network_;
         controller_->configs = &configs_;
+        controller_->listener = &listener_;
         engine_.Step();  // Start: test flags off, SDK initialised
     }
 
@@ -47,26 +65,26 @@ protected:
         controller_->RequestAdmobRewardedAd();
         const ad_network::AdHandle ad = controller_->AdmobRewardedAd;
         network_->Loaded(ad);
-        orchestrator_.RewardSuccessEvent = std::move(callback);
+        listener_.RewardSuccessEvent = std::move(callback);
         controller_->ShowAdmobRewardedAd();
         return ad;
     }
 
-    // How often the waterfall made the orchestrator call `call`, and the toasts it asked for.
+    // How often the waterfall reported `call`, and the toasts it asked for.
     int Calls(const std::string& call) const {
         int n = 0;
-        for (const auto& c : orchestrator_.calls) n += c == call ? 1 : 0;
+        for (const auto& c : listener_.calls) n += c == call ? 1 : 0;
         return n;
     }
     std::vector<std::string> Toasts() const {
         std::vector<std::string> out;
-        for (const auto& c : orchestrator_.calls)
+        for (const auto& c : listener_.calls)
             if (c.rfind("toast ", 0) == 0) out.push_back(c.substr(6));
         return out;
     }
 
     host::Engine engine_;
-    test_support::RecordingOrchestrator orchestrator_;
+    RecordingListener listener_;
     Ad_Configs configs_;
     std::shared_ptr<RecordingAdNetwork> network_;
     AdController* controller_ = nullptr;
@@ -186,7 +204,7 @@ TEST_F(AdControllerTest, RewardedCallbackFiresOnceWithTrueWhenEarnedAndClosedArr
             network_->Earned(ad);
         }
         EXPECT_EQ(results, (std::vector<bool>{true}));
-        EXPECT_FALSE(orchestrator_.RewardSuccessEvent);
+        EXPECT_FALSE(listener_.RewardSuccessEvent);
         EXPECT_EQ(Calls("request reward video"), requestsBefore + 1) << "the next video is preloaded";
         EXPECT_TRUE(network_->ads.at(ad).destroyed);
     }
@@ -197,7 +215,10 @@ TEST_F(AdControllerTest, EarlyCloseFiresNothingKeepsTheCallbackAndStillPreloads)
     const auto ad = ShowingVideo([&calls](bool) { ++calls; });
     network_->Closed(ad);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(orchestrator_.RewardSuccessEvent) << "pending until replaced";
+    EXPECT_TRUE(listener_.RewardSuccessEvent) << "pending until replaced";
+    EXPECT_EQ(Calls("closed early"), 0) << "reported the frame after the close";
+    engine_.Step();
+    EXPECT_EQ(Calls("closed early"), 1);
     EXPECT_EQ(Calls("request reward video"), 1);
     EXPECT_EQ(controller_->AdmobRewardedAd, ad_network::kNoAd);
 
@@ -235,10 +256,10 @@ TEST_F(AdControllerTest, ACallbackThatThrowsIsLoggedAndNeverInvokedAgain) {
 
 TEST_F(AdControllerTest, ShowingAVideoThatIsNotReadyLogsAndLeavesTheCallbackPending) {
     host::LogCapture log;
-    orchestrator_.RewardSuccessEvent = [](bool) {};
+    listener_.RewardSuccessEvent = [](bool) {};
     controller_->ShowAdmobRewardedAd();
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "RRRRR Show Admob reward ad not ready try other"));
-    EXPECT_TRUE(orchestrator_.RewardSuccessEvent);
+    EXPECT_TRUE(listener_.RewardSuccessEvent);
     controller_->Show_NextPossible_RewardAd();
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"Reward Ad not available at this time"}));
 }

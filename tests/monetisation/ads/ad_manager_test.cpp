@@ -295,6 +295,27 @@ TEST_F(AdManagerTest, RewardedVideoWatchedToTheEndFiresTheLatestCallbackOnceWith
     EXPECT_TRUE(controller_->IsRewardedLoaded()) << "the next video was preloaded";
 }
 
+TEST_F(AdManagerTest, TheWaterfallReportsToItsOrchestratorOnlyWhileTheOrchestratorLives) {
+    StartApp();
+    ASSERT_EQ(controller_->listener, manager_);
+    ASSERT_EQ(controller_->configs, &manager_->M_Ad_Configs);
+    host::DestroyImmediate(manager_);
+    EXPECT_EQ(controller_->listener, nullptr);
+    EXPECT_EQ(controller_->configs, nullptr);
+    // A video that ends now reports to nobody and fails nothing.
+    controller_->RequestRewardedLoopCheckCount = 0;
+    controller_->RequestAdmobRewardedAd();
+    engine_.StepSeconds(0.5);
+    ASSERT_TRUE(controller_->IsRewardedLoaded());
+    controller_->ShowAdmobRewardedAd();
+    engine_.Step();
+    engine_.StepSeconds(5.1);
+    ASSERT_TRUE(network_->Close(network_->FullScreenAd()));
+    engine_.StepFrames(2);
+    EXPECT_EQ(controller_->AdmobRewardedAd, ad_network::kNoAd);
+    manager_ = nullptr;
+}
+
 TEST_F(AdManagerTest, RewardedVideoClosedEarlyFiresNothingAndTheNextPreloadFollows) {
     StartApp();
     manager_->RunActions(Actiontype::Pause_Click, 1, 0);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
+#include "host/log.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/null_backend.hpp"
 #include "host/prefs.hpp"
@@ -114,6 +116,26 @@ TEST_F(DateControllerTest, AMomentCenturiesAgoGivesItsElapsedTimeWithoutOverflow
     const double secondsPerYear = kTicksPerYear / 1e7;
     const double expected = 270.0 + duration<double>(host::WallClock::Now().time_since_epoch()).count() / secondsPerYear;
     EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / secondsPerYear, expected, 0.01);
+    // The home screen's quiet reading of the same clock agrees.
+    const std::optional<DateController::TimeSpan> quiet = DateController::TimeSinceDailyGift();
+    ASSERT_TRUE(quiet);
+    EXPECT_NEAR(quiet->count() / secondsPerYear, expected, 0.01);
+}
+
+TEST_F(DateControllerTest, TheQuietReadingOfTheDailyClockTouchesNothing) {
+    EXPECT_EQ(DateController::TimeSinceDailyGift(), DateController::TimeSpan(0.0)) << "nothing stored: now";
+    host::WallClock::SetOffsetHours(-30);
+    DateController* c = Start();
+    host::WallClock::SetOffsetHours(0);
+    host::LogCapture log;
+    ASSERT_TRUE(DateController::TimeSinceDailyGift());
+    EXPECT_NEAR(DateController::TimeSinceDailyGift()->count() / 3600.0, 30.0, 0.01);
+    EXPECT_EQ(c->currentDate_DailyGift, DateController::DateTime{}) << "the controller's own reading is left alone";
+    EXPECT_FALSE(log.Contains(host::LogLevel::Info, "oldDate: "));
+    c->GetTimeSpanDifference_DailyGift();
+    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "oldDate: ")) << "the controller's reading logs";
+    host::Prefs::SetString(DateController::kDailyGiftKey, "not a moment");
+    EXPECT_FALSE(DateController::TimeSinceDailyGift());
 }
 
 }  // namespace
