@@ -1,4 +1,5 @@
 #pragma once
+// Library for other games: shipped with the framework, not called by this game (README.md, "Library and game").
 
 #include <any>
 #include <cstdint>
