@@ -84,6 +84,7 @@ Engine::~Engine() {
     invokes_->Clear();
     services_.clear();
     objects_.clear();
+    slots_.clear();
     g_current = (outer == this) ? previous_ : outer;
 }
 
@@ -183,6 +184,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    slots_.push_back(0);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
     } else {
@@ -205,6 +207,7 @@ void Engine::Reconcile(Component* c) {
     const bool want = c->awoken_ && !c->destroyed_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
     if (want == c->enableCalled_) return;
     c->enableCalled_ = want;
+    UpdateSlot(c);
     if (want) {
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else {
@@ -256,6 +259,7 @@ void Engine::DestroyComponentHooks(Component* c) {
     Handle<Component> h(c);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        UpdateSlot(c);
         routines_->StopOwnedBy(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
         if (!h) return;
@@ -278,10 +282,12 @@ void Engine::DestroyNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
+        slots_[c->registryIndex_] = 0;
         needsCompaction_ = true;
     }
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    go->lookups_.clear();
     if (it != list.end()) list.erase(it);
 }
 
@@ -313,8 +319,10 @@ void Engine::DestroyNow(GameObject* go) {
         DestroyNow(child);
     }
     for (auto& c : go->components_) {
-        if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get())
+        if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
             components_[c->registryIndex_] = nullptr;
+            slots_[c->registryIndex_] = 0;
+        }
     }
     if (go->parent_) {
         auto& siblings = go->parent_->children_;
@@ -348,9 +356,11 @@ void Engine::Compact() {
     for (std::size_t r = 0; r < components_.size(); ++r) {
         if (!components_[r]) continue;
         components_[r]->registryIndex_ = w;
+        slots_[w] = slots_[r];
         components_[w++] = components_[r];
     }
     components_.resize(w);
+    slots_.resize(w);
     w = 0;
     for (std::size_t r = 0; r < objects_.size(); ++r) {
         if (!objects_[r]) continue;
@@ -371,13 +381,24 @@ std::vector<GameObject*> Engine::objects() const {
 
 // ---- frame steps ------------------------------------------------------------------------
 
+void Engine::UpdateSlot(const Component* c) {
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
+        slots_[c->registryIndex_] = static_cast<std::uint8_t>((c->enableCalled_ ? kSlotEnabled : 0) |
+                                                              (c->started_ ? kSlotStarted : 0));
+}
+
+// The three passes go over the components in registry (creation) order, but read a component
+// only when its slot says the pass calls it; a component enabled, disabled or destroyed by an
+// earlier hook of the same pass is seen as it is at its turn.
 void Engine::RunStarts() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (slots_[i] != kSlotEnabled) continue;
         Component* c = components_[i];
         if (!c || c->started_ || !c->enableCalled_) continue;
         if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
         c->started_ = true;
+        slots_[i] |= kSlotStarted;
         Guarded(c, "Start", [c] { c->Start(); });
     }
 }
@@ -385,6 +406,7 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (slots_[i] != (kSlotEnabled | kSlotStarted)) continue;
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enableCalled_) continue;
         if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
@@ -395,6 +417,7 @@ void Engine::RunUpdates() {
 void Engine::RunLateUpdates() {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (slots_[i] != (kSlotEnabled | kSlotStarted)) continue;
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enableCalled_) continue;
         if (holding_ && !RunsDuringHold(c->gameObject_)) continue;

@@ -21,6 +21,7 @@
 // and DrawList (host/render/draw_list.hpp), which are yours too, as are null_backend.hpp and
 // backend.hpp's device interfaces.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -216,6 +217,14 @@ private:
     // Objects and components in creation order; destroyed slots are null until compaction.
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Beside components_, slot for slot: kSlotEnabled while the component is enabled (its
+    // OnEnable ran and its OnDisable has not), kSlotStarted once its Start ran. The frame's Start,
+    // Update and LateUpdate passes read this dense array and touch only the components they call,
+    // so a screen's inactive pop-ups cost them nothing but a byte each.
+    static constexpr std::uint8_t kSlotEnabled = 1;
+    static constexpr std::uint8_t kSlotStarted = 2;
+    std::vector<std::uint8_t> slots_;
+    void UpdateSlot(const Component* c);
     std::size_t liveObjects_ = 0;
     bool needsCompaction_ = false;
     std::vector<Handle<GameObject>> destroyQueue_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,23 @@ public:
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
+    }
+    // GetComponent<T> for the lookups made every frame (the UI walk asks each object for its
+    // graphic and its mask): the answer, also "none", is remembered until a component is added to
+    // or removed from the object, or the one found is being destroyed. Main thread only.
+    template <class T>
+    T* GetComponentCached() const {
+        const std::type_info* type = &typeid(T);
+        for (CachedLookup& e : lookups_) {
+            if (e.type != type) continue;
+            if (!e.component || !e.component->destroyed_) return static_cast<T*>(e.found);
+            T* t = GetComponent<T>();
+            e = CachedLookup{type, t, t};
+            return t;
+        }
+        T* t = GetComponent<T>();
+        lookups_.push_back(CachedLookup{type, t, t});
+        return t;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -159,6 +177,14 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponentCached's answers: the type asked for, the component found (null: none) and the
+    // same pointer as that type. Cleared whenever components_ changes.
+    struct CachedLookup {
+        const std::type_info* type;
+        Component* component;
+        void* found;
+    };
+    mutable std::vector<CachedLookup> lookups_;
     std::size_t registryIndex_ = 0;
     int sceneSerial_ = 0;
     bool activeSelf_ = true;

@@ -1,6 +1,7 @@
 #include "host/engine.hpp"
 
 #include <gmock/gmock.h>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "host/log.hpp"
@@ -111,6 +112,65 @@ TEST_F(EngineTest, InactiveComponentGetsNoStartOrUpdateUntilActive) {
     EXPECT_THAT(journal.lines, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
+// The passes call only enabled components, in creation order; what an earlier hook of the same
+// pass changes is seen when a later component's turn comes, and Start runs once however often a
+// component is switched off and on.
+TEST_F(EngineTest, EachPassSeesTheEnabledStateAtTheComponentsTurn) {
+    struct Switcher : host::Component {
+        host::Component* target = nullptr;
+        bool enable = true;
+        bool once = false;
+        void Update() override {
+            if (once) return;
+            once = true;
+            target->SetEnabled(enable);
+        }
+    };
+    auto* go = Make("a");
+    auto* first = go->AddComponent<Switcher>();
+    Recorder* late = Record(go, "late");
+    late->SetEnabled(false);
+    first->target = late;
+    journal.Clear();
+    engine.Step();  // switched on by the earlier Update: not started yet, so no Update this frame
+    EXPECT_THAT(journal.lines, ElementsAre("late.OnEnable"));
+    journal.Clear();
+    engine.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("late.Start", "late.Update", "late.LateUpdate"));
+
+    // Switched off by an earlier Update of the frame: neither its Update nor its LateUpdate runs.
+    first->enable = false;
+    first->once = false;
+    journal.Clear();
+    engine.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("late.OnDisable"));
+    journal.Clear();
+    late->SetEnabled(true);
+    engine.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("late.OnEnable", "late.Update", "late.LateUpdate")) << "no second Start";
+
+}
+
+TEST_F(EngineTest, AComponentDestroyedAtOnceByAnEarlierUpdateIsSkippedAndTheFrameGoesOn) {
+    struct Killer : host::Component {
+        host::Component* target = nullptr;
+        void Update() override {
+            if (target) host::DestroyImmediate(std::exchange(target, nullptr));
+        }
+    };
+    auto* go = Make("b");
+    auto* killer = go->AddComponent<Killer>();
+    killer->target = Record(go, "victim");
+    Record(go, "after");
+    journal.Clear();
+    engine.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("victim.Start", "after.Start", "victim.OnDisable", "victim.OnDestroy",
+                                           "after.Update", "after.LateUpdate"));
+    journal.Clear();
+    engine.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("after.Update", "after.LateUpdate"));
+}
+
 TEST_F(EngineTest, DestroyTakesEffectAtEndOfFrameChildrenFirst) {
     auto* parent = Make("parent");
     auto* child = Make("child", parent);
@@ -213,6 +273,23 @@ TEST_F(EngineTest, GetComponentFindsInterfaces) {
     ASSERT_NE(go->GetComponentInChildren<Greeter>(true), nullptr);
     EXPECT_EQ(go->GetComponentInChildren<Greeter>(true)->Greet(), 42);
     EXPECT_EQ(go->GetComponentsInChildren<Greeter>(true).size(), 1u);
+}
+
+// The remembered lookup answers as GetComponent does after every change of the object's components.
+TEST_F(EngineTest, ACachedLookupFollowsTheComponentsOfItsObject) {
+    struct Marker : host::Component {};
+    auto* go = Make("a");
+    EXPECT_EQ(go->GetComponentCached<Marker>(), nullptr);
+    auto* first = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), first) << "an added component is found after a cached none";
+    auto* second = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), first);
+    host::DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponentCached<Marker>(), second);
+    host::Destroy(second);
+    engine.Step();
+    EXPECT_EQ(go->GetComponentCached<Marker>(), nullptr);
+    EXPECT_EQ(go->GetComponentCached<Recorder>(), nullptr) << "each type has its own answer";
 }
 
 TEST_F(EngineTest, SetParentKeepsWorldPlacementAndRefusesCycles) {

@@ -71,11 +71,18 @@ void BuildWorld(Engine& engine, DrawList& list) {
     auto registry = CurrentRenderRegistry();
     if (!registry) return;
     const auto& renderers = registry->renderers;
+    // Neighbouring renderers mostly share a layer: its position is looked up once per run of them.
+    const std::string* lastLayer = nullptr;
+    int lastIndex = 0;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const Renderer* r = renderers[i];
         if (!r->gameObject() || !r->isActiveAndEnabled() || IsHiddenTemplate(*r->gameObject())) continue;
-        entries.push_back({SortingLayers::DrawIndex(r->sortingLayerName()), r->sortingOrder(),
-                           r->transform().position().z, i, r});
+        const std::string& layer = r->sortingLayerName();
+        if (!lastLayer || layer != *lastLayer) {
+            lastIndex = SortingLayers::DrawIndex(layer);
+            lastLayer = &layer;
+        }
+        entries.push_back({lastIndex, r->sortingOrder(), r->transform().position().z, i, r});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -24,12 +24,12 @@ void Walk(GameObject* object, const UiFrame& frame, const Canvas& canvas, bool c
           const std::function<void(const UiVisit&)>& visit) {
     if (!object->activeInHierarchy()) return;
     if (!(std::fabs(frame.toCanvas.Determinant()) > 1e-12f)) return;  // scaled to nothing
-    if (auto* mask = object->GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (auto* mask = object->GetComponentCached<RectMask>(); mask && mask->enabled()) {
         Rect own = frame.toCanvas.ApplyBounds(frame.rect);
         clip = clipped ? Intersect(clip, own) : own;
         clipped = true;
     }
-    if (auto* g = object->GetComponent<Graphic>(); g && g->enabled()) {
+    if (auto* g = object->GetComponentCached<Graphic>(); g && g->enabled()) {
         UiVisit v;
         v.object = object;
         v.graphic = g;
