@@ -85,6 +85,7 @@ Engine::~Engine() {
     services_.clear();
     objects_.clear();
     slots_.clear();
+    unstarted_ = 0;
     g_current = (outer == this) ? previous_ : outer;
 }
 
@@ -282,7 +283,7 @@ void Engine::DestroyNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
-        slots_[c->registryIndex_] = 0;
+        SetSlot(c->registryIndex_, 0);
         needsCompaction_ = true;
     }
     auto& list = go->components_;
@@ -321,7 +322,7 @@ void Engine::DestroyNow(GameObject* go) {
     for (auto& c : go->components_) {
         if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
             components_[c->registryIndex_] = nullptr;
-            slots_[c->registryIndex_] = 0;
+            SetSlot(c->registryIndex_, 0);
         }
     }
     if (go->parent_) {
@@ -381,16 +382,23 @@ std::vector<GameObject*> Engine::objects() const {
 
 // ---- frame steps ------------------------------------------------------------------------
 
+void Engine::SetSlot(std::size_t index, std::uint8_t value) {
+    if (slots_[index] == kSlotEnabled) --unstarted_;
+    slots_[index] = value;
+    if (value == kSlotEnabled) ++unstarted_;
+}
+
 void Engine::UpdateSlot(const Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
-        slots_[c->registryIndex_] = static_cast<std::uint8_t>((c->enableCalled_ ? kSlotEnabled : 0) |
-                                                              (c->started_ ? kSlotStarted : 0));
+        SetSlot(c->registryIndex_, static_cast<std::uint8_t>((c->enableCalled_ ? kSlotEnabled : 0) |
+                                                             (c->started_ ? kSlotStarted : 0)));
 }
 
 // The three passes go over the components in registry (creation) order, but read a component
 // only when its slot says the pass calls it; a component enabled, disabled or destroyed by an
 // earlier hook of the same pass is seen as it is at its turn.
 void Engine::RunStarts() {
+    if (unstarted_ == 0) return;
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (slots_[i] != kSlotEnabled) continue;
@@ -398,7 +406,7 @@ void Engine::RunStarts() {
         if (!c || c->started_ || !c->enableCalled_) continue;
         if (holding_ && !RunsDuringHold(c->gameObject_)) continue;
         c->started_ = true;
-        slots_[i] |= kSlotStarted;
+        SetSlot(i, kSlotEnabled | kSlotStarted);
         Guarded(c, "Start", [c] { c->Start(); });
     }
 }

@@ -224,6 +224,8 @@ private:
     static constexpr std::uint8_t kSlotEnabled = 1;
     static constexpr std::uint8_t kSlotStarted = 2;
     std::vector<std::uint8_t> slots_;
+    std::size_t unstarted_ = 0;  // slots that are enabled and not started: Start has work
+    void SetSlot(std::size_t index, std::uint8_t value);
     void UpdateSlot(const Component* c);
     std::size_t liveObjects_ = 0;
     bool needsCompaction_ = false;

@@ -20,7 +20,7 @@ struct Layout {
 
 UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
     Layout l;
-    if (const auto* rt = child.GetComponent<RectTransform>()) {
+    if (const auto* rt = child.GetComponentCached<RectTransform>()) {
         l.anchorMin = rt->anchorMin();
         l.anchorMax = rt->anchorMax();
         l.pivot = rt->pivot();

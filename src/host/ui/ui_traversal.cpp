@@ -39,7 +39,8 @@ void Walk(GameObject* object, const UiFrame& frame, const Canvas& canvas, bool c
         v.clipCanvas = clip;
         visit(v);
     }
-    for (GameObject* child : object->children()) Walk(child, ChildFrame(frame, *child), canvas, clipped, clip, visit);
+    for (GameObject* child : object->children())
+        if (child->activeInHierarchy()) Walk(child, ChildFrame(frame, *child), canvas, clipped, clip, visit);
 }
 
 }  // namespace
