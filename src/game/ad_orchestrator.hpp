@@ -4,7 +4,8 @@
 
 #include "game/ad_types.hpp"
 
-// What the screens may ask of the ad orchestrator, and what the ad network layer reports back.
+// What the screens may ask of the ad orchestrator (the waterfall reports to it through an
+// interface of its own, monetisation/ads/ad_waterfall_listener.hpp).
 // The contract sits in the game layer because the game manager is its lowest caller; the
 // orchestrator itself (monetisation/) implements it.
 //
@@ -37,7 +38,8 @@ public:
     // Shows a short notice to the player.
     virtual void ShowToast(const std::string& msg) = 0;
 
-    // The pending rewarded callback, at most one; the ad network layer invokes it and clears it.
+    // The pending rewarded callback, at most one. The orchestrator alone takes and invokes it,
+    // when its waterfall reports the video's outcome.
     RewardVideoCallback RewardSuccessEvent;
 
 protected:
