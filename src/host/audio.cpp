@@ -14,6 +14,10 @@ namespace {
 // Clips end and delays run out this much early at most, so that a length that is a whole
 // number of frames ends on that frame despite rounding in the summed frame times.
 constexpr double kEndTolerance = 1e-6;
+// With a device that reports ends, a voice it has not reported this long after its clip's
+// length (in the model's time) is taken as ended all the same: the output runs behind the
+// frames by a buffer or two, never by this much, unless it has stalled.
+constexpr double kUnreportedEndSeconds = 1.0;
 
 struct Voice {
     VoiceId id = 0;
@@ -27,6 +31,7 @@ struct Voice {
     double delay = 0.0;
     double elapsed = 0.0;
     float fadeIn = 0.0f;  // seconds from silence to full gain, done by the device; 0 = none
+    float pan = 0.0f;
 };
 
 struct AudioSystem {
@@ -57,7 +62,7 @@ struct AudioSystem {
 
     void StartOnDevice(Voice& v) {
         v.started = true;
-        if (IAudioDevice* d = Device()) d->Play(v.id, v.clip, Gain(v), v.loop, v.fadeIn);
+        if (IAudioDevice* d = Device()) d->Play(v.id, v.clip, Gain(v), v.loop, v.fadeIn, v.pan);
     }
 
     void StopOnDevice(const Voice& v) {
@@ -74,7 +79,9 @@ struct AudioSystem {
     }
 
     void Start(const AudioSource& source, AudioClipPtr clip, float scale, bool loop, bool main, double delay,
-               float fadeIn = 0.0f) {
+               float fadeIn, float pan) {
+        // A one-shot asked for while paused has nothing to belong to once the pause ends.
+        if (!main && devicePaused) return;
         if (main) StopWhere([&](const Voice& v) { return v.source == &source && v.main; });
         Voice v;
         v.id = nextId++;
@@ -86,6 +93,7 @@ struct AudioSystem {
         v.main = main;
         v.delay = delay;
         v.fadeIn = fadeIn;
+        v.pan = std::clamp(pan, -1.0f, 1.0f);
         voices.push_back(std::move(v));
         if (delay <= 0.0 && !devicePaused) StartOnDevice(voices.back());
     }
@@ -103,20 +111,26 @@ struct AudioSystem {
         }
     }
 
+    // A pause fades the output out and drops the one-shots that were sounding (the end of a
+    // sound heard after an ad, or on coming back to the app, belongs to nothing on screen); the
+    // sources' own clips hold their place and come back after it.
     void SyncPause(bool appPaused) {
         bool paused = listenerPaused || appPaused;
         if (paused != devicePaused) {
             devicePaused = paused;
             if (IAudioDevice* d = Device()) d->SetPaused(paused);
+            if (paused) StopWhere([](const Voice& v) { return !v.main; });
         }
     }
 
-    // Sounds asked for while paused start on the device once the pause ends.
+    // Sources' clips asked for while paused start on the device once the pause ends.
     void Advance(double dt, bool appPaused) {
         SyncPause(appPaused);
         if (devicePaused) return;
         StopWhere([](const Voice& v) { return !v.alive; });  // sources gone without OnDestroy
-        std::vector<VoiceId> ended;
+        IAudioDevice* device = Device();
+        const bool reported = device && device->ReportsEnds();
+        std::vector<VoiceId> ended = reported ? device->TakeEnded() : std::vector<VoiceId>{};
         for (Voice& v : voices) {
             if (!v.started) {
                 v.delay -= dt;
@@ -126,7 +140,9 @@ struct AudioSystem {
             } else {
                 v.elapsed += dt;
             }
-            if (!v.loop && v.elapsed >= static_cast<double>(v.clip->length()) - kEndTolerance) ended.push_back(v.id);
+            // A device that reports ends says when the clip has been heard to its end.
+            const double end = static_cast<double>(v.clip->length()) + (reported ? kUnreportedEndSeconds : 0.0);
+            if (!v.loop && v.elapsed >= end - kEndTolerance) ended.push_back(v.id);
         }
         if (!ended.empty())
             StopWhere([&](const Voice& v) { return std::find(ended.begin(), ended.end(), v.id) != ended.end(); });
@@ -166,13 +182,13 @@ void AudioSource::PlayDelayed(float seconds) {
     if (!clip_) return;
     if (!Playable(*this)) return;
     if (AudioSystem* s = System())
-        s->Start(*this, clip_, 1.0f, loop_, true, std::max(0.0, double(seconds)), fadeInSeconds_);
+        s->Start(*this, clip_, 1.0f, loop_, true, std::max(0.0, double(seconds)), fadeInSeconds_, panStereo_);
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale, float pan) {
     if (!clip) return;
     if (!Playable(*this)) return;
-    if (AudioSystem* s = System()) s->Start(*this, clip, std::max(0.0f, volumeScale), false, false, 0.0);
+    if (AudioSystem* s = System()) s->Start(*this, clip, std::max(0.0f, volumeScale), false, false, 0.0, 0.0f, pan);
 }
 
 void AudioSource::Stop() {

@@ -1,11 +1,17 @@
 #pragma once
-// The audio model. An AudioSource plays its own clip (Play, PlayDelayed; with volume, mute and
-// loop) and any number of overlapping one-shot clips (PlayOneShot). The model keeps time
-// itself: a non-looping clip ends once its length has passed, counted in frame time that is
-// not slowed by the time scale (sound plays at its own speed), and not while audio is paused
-// (AudioListener::SetPause, or the app in the background). The backend's IAudioDevice is told
-// when each sound starts and stops and when its volume changes; without a device the model
-// runs all the same and nothing is heard (said once in the log).
+// The audio model. An AudioSource plays its own clip (Play, PlayDelayed; with volume, mute, loop
+// and pan) and any number of overlapping one-shot clips (PlayOneShot). A non-looping clip ends
+// when the device says it has been heard to its end (host/audio_device.hpp); with a device that
+// does not say, once its length has passed, counted in frame time that is not slowed by the time
+// scale (sound plays at its own speed). The backend's IAudioDevice is told when each sound
+// starts and stops and when its volume changes, and ramps each change; without a device the
+// model runs all the same and nothing is heard (said once in the log).
+//
+// While audio is paused (AudioListener::SetPause, or the app paused: in the background, or under
+// a full-screen ad) nothing is heard and no time passes. The one-shots sounding when the pause
+// begins are dropped, and so are one-shots asked for during it: what remains of a sound after
+// the pause would belong to nothing on screen. The sources' own clips (the music) hold their
+// place and come back when the pause ends, with their fade-in.
 //
 // Disabling a source, deactivating its object or destroying it stops everything it plays.
 
@@ -33,12 +39,17 @@ public:
     // Applies to the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
     // Seconds over which the source's own clip rises from silence to the source's volume each
-    // time it starts (Play, PlayDelayed, play on awake), so that a clip that begins loud does
-    // not begin with a step. The device does the fade on the samples it puts out (volume()
-    // and the volumes it is given do not change). 0 (the default): full volume at once.
-    // One-shots are never faded. Applies to the next Play.
+    // time it starts (Play, PlayDelayed, play on awake), and again each time it comes back
+    // from silence (its volume raised from 0, the end of a pause), so that it never enters
+    // at full level. The device does the fade on the samples it puts out (volume() and the
+    // volumes it is given do not change). 0 (the default): full volume at once (the device's
+    // short ramp still applies to changes). One-shots are never faded. Applies to the next Play.
     float fadeInSeconds() const { return fadeInSeconds_; }
     void SetFadeInSeconds(float seconds) { fadeInSeconds_ = seconds > 0.0f ? seconds : 0.0f; }
+    // Where the source's own clip sits in the stereo picture, -1 (left) .. 1 (right), 0 centred
+    // (the default). Applies to the next Play.
+    float panStereo() const { return panStereo_; }
+    void SetPanStereo(float pan) { panStereo_ = pan < -1.0f ? -1.0f : (pan > 1.0f ? 1.0f : pan); }
     // Play the clip when the source becomes enabled on an active object (true by default).
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
@@ -49,9 +60,10 @@ public:
     // Like Play after `seconds` (negative counts as 0); the source counts as playing during
     // the wait.
     void PlayDelayed(float seconds);
-    // Plays `clip` once, overlapping whatever else the source plays, at volume x volumeScale.
-    // Null clips are ignored.
-    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
+    // Plays `clip` once, overlapping whatever else the source plays, at volume x volumeScale,
+    // placed at `pan` (-1 left .. 1 right). Null clips are ignored, and so is a one-shot asked
+    // for while audio is paused.
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f, float pan = 0.0f);
     // Stops the clip and every one-shot.
     void Stop();
     // Whether the clip (waiting for its delay or sounding) or a one-shot is playing.
@@ -69,6 +81,7 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = true;
     float fadeInSeconds_ = 0.0f;
+    float panStereo_ = 0.0f;
     AudioClipPtr clip_;
 };
 

@@ -22,10 +22,21 @@ const NullRenderDevice::Texture* NullRenderDevice::Find(int textureId) const {
     return it == textures_.end() ? nullptr : &it->second;
 }
 
-void NullAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds) {
+void NullAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds,
+                           float pan) {
     std::string name = clip ? clip->name : std::string();
-    calls_.push_back({Call::Kind::Play, voice, name, volume, loop, fadeInSeconds});
-    voices_[voice] = {name, volume, loop};
+    calls_.push_back({Call::Kind::Play, voice, name, volume, loop, fadeInSeconds, pan});
+    voices_[voice] = {name, volume, loop, pan};
+}
+
+std::vector<VoiceId> NullAudioDevice::TakeEnded() {
+    std::vector<VoiceId> ended;
+    ended.swap(ended_);
+    return ended;
+}
+
+void NullAudioDevice::End(VoiceId voice) {
+    if (voices_.erase(voice) > 0) ended_.push_back(voice);
 }
 
 void NullAudioDevice::Stop(VoiceId voice) {

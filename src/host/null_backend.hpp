@@ -44,11 +44,20 @@ public:
         float volume = 0.0f;
         bool loop = false;
         float fadeIn = 0.0f;  // Play only
+        float pan = 0.0f;     // Play only
     };
-    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f) override;
+    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f,
+              float pan = 0.0f) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;
+    // Off by default: the model then counts each clip's length itself. On, the device stands
+    // for one whose output runs behind the frames: a voice ends only when End says so.
+    bool ReportsEnds() const override { return reportsEnds_; }
+    std::vector<VoiceId> TakeEnded() override;
+    void SetReportsEnds(bool on) { reportsEnds_ = on; }
+    // Reports `voice` as played to its end (with ReportsEnds on); it is no longer sounding.
+    void End(VoiceId voice);
 
     // Every call in order.
     const std::vector<Call>& calls() const { return calls_; }
@@ -59,6 +68,7 @@ public:
         std::string clip;
         float volume = 0.0f;
         bool loop = false;
+        float pan = 0.0f;
     };
     const std::map<VoiceId, Voice>& voices() const { return voices_; }
     // Whether a voice of that clip is sounding.
@@ -69,7 +79,9 @@ public:
 private:
     std::vector<Call> calls_;
     std::map<VoiceId, Voice> voices_;
+    std::vector<VoiceId> ended_;
     bool paused_ = false;
+    bool reportsEnds_ = false;
 };
 
 class NullBackend : public Backend {

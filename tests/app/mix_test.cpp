@@ -17,21 +17,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <variant>
 #include <vector>
 
-#include "app/program/ads_setup.hpp"
+#include "app/generated/art_and_sound.hpp"
 #include "app/generated/game_assets.hpp"
-#include "app/scenes/scenes.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_runner.hpp"
+#include "app/program/ads_setup.hpp"
+#include "app/scenes/scenes.hpp"
+#include "host/audio_clip.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/prefs.hpp"
+#include "host/resources.hpp"
 #include "host/sdl/sdl_backend.hpp"
 #include "host/time.hpp"
 
@@ -39,11 +43,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Holds every frame back until the wall clock has caught up with the engine's clock.
-class WallClockPacer : public host::Component {
+// The headless SDL backend with every frame held back until the wall clock has caught up with
+// the engine's clock. The pacing sits in the backend, not in a scene's component, so that it
+// goes on while a full-screen ad holds the scenes.
+class WallClockBackend : public host::sdl::SdlBackend {
 public:
-    void Update() override {
+    using SdlBackend::SdlBackend;
+    void PollInput(host::InputEvents& events) override {
         std::this_thread::sleep_until(start_ + std::chrono::duration<double>(host::Time::unscaledTimeAsDouble()));
+        SdlBackend::PollInput(events);
     }
 
 private:
@@ -89,11 +97,22 @@ protected:
         if (!HasFailure()) fs::remove(file_);
     }
 
+    // What a recorded run plays: a script from the home screen on, with the ads of `ads`, and
+    // the clips named in `silenced` replaced by silence of the same length (so that what is
+    // left, the music say, can be measured alone).
+    struct Session {
+        std::string script;
+        ad_network::SimulationMode ads = ad_network::SimulationMode::Off;
+        std::vector<std::string> silenced;
+    };
+
     // Plays `source` (script commands) from the home screen on, in real time, and returns what
     // the mixer put out.
-    Recording Play(const std::string& source) {
+    Recording Play(const std::string& source) { return Play(Session{source, ad_network::SimulationMode::Off, {}}); }
+
+    Recording Play(const Session& session) {
         Recording rec;
-        auto parsed = script::Parse(source);
+        auto parsed = script::Parse(session.script);
         if (auto* error = std::get_if<script::ParseError>(&parsed)) {
             ADD_FAILURE() << "line " << error->line << ": " << error->message;
             return rec;
@@ -103,7 +122,7 @@ protected:
             host::sdl::SdlOptions options;
             options.headless = true;
             options.drawEveryFrame = false;
-            host::Engine engine(std::make_unique<host::sdl::SdlBackend>(options));
+            host::Engine engine(std::make_unique<WallClockBackend>(options));
             if (!static_cast<host::sdl::SdlBackend&>(engine.backend()).audioOpen()) {
                 ADD_FAILURE() << "the disk audio driver did not open: " << SDL_GetError();
                 return rec;
@@ -119,14 +138,26 @@ protected:
                 ADD_FAILURE() << error;
                 return rec;
             }
-            // No ads: nothing comes over the screens the script plays.
+            for (const std::string& path : app::generated::ClipPaths())
+                if (host::AudioClipPtr clip = host::Resources::LoadAudioClip(path))
+                    clips_[path.substr(path.rfind('/') + 1)] = clip;
+            for (const std::string& name : session.silenced) {
+                const std::string path = "sounds/" + name;
+                host::AudioClipPtr clip = host::Resources::LoadAudioClip(path);
+                if (!clip) {
+                    ADD_FAILURE() << "no clip " << path << " to silence";
+                    return rec;
+                }
+                host::Resources::RegisterAudioClip(
+                    path, host::MakeAudioClip(name, std::vector<float>(clip->samples.size(), 0.0f), clip->sampleRate));
+            }
+            if (host::AudioClipPtr music = host::Resources::LoadAudioClip("sounds/music")) musicJump_ = LargestJump(*music);
+            // A returning player (no welcome gift over the home screen); ads only where asked.
+            if (session.ads != ad_network::SimulationMode::Off) host::Prefs::SetInt("SessionCount", 1);
             app_ads::AdSetup ads;
-            ads.mode = ad_network::SimulationMode::Off;
+            ads.mode = session.ads;
             app_ads::Configure(std::move(ads));
             app_scenes::RegisterScenes(engine);
-            host::GameObject* pacer = host::GameObject::Create("WallClockPacer");
-            pacer->AddComponent<WallClockPacer>();
-            pacer->DontDestroyOnLoad();
             engine.LoadScene(0);
             ScriptRunner runner(engine);
             if (!runner.WaitForScene(app_scenes::kHomeScene, 10.0)) {
@@ -164,7 +195,57 @@ protected:
         return s.size();
     }
 
+    // The largest jump between neighbouring samples of a looping mono clip (its end runs into
+    // its start).
+    static float LargestJump(const host::AudioClip& clip) {
+        const std::vector<float>& s = clip.samples;
+        float jump = s.empty() ? 0.0f : std::fabs(s.front() - s.back());
+        for (std::size_t i = 1; i < s.size(); ++i) jump = std::max(jump, std::fabs(s[i] - s[i - 1]));
+        return jump;
+    }
+
+    // The largest jump between neighbouring samples of one channel over [from, to) (indices into
+    // the interleaved samples), and where it is.
+    struct Step {
+        float size = 0.0f;
+        std::size_t at = 0;
+    };
+    static Step LargestStep(const Recording& rec, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+        Step step;
+        const std::size_t n = static_cast<std::size_t>(rec.channels);
+        to = std::min(to, rec.samples.size());
+        for (std::size_t i = std::max(from, n); i < to; ++i) {
+            const float d = std::fabs(rec.samples[i] - rec.samples[i - n]);
+            if (d > step.size) step = {d, i};
+        }
+        return step;
+    }
+
+    // The silent stretches (every sample below `level`) of at least `seconds`, as [begin, end)
+    // index ranges, the recording's own silent start left out.
+    static std::vector<std::pair<std::size_t, std::size_t>> Gaps(const Recording& rec, double seconds,
+                                                                  float level = 1e-4f) {
+        std::vector<std::pair<std::size_t, std::size_t>> gaps;
+        const std::size_t least = static_cast<std::size_t>(seconds * rec.frequency * rec.channels);
+        std::size_t i = FirstAbove(rec.samples, level);
+        while (i < rec.samples.size()) {
+            std::size_t begin = i;
+            while (begin < rec.samples.size() && std::fabs(rec.samples[begin]) > level) ++begin;
+            std::size_t end = begin;
+            while (end < rec.samples.size() && std::fabs(rec.samples[end]) <= level) ++end;
+            if (end - begin >= least) gaps.emplace_back(begin, end);
+            i = end;
+        }
+        return gaps;
+    }
+
+    std::size_t Samples(const Recording& rec, double seconds) const {
+        return static_cast<std::size_t>(seconds * rec.frequency) * static_cast<std::size_t>(rec.channels);
+    }
+
     fs::path file_;
+    float musicJump_ = 0.0f;
+    std::map<std::string, host::AudioClipPtr> clips_;  // the game's own clips, by name
 };
 
 // The start of a new game plays the level-complete sound twice in one frame over the music; a
@@ -201,6 +282,124 @@ TEST_F(MixTest, ANewGameAndABurstOfMatchesOverTheMusicNeverReachFullScale) {
         ASSERT_LT(onset, rec.samples.size());
         const std::size_t tenMs = static_cast<std::size_t>(rec.frequency * rec.channels / 100);
         EXPECT_LT(Measure(rec.samples, onset, onset + tenMs).peak, 0.01f);
+    }
+}
+
+// Every effect's clip, to be silenced where the music is measured alone.
+std::vector<std::string> Effects() {
+    std::vector<std::string> names;
+    for (const std::string& path : app::generated::ClipPaths()) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (name != "music") names.push_back(name);
+    }
+    return names;
+}
+
+// Every change of what the music does (its switch, the app's pause and resume, a full-screen
+// ad) ramps: with the effects silenced, no step anywhere in the recording is larger than the
+// music's own largest jump between neighbouring samples, and the music comes back from each
+// silence with a fade instead of at full level in the middle of a phrase.
+TEST_F(MixTest, SwitchesPausesAndAdsRampTheMusicAndItComesBackWithAFade) {
+    std::string level = "click DynamicButton\nwait 1.5\n";
+    for (int i = 0; i < 25; ++i) level += "pair\n";
+    const struct {
+        const char* what;
+        std::string script;
+        ad_network::SimulationMode ads;
+    } cases[] = {
+        {"the music switch", "wait 1.5\nclick SettingsButton\nwait 0.8\nclick MusicButton\nwait 1\nclick MusicButton\nwait 3.2\n",
+         ad_network::SimulationMode::Off},
+        {"the app's pause and resume", "wait 1.5\nfocus out\nwait 1\nfocus in\nwait 3.2\n", ad_network::SimulationMode::Off},
+        {"an interstitial at a level's end", level + "wait 3\nclick InterstitialCloseButton\nwait 3.2\n",
+         ad_network::SimulationMode::Fill},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Recording rec = Play(Session{c.script, c.ads, Effects()});
+        ASSERT_GT(rec.samples.size(), Samples(rec, 4.0)) << "the recording is shorter than the run";
+        ASSERT_GT(musicJump_, 0.0f);
+        const auto gaps = Gaps(rec, 0.3);
+        ASSERT_EQ(gaps.size(), 1u) << "the music did not go quiet once and come back";
+        const std::size_t around = Samples(rec, 0.03);
+        for (std::size_t edge : {gaps[0].first, gaps[0].second}) {
+            const Step step = LargestStep(rec, edge > around ? edge - around : 0, edge + around);
+            std::cout << "mix, " << c.what << (edge == gaps[0].first ? ", going quiet" : ", coming back")
+                      << ": largest step " << step.size << " against the music's own " << musicJump_ << "\n";
+        }
+        const Step largest = LargestStep(rec);
+        EXPECT_LE(largest.size, musicJump_ * 1.01f)
+            << "a step at " << largest.at / rec.channels / static_cast<double>(rec.frequency) << " s";
+        // Out with a ramp: the last 5 ms before the silence well below the 30 ms before them.
+        const std::size_t quiet = gaps[0].first;
+        EXPECT_LT(Measure(rec.samples, quiet - Samples(rec, 0.005), quiet).peak,
+                  0.5f * Measure(rec.samples, quiet - Samples(rec, 0.035), quiet - Samples(rec, 0.005)).peak);
+        // Back with a fade: quiet over its first 50 ms, at its own level a few seconds later.
+        const std::size_t back = gaps[0].second;
+        EXPECT_LT(Measure(rec.samples, back, back + Samples(rec, 0.05)).peak, 0.02f);
+        EXPECT_GT(Measure(rec.samples, back + Samples(rec, 2.6), back + Samples(rec, 3.1)).peak, 0.05f);
+    }
+}
+
+// The sounds of a run, one at a time: [begin, end) index ranges of the recording between
+// silences (every sample at most `level`) of at least `seconds`.
+std::vector<std::pair<std::size_t, std::size_t>> Sounds(const std::vector<float>& s, int channels, int rate,
+                                                         double seconds = 0.05, float level = 1e-4f) {
+    std::vector<std::pair<std::size_t, std::size_t>> sounds;
+    const std::size_t least = static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && std::fabs(s[i]) <= level) ++i;
+        if (i == s.size()) break;
+        const std::size_t begin = i;
+        std::size_t last = i;  // the last loud sample so far
+        while (i < s.size() && i - last < least) {
+            if (std::fabs(s[i]) > level) last = i;
+            ++i;
+        }
+        sounds.emplace_back(begin, last + 1);
+    }
+    return sounds;
+}
+
+// A one-shot ends when the mixer has played it out, not when the frames have counted its
+// length: each click of the buttons and the level-complete sound is heard whole, as long as
+// the clip itself is audible (everything else silenced).
+TEST_F(MixTest, EveryOneShotIsHeardToItsEnd) {
+    std::string level = "click DynamicButton\nwait 1.5\n";
+    for (int i = 0; i < 25; ++i) level += "pair\nwait 0.15\n";
+    level += "wait 2\n";
+    const struct {
+        const char* what;
+        const char* clip;
+        std::string script;
+        std::size_t atLeast;  // sounds
+    } cases[] = {
+        {"the clicks of the home screen's buttons", "click",
+         "wait 1\nclick SettingsButton\nwait 0.7\nclick SettingsCloseButton\nwait 0.7\nclick ModesButton\nwait 0.7\n"
+         "click ModeCloseButton\nwait 0.7\nclick SettingsButton\nwait 0.7\nclick SettingsCloseButton\nwait 0.7\n",
+         6},
+        {"the level-complete sound at a level's end", "levelComplete", level, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> silenced = Effects();
+        silenced.push_back("music");
+        silenced.erase(std::find(silenced.begin(), silenced.end(), c.clip));
+        const Recording rec = Play(Session{c.script, ad_network::SimulationMode::Off, silenced});
+        ASSERT_GT(rec.samples.size(), Samples(rec, 2.0));
+        const host::AudioClipPtr clip = clips_[c.clip];
+        ASSERT_TRUE(clip);
+        // The clip's own audible stretch, in the recording's interleaved samples.
+        const auto own = Sounds(clip->samples, 1, clip->sampleRate);
+        ASSERT_EQ(own.size(), 1u);
+        const std::size_t whole = (own[0].second - own[0].first) * static_cast<std::size_t>(rec.channels);
+        const auto heard = Sounds(rec.samples, rec.channels, rec.frequency);
+        EXPECT_GE(heard.size(), c.atLeast);
+        int cut = 0;
+        for (const auto& [begin, end] : heard)
+            if (end - begin + Samples(rec, 0.001) < whole) ++cut;
+        std::cout << "mix, " << c.what << ": " << cut << " of " << heard.size() << " cut short\n";
+        EXPECT_EQ(cut, 0);
     }
 }
 

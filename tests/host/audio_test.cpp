@@ -115,17 +115,56 @@ TEST_F(AudioTest, MuteVolumeAndListenerReachTheDevice) {
     source->PlayOneShot(Clip("click", 6));
     EXPECT_FLOAT_EQ(device().calls().back().volume, 0.0f);
 
-    // Pausing the listener holds time; sounds asked for meanwhile start when it ends.
+    // A pause (the listener's, or the app's under a full-screen ad) holds time and the music;
+    // the one-shots that were sounding are dropped and so is one asked for meanwhile: nothing
+    // of them is heard after the pause.
     source->SetMute(false);
-    host::AudioListener::SetPause(true);
-    EXPECT_TRUE(device().paused());
-    source->PlayOneShot(Clip("late", 6));
-    engine->StepFrames(30);
-    EXPECT_EQ(device().PlayCount("late"), 0);
-    EXPECT_TRUE(device().IsSounding("click"));
-    host::AudioListener::SetPause(false);
+    const struct {
+        const char* what;
+        void (*pause)();
+    } pauses[] = {
+        {"the listener's pause", [] { host::AudioListener::SetPause(true); }},
+        {"the app's pause", [] { host::Engine::Current()->SetPaused(true); }},
+    };
+    for (const auto& p : pauses) {
+        SCOPED_TRACE(p.what);
+        source->PlayOneShot(Clip("click", 60));
+        p.pause();
+        engine->StepFrames(1);
+        EXPECT_TRUE(device().paused());
+        EXPECT_FALSE(device().IsSounding("click"));
+        EXPECT_TRUE(device().IsSounding("music"));
+        source->PlayOneShot(Clip("late", 6));
+        engine->StepFrames(30);
+        host::AudioListener::SetPause(false);
+        engine->SetPaused(false);
+        engine->StepFrames(1);
+        EXPECT_FALSE(device().paused());
+        EXPECT_EQ(device().PlayCount("late"), 0);
+        EXPECT_TRUE(device().IsSounding("music"));
+    }
+}
+
+// A device whose output runs behind the frames says when a clip has been heard to its end: a
+// one-shot lasts until then, not for its length in frame time (which would cut its end off),
+// and one the device never reports is let go a second after its length. The pan goes along.
+TEST_F(AudioTest, WithADeviceThatReportsEndsAVoiceLastsUntilItsEndIsHeard) {
+    device().SetReportsEnds(true);
+    source->PlayOneShot(Clip("click", 6), 1.0f, -0.3f);
+    EXPECT_FLOAT_EQ(device().calls().back().pan, -0.3f);
+    const host::VoiceId click = device().calls().back().voice;
+    engine->StepFrames(10);
+    EXPECT_TRUE(source->isPlaying()) << "ended by frame time, before the device heard it out";
+    device().End(click);
     engine->StepFrames(1);
-    EXPECT_EQ(device().PlayCount("late"), 1);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->PlayOneShot(Clip("stalled", 6));
+    engine->StepFrames(6 + 59);
+    EXPECT_TRUE(source->isPlaying());
+    engine->StepFrames(2);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(device().IsSounding("stalled"));
 }
 
 TEST_F(AudioTest, TheSourcesFadeInGoesToTheDeviceWithEachStartOfItsClipOnly) {

@@ -1,6 +1,6 @@
 #include "host/sdl/sdl_audio.hpp"
 
-#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,27 +11,15 @@
 
 namespace host::sdl {
 
-namespace {
-
-constexpr int kInitialChannels = 32;
-constexpr int kMaxChannels = 256;
-// Clips go onto the mixer at this fraction of their level, so that several loud voices add up
-// without reaching the mixer's own full scale; the output stage gives the level back and
-// limits the sum.
-constexpr float kMixHeadroom = 0.25f;
-
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-}  // namespace
-
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no sound system (") + SDL_GetError() + "); the game runs silently");
         return;
     }
     audioSubsystem_ = true;
-    // Float samples: the mix keeps every overshoot, so the output stage can turn it down
-    // smoothly instead of the sum being cut off at full scale. SDL converts for the hardware.
+    // Float samples (the format may not change): the mix keeps every overshoot, so the limiter
+    // can turn it down smoothly instead of the sum being cut off at full scale. SDL converts for
+    // the hardware.
     if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::Info(std::string("Audio: no output device could be opened (") + Mix_GetError() +
@@ -39,191 +27,247 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     int channels = 0;
-    if (Mix_QuerySpec(&frequency_, &format_, &channels) == 0) {
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency_, &format, &channels) == 0 || format != AUDIO_F32SYS || channels < 1 ||
+        frequency_ <= 0) {
         Mix_CloseAudio();
-        Log::Info("Audio: the output device did not report its format; the game runs silently");
+        Log::Info("Audio: the output device did not take float samples; the game runs silently");
         return;
     }
     outputChannels_ = channels;
+    rampFrames_ = std::max(1L, static_cast<long>(std::lround(kRampSeconds * frequency_)));
+    limiter_ = std::make_unique<PeakLimiter>(frequency_, outputChannels_);
     open_ = true;
-    mixerChannels_ = Mix_AllocateChannels(kInitialChannels);
-    ownerOf_.assign(static_cast<std::size_t>(mixerChannels_), 0);
-    if (format_ == AUDIO_F32SYS) {
-        limiter_ = std::make_unique<PeakLimiter>(frequency_, outputChannels_);
-        headroom_ = kMixHeadroom;
-        Mix_SetPostMix(&SdlAudioDevice::OutputStage, this);
-    } else {
-        Log::Warning("Audio: the mixer runs in format " + std::to_string(format_) +
-                     ", not float; the output is not limited");
-    }
-}
-
-void SdlAudioDevice::OutputStage(void* self, Uint8* stream, int length) {
-    auto* device = static_cast<SdlAudioDevice*>(self);
-    auto* samples = reinterpret_cast<float*>(stream);
-    const std::size_t count = static_cast<std::size_t>(length) / sizeof(float);
-    const float makeUp = 1.0f / device->headroom_;
-    for (std::size_t i = 0; i < count; ++i) samples[i] *= makeUp;
-    device->limiter_->Process(samples, count / static_cast<std::size_t>(device->outputChannels_));
+    Mix_HookMusic(&SdlAudioDevice::MixHook, this);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
-        chunks_.clear();
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
-    auto it = chunks_.find(clip.get());
-    if (it != chunks_.end()) {
-        if (!it->second.clip.expired()) return it->second.chunk;
+void SdlAudioDevice::MixHook(void* self, Uint8* stream, int length) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    const std::size_t frames =
+        static_cast<std::size_t>(length) / sizeof(float) / static_cast<std::size_t>(device->outputChannels_);
+    device->Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlAudioDevice::RampTo(Voice& v, float target, long frames) {
+    v.volume = target;
+    v.rate = std::max(std::fabs(target - v.gain) / static_cast<float>(std::max(1L, frames)), 1e-7f);
+    v.fading = false;
+}
+
+void SdlAudioDevice::FadeTo(Voice& v, float target) {
+    v.volume = target;
+    v.rate = std::max(target / static_cast<float>(std::max(1L, v.fadeFrames)), 1e-7f);
+    v.fading = true;
+}
+
+void SdlAudioDevice::Mix(float* out, std::size_t frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::size_t channels = static_cast<std::size_t>(outputChannels_);
+    // The pause's gain for each frame; once it is down to silence the voices stand still, so
+    // only the first `moving` frames advance them.
+    scratch_.resize(frames);
+    const float holdStep = 1.0f / static_cast<float>(rampFrames_);
+    std::size_t moving = frames;
+    for (std::size_t f = 0; f < frames; ++f) {
+        if (holding_) {
+            hold_ = std::max(0.0f, hold_ - holdStep);
+            if (hold_ <= 0.0f && moving == frames) moving = f;
+        } else {
+            hold_ = std::min(1.0f, hold_ + holdStep);
+        }
+        scratch_[f] = hold_;
+    }
+    for (Voice& v : voices_) {
+        const std::vector<float>& s = *v.samples;
+        const float target = v.stopping ? 0.0f : v.volume;
+        for (std::size_t f = 0; f < moving; ++f) {
+            if (v.gain < target) {
+                v.gain = std::min(target, v.gain + v.rate);
+            } else if (v.gain > target) {
+                v.gain = std::max(target, v.gain - v.rate);
+            } else {
+                v.fading = false;
+            }
+            if (v.position >= s.size()) {
+                if (!v.loop || s.empty()) break;
+                v.position = 0;
+            }
+            const float x = s[v.position++] * v.gain * scratch_[f];
+            float* frame = out + f * channels;
+            if (channels == 1) {
+                frame[0] += x;
+            } else {
+                frame[0] += x * v.left;
+                frame[1] += x * v.right;
+            }
+        }
+    }
+    const bool silent = holding_ && hold_ <= 0.0f;
+    auto gone = std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        if (v.stopping && (v.gain <= 0.0f || silent)) return true;
+        if (!v.loop && v.position >= v.samples->size()) {
+            if (!v.stopping) ended_.push_back(v.id);
+            return true;
+        }
+        return false;
+    });
+    voices_.erase(gone, voices_.end());
+    limiter_->Process(out, frames);
+}
+
+SdlAudioDevice::Samples SdlAudioDevice::SamplesFor(const AudioClipPtr& clip) {
+    auto it = converted_.find(clip.get());
+    if (it != converted_.end()) {
+        if (!it->second.clip.expired()) return it->second.samples;
         // A new clip at the address of one that is gone.
         ReleaseExpiredClips();
     }
     if (clip->samples.empty() || clip->sampleRate <= 0) return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(outputChannels_),
-                          frequency_) < 0) {
-        Log::Warning("Audio: clip \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
-        return nullptr;
+    auto samples = std::make_shared<std::vector<float>>();
+    if (clip->sampleRate == frequency_) {
+        *samples = clip->samples;
+    } else {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, AUDIO_F32SYS, 1, frequency_) < 0) {
+            Log::Warning("Audio: clip \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
+            return nullptr;
+        }
+        const std::size_t bytes = clip->samples.size() * sizeof(float);
+        std::vector<Uint8> buffer(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(buffer.data(), clip->samples.data(), bytes);
+        cvt.len = static_cast<int>(bytes);
+        cvt.buf = buffer.data();
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            Log::Warning("Audio: clip \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
+            return nullptr;
+        }
+        samples->resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float));
+        std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(float));
     }
-    Converted converted;
-    const std::size_t bytes = clip->samples.size() * sizeof(float);
-    converted.data.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    float* mono = reinterpret_cast<float*>(converted.data.data());
-    for (std::size_t i = 0; i < clip->samples.size(); ++i) mono[i] = clip->samples[i] * headroom_;
-    cvt.len = static_cast<int>(bytes);
-    cvt.buf = converted.data.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("Audio: clip \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
-        return nullptr;
-    }
-    converted.data.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), static_cast<Uint32>(converted.data.size()));
-    if (!converted.chunk) return nullptr;
-    converted.clip = clip;
-    Mix_Chunk* chunk = converted.chunk;
-    chunks_[clip.get()] = std::move(converted);
-    return chunk;
+    Converted converted{clip, samples};
+    converted_[clip.get()] = std::move(converted);
+    return samples;
 }
 
 void SdlAudioDevice::ReleaseExpiredClips() {
-    for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (!it->second.clip.expired()) {
-            ++it;
-            continue;
-        }
-        for (int ch = 0; ch < mixerChannels_; ++ch)
-            if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(it->second.chunk);
-        it = chunks_.erase(it);
-    }
+    // A voice still sounding holds its own reference to the samples.
+    for (auto it = converted_.begin(); it != converted_.end();)
+        it = it->second.clip.expired() ? converted_.erase(it) : std::next(it);
 }
 
-bool SdlAudioDevice::Owns(int channel, VoiceId voice) const {
-    return channel >= 0 && static_cast<std::size_t>(channel) < ownerOf_.size() && ownerOf_[channel] == voice;
+SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) {
+    for (Voice& v : voices_)
+        if (v.id == voice && !v.stopping) return &v;
+    return nullptr;
 }
 
-void SdlAudioDevice::FadeStep(int, void* stream, int length, void* state) {
-    auto* fade = static_cast<Fade*>(state);
-    if (fade->done >= fade->frames) return;
-    auto* samples = static_cast<float*>(stream);
-    const long frames = static_cast<long>(static_cast<std::size_t>(length) / sizeof(float)) / fade->channels;
-    for (long f = 0; f < frames && fade->done < fade->frames; ++f, ++fade->done) {
-        const float x = static_cast<float>(fade->done) / static_cast<float>(fade->frames);
-        const float gain = x * x * (3.0f - 2.0f * x);
-        for (int c = 0; c < fade->channels; ++c) samples[f * fade->channels + c] *= gain;
-    }
+const SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) const {
+    for (const Voice& v : voices_)
+        if (v.id == voice && !v.stopping) return &v;
+    return nullptr;
 }
 
-void SdlAudioDevice::FadeDone(int, void* state) { delete static_cast<Fade*>(state); }
-
-void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds) {
+void SdlAudioDevice::Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds,
+                          float pan) {
     if (!open_ || !clip) return;
-    Stop(voice);
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 && mixerChannels_ < kMaxChannels) {
-        // Every channel busy: grow the mixer.
-        mixerChannels_ = Mix_AllocateChannels(std::min(kMaxChannels, mixerChannels_ * 2));
-        ownerOf_.resize(static_cast<std::size_t>(mixerChannels_), 0);
-        channel = Mix_GroupAvailable(-1);
+    Samples samples = SamplesFor(clip);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Voice* old = Find(voice)) {
+        old->stopping = true;
+        RampTo(*old, 0.0f, rampFrames_);
     }
-    if (channel < 0) return;  // more overlapping sounds than channels: this one is dropped
-    // The volume goes onto the free channel before the sound starts: set afterwards, the mixer
-    // thread could play the first block at the volume of the channel's previous sound (a muted
-    // sound heard at full volume for a moment). A sound started while paused waits in silence.
-    Mix_Volume(channel, paused_ ? 0 : MixerVolume(volume));
-    // The fade, like the volume, is in place before the channel's first block. Only a float
-    // mixer can take it; any other leaves the sound unfaded.
-    if (fadeInSeconds > 0.0f && format_ == AUDIO_F32SYS) {
-        auto* fade = new Fade{std::max(1L, static_cast<long>(std::lround(fadeInSeconds * frequency_))), 0,
-                              std::max(1, outputChannels_)};
-        if (Mix_RegisterEffect(channel, &SdlAudioDevice::FadeStep, &SdlAudioDevice::FadeDone, fade) == 0) delete fade;
-    }
-    const int free = channel;
-    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    if (channel < 0) {
-        Mix_UnregisterAllEffects(free);  // a fade must not wait there for the next sound
+    if (!samples) {
+        ended_.push_back(voice);  // nothing to play: over at once
         return;
     }
-    if (paused_) {
-        Mix_Pause(channel);
-        Mix_Volume(channel, MixerVolume(volume));
+    Voice v;
+    v.id = voice;
+    v.samples = std::move(samples);
+    v.loop = loop;
+    v.fadeFrames = fadeInSeconds > 0.0f ? std::max(1L, static_cast<long>(std::lround(fadeInSeconds * frequency_))) : 0;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (v.fadeFrames > 0) {
+        FadeTo(v, volume);
+    } else {
+        v.gain = volume;
+        RampTo(v, volume, rampFrames_);
     }
-    // The channel was free, so whichever voice had it before has ended.
-    if (VoiceId previous = ownerOf_[channel]; previous != 0) channelOf_.erase(previous);
-    ownerOf_[channel] = voice;
-    channelOf_[voice] = channel;
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    v.left = pan > 0.0f ? 1.0f - pan : 1.0f;
+    v.right = pan < 0.0f ? 1.0f + pan : 1.0f;
+    voices_.push_back(std::move(v));
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
-    auto it = channelOf_.find(voice);
-    if (it == channelOf_.end()) return;
-    if (open_ && Owns(it->second, voice)) {
-        Mix_HaltChannel(it->second);
-        ownerOf_[it->second] = 0;
-    }
-    channelOf_.erase(it);
+    if (!open_) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    Voice* v = Find(voice);
+    if (!v) return;
+    v->stopping = true;
+    RampTo(*v, 0.0f, rampFrames_);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
-    auto it = channelOf_.find(voice);
-    if (it == channelOf_.end() || !open_ || !Owns(it->second, voice)) return;
-    Mix_Volume(it->second, MixerVolume(volume));
+    if (!open_) return;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Voice* v = Find(voice);
+    if (!v) return;
+    // Coming back from silence, a voice with a fade-in fades in again; one still fading in goes
+    // on rising at its fade's pace. Everything else is a short ramp.
+    const bool back = v->volume <= 0.0f && volume > 0.0f && v->fadeFrames > 0;
+    if (back || (v->fading && volume > v->gain))
+        FadeTo(*v, volume);
+    else
+        RampTo(*v, volume, rampFrames_);
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
+    if (!open_ || paused == paused_) {
+        paused_ = paused;
+        return;
+    }
     paused_ = paused;
-    if (!open_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    std::lock_guard<std::mutex> lock(mutex_);
+    holding_ = paused;
+    if (paused || hold_ > 0.0f) return;
+    // Back from a pause that had gone silent: the voices with a fade-in fade in again.
+    for (Voice& v : voices_) {
+        if (v.fadeFrames <= 0 || v.stopping) continue;
+        v.gain = 0.0f;
+        FadeTo(v, v.volume);
+    }
 }
 
-int SdlAudioDevice::ChannelOf(VoiceId voice) const {
-    auto it = channelOf_.find(voice);
-    if (it == channelOf_.end() || !open_ || !Owns(it->second, voice) || !Mix_Playing(it->second)) return -1;
-    return it->second;
+std::vector<VoiceId> SdlAudioDevice::TakeEnded() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<VoiceId> ended;
+    ended.swap(ended_);
+    return ended;
+}
+
+bool SdlAudioDevice::Has(VoiceId voice) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
 }
 
 int SdlAudioDevice::SoundingVoices() const {
-    int n = 0;
-    for (const auto& [voice, channel] : channelOf_)
-        if (ChannelOf(voice) >= 0) ++n;
-    return n;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopping; }));
 }
 
-int SdlAudioDevice::MixerVolumeOf(VoiceId voice) const {
-    const int channel = ChannelOf(voice);
-    return channel < 0 ? -1 : Mix_Volume(channel, -1);
+float SdlAudioDevice::TargetVolumeOf(VoiceId voice) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Voice* v = Find(voice);
+    return v ? v->volume : -1.0f;
 }
 
 }  // namespace host::sdl

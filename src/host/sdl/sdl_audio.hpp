@@ -1,22 +1,24 @@
 #pragma once
-// The audio device on SDL_mixer. Every voice the audio model starts (a source's clip, its
-// looping music, each overlapping one-shot) gets a mixer channel of its own; clips are
-// converted to the device's format once and kept while the clip lives.
+// The audio device on SDL_mixer. SDL_mixer opens the output and converts for the hardware; the
+// mixing is our own, in the mixer's music hook (on the audio thread): every voice the audio model
+// starts (a source's clip, its looping music, each overlapping one-shot) is a voice of that mix,
+// with its own gain that moves towards its target in ramps (host/audio_device.hpp: no change of
+// level is ever a step), its own place in the stereo picture, and a position that stands still
+// while the device is paused. Clips are converted to the output's rate once and kept while the
+// clip lives (a voice still sounding keeps its converted samples).
 //
-// The mixer works in float samples with headroom: clips enter it at a quarter of their level,
-// and the output stage (run on the whole mix, after every channel) gives that level back and
-// passes the sum through a peak limiter (host/audio_limiter.hpp), so no overlap of sounds ever
-// reaches the output's full scale.
+// The mix is in float samples, so overlapping sounds never wrap or clip inside it; the output
+// stage then passes the sum through a peak limiter (host/audio_limiter.hpp), so no overlap of
+// sounds ever reaches the output's full scale.
 //
 // When no output device can be opened the device says so once in the log and plays nothing;
 // the game runs on silently. `SDL_AUDIODRIVER=dummy` opens a device that discards the sound.
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <map>
 #include <memory>
-#include <string>
-#include <unordered_map>
+#include <mutex>
 #include <vector>
 
 #include "host/audio_device.hpp"
@@ -35,59 +37,77 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // A fade-in is a gain ramp (smoothstep) on the channel's own samples, from the first one
-    // the mixer takes.
-    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f) override;
+    void Play(VoiceId voice, const AudioClipPtr& clip, float volume, bool loop, float fadeInSeconds = 0.0f,
+              float pan = 0.0f) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(bool paused) override;
+    // Once a device is open, the mix says when each clip has played to its end.
+    bool ReportsEnds() const override { return open_; }
+    std::vector<VoiceId> TakeEnded() override;
 
     // Whether a device opened (else every call is ignored).
     bool open() const { return open_; }
-    // The mixer channel playing `voice`, or -1 when it is not sounding.
-    int ChannelOf(VoiceId voice) const;
-    // Voices that are sounding on the mixer.
+    // Whether `voice` is in the mix (sounding, waiting out a pause, or ramping down after Stop).
+    bool Has(VoiceId voice) const;
+    // Voices in the mix that have not been stopped.
     int SoundingVoices() const;
-    // Mixer volume 0..128 of a sounding voice, -1 otherwise.
-    int MixerVolumeOf(VoiceId voice) const;
+    // The volume `voice` is heading for, or -1 when it is not in the mix.
+    float TargetVolumeOf(VoiceId voice) const;
     int frequency() const { return frequency_; }
     int channels() const { return outputChannels_; }
     bool paused() const { return paused_; }
-    std::size_t convertedClips() const { return chunks_.size(); }
+    std::size_t convertedClips() const { return converted_.size(); }
 
 private:
+    using Samples = std::shared_ptr<const std::vector<float>>;  // mono, at the output's rate
     struct Converted {
         std::weak_ptr<const AudioClip> clip;
-        Mix_Chunk* chunk = nullptr;
-        std::vector<Uint8> data;
+        Samples samples;
     };
-    // The mixer's post-mix step: makes up the headroom and limits (on the audio thread).
-    static void OutputStage(void* self, Uint8* stream, int length);
-    // A channel's fade-in (on the audio thread): registered as the channel's effect before it
-    // starts, freed by the mixer's done call when the channel ends or is halted.
-    struct Fade {
-        long frames = 0;  // frames of the ramp
-        long done = 0;    // frames already put out
-        int channels = 1;
+    // A voice of the mix; touched under mutex_ only.
+    struct Voice {
+        VoiceId id = 0;
+        Samples samples;
+        std::size_t position = 0;  // the next frame to put out
+        bool loop = false;
+        float volume = 1.0f;       // the target the model asked for
+        float gain = 0.0f;         // where the ramp is now
+        float rate = 0.0f;         // gain change per frame while ramping (positive)
+        long fadeFrames = 0;       // the voice's fade-in, in frames; 0 = none
+        float left = 1.0f;         // pan gains
+        float right = 1.0f;
+        bool fading = false;       // rising at the pace of its fade-in (until it is there)
+        bool stopping = false;     // ramping down to be removed
     };
-    static void FadeStep(int channel, void* stream, int length, void* fade);
-    static void FadeDone(int channel, void* fade);
-    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+    // The mixer's music hook: mixes every voice into the stream and limits (on the audio thread).
+    static void MixHook(void* self, Uint8* stream, int length);
+    void Mix(float* out, std::size_t frames);
+    // Sets a voice heading for `target` over `frames` frames from where it is now.
+    static void RampTo(Voice& v, float target, long frames);
+    // Sets a voice rising to `target` at the pace of its fade-in (a full fade from silence
+    // takes fadeFrames).
+    static void FadeTo(Voice& v, float target);
+    Samples SamplesFor(const AudioClipPtr& clip);
     void ReleaseExpiredClips();
-    bool Owns(int channel, VoiceId voice) const;
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
 
     bool open_ = false;
     bool audioSubsystem_ = false;
-    bool paused_ = false;
+    bool paused_ = false;  // as the model asked (the main thread's view)
     int frequency_ = 0;
-    Uint16 format_ = 0;
     int outputChannels_ = 0;
-    int mixerChannels_ = 0;
-    std::unordered_map<VoiceId, int> channelOf_;
-    std::vector<VoiceId> ownerOf_;  // per mixer channel: the voice started on it last
-    std::map<const AudioClip*, Converted> chunks_;
-    float headroom_ = 1.0f;                // the level clips enter the mixer at
-    std::unique_ptr<PeakLimiter> limiter_;  // touched only by OutputStage once set
+    long rampFrames_ = 1;
+    std::map<const AudioClip*, Converted> converted_;  // main thread only
+
+    mutable std::mutex mutex_;  // guards everything below, shared with the audio thread
+    std::vector<Voice> voices_;
+    std::vector<VoiceId> ended_;
+    bool holding_ = false;    // paused: the voices ramp to silence, then hold their place
+    float hold_ = 1.0f;       // the pause's own gain over the whole mix (ramps)
+    std::vector<float> scratch_;
+    std::unique_ptr<PeakLimiter> limiter_;
 };
 
 }  // namespace host::sdl
