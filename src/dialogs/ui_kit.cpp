@@ -57,6 +57,20 @@ host::Text* Label(host::GameObject* parent, const std::string& name, const std::
     return label;
 }
 
+void SetPressSound(host::Button* button, std::optional<GameSound> sound) {
+    if (!button) return;
+    if (auto* press = button->GetComponent<PressSound>()) {
+        press->sound = sound;
+        return;
+    }
+    auto* press = button->gameObject()->AddComponent<PressSound>();
+    press->sound = sound;
+    // The press sound and the button live and die with their object: the listener may hold it.
+    button->onClick.AddListener([press] {
+        if (press->sound) IGameSounds::Play(*press->sound);
+    });
+}
+
 host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,
                          host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, std::function<void()> onClick,
                          host::Color color, int fontSize) {
@@ -70,6 +84,7 @@ host::Button* MakeButton(host::GameObject* parent, const std::string& name, cons
     // A round body stays a circle on a button that is not quite square.
     image->SetPreserveAspect(round);
     auto* button = object->AddComponent<host::Button>();
+    SetPressSound(button, GameSound::click);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     auto* label = host::GameObject::Create("Label", object);
     Fill(label);

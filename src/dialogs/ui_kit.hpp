@@ -4,8 +4,11 @@
 // y up. Every screen builds with it; dialogs themselves come from dialogs/dialog_builder.hpp.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/game_sounds.hpp"
+#include "host/component.hpp"
 #include "host/math.hpp"
 #include "host/render/draw_list.hpp"
 
@@ -48,8 +51,21 @@ host::Text* Label(host::GameObject* parent, const std::string& name, const std::
                   host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, host::Color color = colors::kLight,
                   host::TextAnchor alignment = host::TextAnchor::MiddleCenter, bool bold = false);
 
-// A button with a centred caption; `onClick` runs on every click. The caption is the child
-// "Label" (it takes no presses of its own).
+// The sound a control answers each press with (a click, a tap of the pointer or the keyboard's
+// Enter alike), played through the game's sounds before the control's own action, so that a
+// control whose action closes its screen is still heard. Every control a player can reach has
+// one; `sound` empty: the action itself answers (a claim's coins).
+class PressSound : public host::Component {
+public:
+    std::optional<GameSound> sound = GameSound::click;
+};
+
+// Gives `button` a PressSound playing `sound` (or changes the one it has).
+void SetPressSound(host::Button* button, std::optional<GameSound> sound);
+
+// A button with a centred caption; `onClick` runs on every click, after the button's press
+// sound (the click; SetPressSound changes it). The caption is the child "Label" (it takes no
+// presses of its own).
 host::Button* MakeButton(host::GameObject* parent, const std::string& name, const std::string& caption,
                          host::Vec2 anchor, host::Vec2 offset, host::Vec2 size, std::function<void()> onClick,
                          host::Color color = colors::kButton, int fontSize = 30);

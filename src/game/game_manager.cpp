@@ -314,7 +314,7 @@ void GameManager::CALL_LCAD() {
 }
 
 void GameManager::forlife(host::GameObject* /*obj*/) {
-    IGameSounds::Play(GameSound::levelComplete);
+    IGameSounds::Play(GameSound::deal);
     NewGame();
     RequestState(GameState::EnterLevel);
 }
@@ -326,7 +326,7 @@ void GameManager::StateMachineEnter_StartGame(GameState, GeneralOptionsPtr) {
 }
 
 void GameManager::StateMachineExit_StartGame(GameState, GeneralOptionsPtr) {
-    IGameSounds::Play(GameSound::levelComplete);
+    IGameSounds::Play(GameSound::deal);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, false);
 }
 
@@ -377,6 +377,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
         return;
     }
     if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
+    IGameSounds::Play(GameSound::deal);  // the resumed board deals in as a new one does
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     RequestState(GameState::EnterLevel);
     // A stuck board stays as it is while a shuffle item can free it. Without one nothing can
@@ -406,7 +407,9 @@ void GameManager::StateMachineEnter_CreateNextLevel(GameState, GeneralOptionsPtr
         level = level + 1;
         if (level >= 2) SetSearchNum(counters::AddItems(SearchNum(), 1));
     }
-    IGameSounds::Play(GameSound::levelComplete);
+    // The new board deals in with a sound of its own: the level-complete sound belongs to the
+    // level that was cleared.
+    IGameSounds::Play(GameSound::deal);
     NewGame();
     RequestState(GameState::EnterLevel);
 }

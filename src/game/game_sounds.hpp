@@ -7,9 +7,11 @@
 // nothing of the menu: the holder registers itself as the player when it becomes the process's
 // holder and unregisters when it goes.
 enum class GameSound {
-    click,
-    levelComplete,
-    lose,
+    click,          // a control answering a press
+    levelComplete,  // a level cleared
+    lose,           // the game over
+    deal,           // a new board dealing in (a new game, the next level, a replayed or resumed board)
+    coins,          // coins handed over (a gift or a reward claimed)
 };
 
 class IGameSounds {

@@ -16,7 +16,7 @@ SoundBase* SoundBase::Instance() { return g_sound.get(); }
 
 host::AudioSource* SoundBase::source() const { return GetComponent<host::AudioSource>(); }
 
-void SoundBase::PlayOneShot(const host::AudioClipPtr& clip) {
+void SoundBase::PlayOneShot(const host::AudioClipPtr& clip, float pan) {
     if (!clip) return;
     host::AudioSource* s = source();
     if (!s) return;
@@ -29,7 +29,7 @@ void SoundBase::PlayOneShot(const host::AudioClipPtr& clip) {
     } else {
         lastStarts_.emplace_back(clip, now);
     }
-    s->PlayOneShot(clip, 1.0f);
+    s->PlayOneShot(clip, 1.0f, pan);
 }
 
 const host::AudioClipPtr& SoundBase::NextScoreClip() {
@@ -37,23 +37,52 @@ const host::AudioClipPtr& SoundBase::NextScoreClip() {
     chain_ = matched_ && now - lastMatch_ <= kMatchChainSeconds ? chain_ + 1 : 0;
     matched_ = true;
     lastMatch_ = now;
-    const std::size_t step = std::min(chain_, getScoreRising.size());
-    if (step == 0 || !getScoreRising[step - 1]) return getScore;
-    return getScoreRising[step - 1];
+    // getScore, its steps, and round again.
+    const std::size_t step = chain_ % (getScoreRising.size() + 1);
+    const host::AudioClipPtr& next = step == 0 || !getScoreRising[step - 1] ? getScore : getScoreRising[step - 1];
+    if (next) matchSoundEnds_ = std::max(matchSoundEnds_, now + static_cast<double>(next->length()));
+    return next;
 }
 
-void SoundBase::Play(host::AudioClipPtr SoundBase::*clip) {
+void SoundBase::PlayLevelComplete() {
+    const double now = host::Time::unscaledTimeAsDouble();
+    if (matchSoundEnds_ <= now || !levelComplete) {
+        PlayOneShot(levelComplete);
+        return;
+    }
+    waiting_ = levelComplete;
+    waitingUntil_ = matchSoundEnds_;
+}
+
+void SoundBase::Play(host::AudioClipPtr SoundBase::*clip, float pan) {
     SoundBase* holder = Instance();
     if (!holder) return;
-    holder->PlayOneShot(clip == &SoundBase::getScore ? holder->NextScoreClip() : holder->*clip);
+    if (clip == &SoundBase::levelComplete) {
+        holder->PlayLevelComplete();
+        return;
+    }
+    holder->PlayOneShot(clip == &SoundBase::getScore ? holder->NextScoreClip() : holder->*clip, pan);
 }
 
 void SoundBase::PlayGameSound(GameSound sound) {
     switch (sound) {
         case GameSound::click: PlayOneShot(click); return;
-        case GameSound::levelComplete: PlayOneShot(levelComplete); return;
+        case GameSound::levelComplete: PlayLevelComplete(); return;
         case GameSound::lose: PlayOneShot(lose); return;
+        case GameSound::deal: PlayOneShot(deal); return;
+        case GameSound::coins: PlayOneShot(coins); return;
     }
+}
+
+void SoundBase::Update() {
+    if (!waiting_ || host::Time::unscaledTimeAsDouble() < waitingUntil_) return;
+    host::AudioClipPtr clip = std::move(waiting_);
+    waiting_.reset();
+    PlayOneShot(clip);
+}
+
+void SoundBase::OnApplicationPause(bool paused) {
+    if (paused) waiting_.reset();
 }
 
 void SoundBase::Awake() {

@@ -239,6 +239,16 @@ host::Vec3 MapUI::PositionOf(Cell cell) const {
     return line[static_cast<std::size_t>(cell.col)];
 }
 
+float MapUI::PanOf(Cell a, Cell b) const {
+    if (colNum < 2) return 0.0f;
+    const float left = PositionOf(Cell(a.row, 0)).x;
+    const float right = PositionOf(Cell(a.row, colNum - 1)).x;
+    const float half = (right - left) / 2.0f;
+    if (half <= 0.0f) return 0.0f;
+    const float x = (PositionOf(a).x + PositionOf(b).x) / 2.0f;
+    return kSoundPan * std::clamp((x - (left + half)) / half, -1.0f, 1.0f);
+}
+
 void MapUI::SlideTile(const Tile& tile, Cell from, Cell to, float seconds) {
     host::Tween::Cancel(tile.object);
     const host::Vec3 target = PositionOf(to);
@@ -416,7 +426,7 @@ void MapUI::HighLightSelectedCard() {
             marker->SetActive(true);
         }
         SetTint(*first, colorPress);
-        SoundBase::Play(&SoundBase::click);
+        SoundBase::Play(&SoundBase::click, PanOf(*firstSelectCell, *firstSelectCell));
     } else {
         SetActive(marker, false);
     }
@@ -427,7 +437,8 @@ void MapUI::HighLightSelectedCard() {
             marker->transform().SetLocalPosition(second->object->transform().localPosition());
             marker->SetActive(true);
         }
-        if (second->object->activeSelf()) SoundBase::Play(&SoundBase::click);
+        if (second->object->activeSelf())
+            SoundBase::Play(&SoundBase::click, PanOf(*secondSelectCell, *secondSelectCell));
         SetTint(*second, colorPress);
     }
 }
@@ -489,7 +500,7 @@ host::Routine MapUI::DoPairRoutine() {
     SetActive(imageTarget.get(), false);
     SetActive(firstTarget.get(), false);
     SetActive(secondTarget.get(), false);
-    SoundBase::Play(&SoundBase::getScore);
+    SoundBase::Play(&SoundBase::getScore, PanOf(first, second));
     co_await host::NextFrame{};
 
     bool moved = false;

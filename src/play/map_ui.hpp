@@ -157,6 +157,11 @@ public:
     bool removing() const { return !removal_.done(); }
     // The world centre of a cell (ring included); the origin for a cell outside the board.
     host::Vec3 PositionOf(Cell cell) const;
+    // Where a sound at these cells sits in the stereo picture: their middle across the board,
+    // from -kSoundPan (the left edge) to kSoundPan (the right edge); a gentle placement that
+    // leaves every sound clearly heard on both sides.
+    static constexpr float kSoundPan = 0.35f;
+    float PanOf(Cell a, Cell b) const;
 
     // The manager's score when the current board was shown (what this level has gained since).
     int levelStartScore() const { return levelStartScore_; }

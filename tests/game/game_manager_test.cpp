@@ -64,24 +64,27 @@ TEST_F(GameManagerTest, NewGameOnEachBoardStartsAtLevelOneInEnterLevel) {
     }
 }
 
-TEST_F(GameManagerTest, LevelCompleteAndLoseSoundsPlayThroughTheSharedHolder) {
+// The level-complete sound belongs to the cleared level only; each new board (the new game's,
+// the next level's, the replayed one) deals in with the deal sound.
+TEST_F(GameManagerTest, LevelCompleteDealAndLoseSoundsPlayThroughTheSharedHolder) {
     CreateSoundHolder();
     auto* m = Start<LeisureModeManager>(GameMode::Leisure, DifficultLevel::Normal);
     engine_.Step();
     // Leaving StartGame and entering level 1 both ask for it, in the same frame; the holder
     // sounds a clip once within 50 ms, so it is heard once.
-    EXPECT_EQ(Played("levelComplete"), 1) << "leaving StartGame and entering level 1";
+    EXPECT_EQ(Played("deal"), 1) << "leaving StartGame and entering level 1";
+    EXPECT_EQ(Played("levelComplete"), 0);
     Place(*m, game_test::Board(7, 12, {{1, 1, 3}, {1, 2, 3}}));
     ASSERT_TRUE(PlayPair(*m));
-    engine_.Step();
-    EXPECT_EQ(Played("levelComplete"), 2) << "the cleared level";
-    engine_.StepFrames(4);
+    engine_.StepFrames(30);  // after the match sound
+    EXPECT_EQ(Played("levelComplete"), 1) << "the cleared level";
     m->ClickonNext();
     engine_.StepFrames(4);  // more than 50 ms after the next level's sound
     m->forlife();
     m->RequestState(GameState::EndGame);
     engine_.Step();
-    EXPECT_EQ(Played("levelComplete"), 4) << "the next level and the replayed board";
+    EXPECT_EQ(Played("deal"), 3) << "the next level and the replayed board";
+    EXPECT_EQ(Played("levelComplete"), 1);
     EXPECT_EQ(Played("lose"), 1);
 }
 

@@ -134,7 +134,8 @@ protected:
         go->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
         auto* holder = go->AddComponent<SoundBase>();
         for (auto [field, name] : {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::levelComplete, "levelComplete"},
-                                   std::pair{&SoundBase::lose, "lose"}, std::pair{&SoundBase::getScore, "getScore"}}) {
+                                   std::pair{&SoundBase::lose, "lose"}, std::pair{&SoundBase::getScore, "getScore"},
+                                   std::pair{&SoundBase::deal, "deal"}}) {
             holder->*field = host::MakeAudioClip(name, std::vector<float>(441, 0.0f));
         }
         return holder;

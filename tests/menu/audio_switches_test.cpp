@@ -240,9 +240,10 @@ TEST_F(AudioSwitchesTest, TheSoundHolderDoesNotStackARepeatAndClimbsOnQuickMatch
         int frames;
         const char* clip;
     } matches[] = {
-        {0, "getScore"},    {30, "getScore1"}, {30, "getScore2"}, {114, "getScore3"}, {30, "getScore4"},
-        {30, "getScore4"},  // the top step holds
-        {150, "getScore"},  // 2.5 s: the chain starts again
+        {0, "getScore"},    {30, "getScore1"}, {30, "getScore2"}, {234, "getScore3"}, {30, "getScore4"},
+        {30, "getScore"},   // past the top step the chain goes round again
+        {30, "getScore1"},
+        {270, "getScore"},  // 4.5 s: the chain starts again
         {30, "getScore1"},
     };
     device.ClearCalls();
@@ -261,6 +262,50 @@ TEST_F(AudioSwitchesTest, TheSoundHolderDoesNotStackARepeatAndClimbsOnQuickMatch
     engine_.StepFrames(30);
     SoundBase::Play(&SoundBase::getScore);
     EXPECT_EQ(device.calls().back().clip, "getScore");
+}
+
+// The level-complete sound waits for the match sound to end (a level's last match comes three
+// frames before its end), and a pause drops it while it waits; the game's deal and coins cues
+// play their clips, and a pan reaches the device.
+TEST_F(AudioSwitchesTest, TheLevelCompleteSoundWaitsForTheMatchSoundAndThePauseDropsIt) {
+    CreateHolders();
+    SoundBase* holder = SoundBase::Instance();
+    auto clip = [](const std::string& name, double seconds) {
+        return host::MakeAudioClip(name, std::vector<float>(static_cast<std::size_t>(seconds * 44100), 0.0f));
+    };
+    holder->getScore = clip("getScore", 0.25);
+    holder->levelComplete = clip("levelComplete", 1.0);
+    holder->deal = clip("deal", 0.5);
+    holder->coins = clip("coins", 0.5);
+    auto& device = static_cast<host::NullBackend&>(engine_.backend()).audio();
+    engine_.Step();
+
+    SoundBase::Play(&SoundBase::getScore, 0.3f);
+    EXPECT_FLOAT_EQ(device.calls().back().pan, 0.3f);
+    engine_.StepFrames(3);
+    IGameSounds::Play(GameSound::levelComplete);
+    int frames = 3;
+    while (device.PlayCount("levelComplete") == 0 && frames < 60) {
+        engine_.Step();
+        ++frames;
+    }
+    EXPECT_EQ(device.PlayCount("levelComplete"), 1);
+    EXPECT_GE(frames, 15) << "it started before the match sound's 0.25 s were over";
+    EXPECT_LE(frames, 16);
+
+    engine_.StepFrames(30);
+    SoundBase::Play(&SoundBase::getScore);
+    IGameSounds::Play(GameSound::levelComplete);
+    engine_.SetPaused(true);  // a full-screen ad comes up
+    engine_.StepFrames(30);
+    engine_.SetPaused(false);
+    engine_.StepFrames(30);
+    EXPECT_EQ(device.PlayCount("levelComplete"), 1) << "heard after the pause";
+
+    IGameSounds::Play(GameSound::deal);
+    IGameSounds::Play(GameSound::coins);
+    EXPECT_EQ(device.PlayCount("deal"), 1);
+    EXPECT_EQ(device.PlayCount("coins"), 1);
 }
 
 TEST_F(AudioSwitchesTest, ToastStartsHiddenAndEveryShowRestartsItsAppearance) {

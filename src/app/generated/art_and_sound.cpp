@@ -195,7 +195,7 @@ std::vector<std::string> SpritePaths() {
 std::vector<std::string> ClipPaths() {
     std::vector<std::string> paths;
     for (const char* name : {"click", "getScore", "getScore1", "getScore2", "getScore3", "getScore4", "coins",
-                             "levelComplete", "lose", "win", "music"})
+                             "levelComplete", "lose", "win", "deal", "music"})
         paths.push_back(std::string("sounds/") + name);
     return paths;
 }

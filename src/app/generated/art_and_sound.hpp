@@ -39,7 +39,8 @@
 //   ui/lock (= ui/icon/lock_dark)
 // Audio clip paths (clip names are the last segment):
 //   sounds/click sounds/getScore sounds/getScore1 .. sounds/getScore4 (the match sound's
-//   rising steps) sounds/coins sounds/levelComplete sounds/lose sounds/win
+//   rising steps) sounds/coins sounds/levelComplete sounds/lose sounds/win sounds/deal (a new
+//   board dealing in)
 //   sounds/music (a seamless loop: play it with loop on)
 
 #include <chrono>

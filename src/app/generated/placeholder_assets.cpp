@@ -175,6 +175,7 @@ void RegisterMissing(const std::vector<std::vector<std::string>>& spritePaths) {
     RegisterClipIfMissing("sounds/levelComplete", [] { return Notes({523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.45f); });
     RegisterClipIfMissing("sounds/lose", [] { return Notes({392.0f, 329.6f, 261.6f}, 0.2f, 0.45f); });
     RegisterClipIfMissing("sounds/win", [] { return Notes({523.3f, 784.0f, 1046.5f}, 0.15f, 0.45f); });
+    RegisterClipIfMissing("sounds/deal", [] { return Notes({523.3f, 587.3f, 659.3f, 784.0f}, 0.05f, 0.3f); });
     RegisterClipIfMissing("sounds/music", [] { return Music(); });
 }
 

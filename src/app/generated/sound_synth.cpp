@@ -109,6 +109,8 @@ constexpr int C6 = 84, D6 = 86, E6 = 88, G6 = 91, B6 = 95;
 // the music, or two effects at once, stay clear of full scale before any limiting.
 constexpr float kEffectPeak = 0.5f;
 constexpr float kMusicPeak = 0.28f;
+// The deal-in comes with every new board: a light sound, below the other effects.
+constexpr float kDealPeak = 0.3f;
 
 }  // namespace
 
@@ -137,8 +139,8 @@ std::vector<float> SynthGetScore(int rate, int semitones) {
     // within 20 ms (the crisp "tick" of the hit) and a short bell decay.
     const Wave bell{{1, 1.0f}, {2, 0.35f}, {3, 0.12f}, {5, 0.05f}};
     const Wave sine{{1, 1.0f}};
-    const double low = Midi(C6 + semitones);
-    const double high = Midi(G6 + semitones);
+    const double low = Midi(C5 + semitones);
+    const double high = Midi(G5 + semitones);
     std::vector<float> s;
     Add(s, rate, {0.0, 0.16, low, 0.55f}, bell, {0.001, 0.06, 0.04});
     Add(s, rate, {0.0, 0.03, low * 2.76, 0.25f}, sine, {0.0005, 0.006, 0.01});
@@ -203,6 +205,20 @@ std::vector<float> SynthWin(int rate) {
     }
     for (int n : {C4, G4}) Add(s, rate, {0.5, 1.7, Midi(n), 0.18f}, soft, {0.05, 1.2, 0.6});
     Normalise(s, kEffectPeak);
+    return s;
+}
+
+std::vector<float> SynthDeal(int rate) {
+    // Ten quick taps a pentatonic step apart, rising as the tiles come in from the top row
+    // down, each a short wooden knock, over a warm swell of the home chord; all under 2 kHz.
+    const Wave knock{{1, 1.0f}, {2, 0.2f}};
+    const Wave soft{{1, 1.0f}, {2, 0.15f}};
+    std::vector<float> s;
+    const int taps[] = {C5, D5, E5, G5, A5, C6, A5, G5, A5, C6};
+    for (int i = 0; i < 10; ++i)
+        Add(s, rate, {0.03 * i, 0.06, Midi(taps[i]), i == 9 ? 0.45f : 0.35f}, knock, {0.0015, 0.012, 0.02});
+    for (int n : {C4, G4, E5}) Add(s, rate, {0.0, 0.55, Midi(n), 0.12f}, soft, {0.12, 0.25, 0.25});
+    Normalise(s, kDealPeak);
     return s;
 }
 
@@ -316,6 +332,7 @@ SoundSteps SynthesisSteps(int rate, std::vector<SynthClip>& out) {
     effect("levelComplete", [rate] { return SynthLevelComplete(rate); });
     effect("lose", [rate] { return SynthLose(rate); });
     effect("win", [rate] { return SynthWin(rate); });
+    effect("deal", [rate] { return SynthDeal(rate); });
     // The music is most of the work: a step a chord, then the bells, then its level.
     out.push_back({"music", {}, true});
     const std::size_t music = out.size() - 1;

@@ -2,9 +2,11 @@
 // The game's sounds, synthesised at start-up: mono float samples (-1..1).
 //
 // Effects: click (a short tick), getScore (a crisp two-note chime) and its steps getScore1 ..
-// getScore4 (the same chime higher up the scale, for quick successive matches), coins (a
-// bright three-note jingle), levelComplete (a rising major arpeggio), lose (a falling,
-// softening phrase), win (a fanfare with a held chord). Effects peak at 0.5. Music: a calm loop
+// getScore4 (the same chime higher up the scale, for quick successive matches; the top step's
+// notes stay below 1.4 kHz, under the band the ear finds harshest), coins (a bright three-note
+// jingle), levelComplete (a rising major arpeggio), lose (a falling, softening phrase), win (a
+// fanfare with a held chord), deal (a soft patter of quick taps over a warm swell, as a board of
+// tiles deals in). Effects peak at 0.5 (deal lower, at 0.3). Music: a calm loop
 // in two sections of soft chords, a plucked arpeggio, a bass and bells, peaking at 0.28, whose
 // end runs seamlessly into its start.
 
@@ -33,6 +35,7 @@ std::vector<float> SynthCoins(int rate = kSampleRate);
 std::vector<float> SynthLevelComplete(int rate = kSampleRate);
 std::vector<float> SynthLose(int rate = kSampleRate);
 std::vector<float> SynthWin(int rate = kSampleRate);
+std::vector<float> SynthDeal(int rate = kSampleRate);
 std::vector<float> SynthMusic(int rate = kSampleRate);
 
 // All of the above, in that order (the steps of getScore right after it).

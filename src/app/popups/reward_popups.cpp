@@ -71,6 +71,15 @@ host::GameObject* CoinEffect(host::GameObject* root, const std::string& name) {
     return effect;
 }
 
+// A claim of coins: the coins' sound answers the press, so the button makes no click of its own.
+host::GameObject* ClaimButton(host::GameObject* panel, const std::string& name, host::Vec2 at,
+                              std::function<void()> onClick) {
+    host::Button* button = MakeButton(panel, name, "Claim", kCentre, at, {300, 90}, std::move(onClick),
+                                      colors::kButton, 36);
+    SetPressSound(button, std::nullopt);
+    return button->gameObject();
+}
+
 void BuildDailyGift() {
     host::GameObject* p = nullptr;
     auto* page = dialogs::BuildFrame<DailyGiftPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "DailyGiftPage", kPanelSize, "Daily Gift", dialogs::DialogLook::Ribbon, &p);
@@ -80,8 +89,7 @@ void BuildDailyGift() {
     page->RewardValueTxt = H(Amount(p, "DailyGiftAmount", {0, -95}));
     page->ClaimDouble = H(VideoButton(p, "DailyGiftClaimDoubleButton", "Claim x2", {0, -205},
                                       [page] { page->ClaimVideoBtnClick(); })->gameObject());
-    page->Claim = H(MakeButton(p, "DailyGiftClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
-                               [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+    page->Claim = H(ClaimButton(p, "DailyGiftClaimButton", {0, -315}, [page] { page->ClaimBtnClick(); }));
     page->CloseBtn = H(dialogs::CloseControl(p, "DailyGiftCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
     page->CoinEffect = H(CoinEffect(page->gameObject(), "DailyGiftCoinEffect"));
 }
@@ -95,8 +103,7 @@ void BuildOfflineEarnings() {
     page->CoinsTxt = H(Amount(p, "OfflineEarningsAmount", {0, -95}));
     page->ClaimDouble = H(VideoButton(p, "OfflineEarningsClaimDoubleButton", "Claim x2", {0, -205},
                                       [page] { page->Claim_DoubleClick(); })->gameObject());
-    page->Claim = H(MakeButton(p, "OfflineEarningsClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
-                               [page] { page->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+    page->Claim = H(ClaimButton(p, "OfflineEarningsClaimButton", {0, -315}, [page] { page->ClaimBtnClick(); }));
     page->CloseBtn = H(dialogs::CloseControl(p, "OfflineEarningsCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon)->gameObject());
     page->CoinsBlastEffect = H(CoinEffect(page->gameObject(), "OfflineEarningsCoinEffect"));
 }
@@ -111,6 +118,7 @@ void BuildWelcomeGift() {
     Amount(p, "WelcomeGiftAmount", {0, -140})->SetText(std::to_string(kWelcomeGiftCoins));
     host::Button* claim = MakeButton(p, "WelcomeGiftClaimButton", "Claim", kCentre, {0, -285}, {360, 100},
                                      [page] { page->claimBtnClick(); }, kGreen, 40);
+    SetPressSound(claim, std::nullopt);  // the coins answer it
     page->ClaimBtn = H(claim);
     dialogs::CloseControl(p, "WelcomeGiftCloseButton", [page] { page->Close(); }, dialogs::DialogLook::Ribbon);
 }
@@ -125,8 +133,7 @@ void BuildCoinsAdded() {
     popup->RewardDesc = H(Amount(p, "CoinsAddedAmount", {0, -95}));
     popup->Claim2XBtn = H(VideoButton(p, "CoinsAddedClaimDoubleButton", "Claim x2", {0, -205},
                                       [popup] { popup->Claim2XBtnClick(); })->gameObject());
-    popup->ClaimBtn = H(MakeButton(p, "CoinsAddedClaimButton", "Claim", kCentre, {0, -315}, {300, 90},
-                                   [popup] { popup->ClaimBtnClick(); }, colors::kButton, 36)->gameObject());
+    popup->ClaimBtn = H(ClaimButton(p, "CoinsAddedClaimButton", {0, -315}, [popup] { popup->ClaimBtnClick(); }));
 }
 
 // A plain-text decline control whose caption is its first child.

@@ -79,6 +79,7 @@ host::GameObject* ExitVariant(ExitPopUp* exit, const std::string& name, const st
     if (adPicture) {
         host::Image* picture = Picture(p, "ExitAdPicture" + suffix, "ui/white", {0, 0}, adSize, host::Color::White(), true);
         auto* button = picture->gameObject()->AddComponent<host::Button>();
+        SetPressSound(button, GameSound::click);
         button->onClick.AddListener([exit] { exit->ExitAdClick(); });
         *adPicture = picture;
     }
@@ -108,7 +109,9 @@ void BuildMenuAdPage(AdManager* manager) {
     auto* page = dialogs::BuildFrame<MenuAdPage>(dialogs::DialogLayer::OnSurvivingCanvas(), "MenuAdPage", {600, 860}, "New Game!", dialogs::DialogLook::Ribbon, &p);
     page->PopUp = H(p);
     host::Image* picture = Picture(p, "MenuAdPicture", "promo/menu_ad", {0, 10}, {420, 560}, host::Color::White(), true);
-    picture->gameObject()->AddComponent<host::Button>()->onClick.AddListener([page] { page->MenuAdClick(); });
+    auto* open = picture->gameObject()->AddComponent<host::Button>();
+    SetPressSound(open, GameSound::click);
+    open->onClick.AddListener([page] { page->MenuAdClick(); });
     Label(picture->gameObject(), "MenuAdGameName", "Starlight Tiles", 48, kCentre, {0, -170}, {400, 70}, colors::kLight,
           host::TextAnchor::MiddleCenter, true);
     Label(picture->gameObject(), "MenuAdGameTagline", "Free to play - match the stars!", 26, kCentre, {0, -225},
@@ -169,7 +172,9 @@ void BuildMoreGamesTile(host::GameObject* parent) {
     auto* controller = tile->gameObject()->AddComponent<OtherGameController>();
     controller->OtherGameImage = H(tile);
     Label(tile->gameObject(), "MoreGamesCaption", "More games", 22, {0.5f, 0.0f}, {0, -18}, {170, 32}, colors::kLight);
-    tile->gameObject()->AddComponent<host::Button>()->onClick.AddListener([controller] { controller->MGBtnClick(); });
+    auto* button = tile->gameObject()->AddComponent<host::Button>();
+    SetPressSound(button, GameSound::click);
+    button->onClick.AddListener([controller] { controller->MGBtnClick(); });
 }
 
 }  // namespace app_social

@@ -27,6 +27,7 @@ host::Template SoundBaseTemplate() {
         sounds->levelComplete = host::Resources::LoadAudioClip("sounds/levelComplete");
         sounds->lose = host::Resources::LoadAudioClip("sounds/lose");
         sounds->win = host::Resources::LoadAudioClip("sounds/win");
+        sounds->deal = host::Resources::LoadAudioClip("sounds/deal");
         return object;
     });
 }

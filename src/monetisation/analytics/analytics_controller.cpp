@@ -54,6 +54,9 @@ void AnalyticsController::InitializeAnalytics() {
 
 void AnalyticsController::LogAnalyticsEvent(const std::string& _log, const std::string& paramname,
                                             const std::string& value) {
+    // An event that comes while the start-up check is still running (a game started in the
+    // first frames) waits for its outcome instead of being lost.
+    if (IAnalyticsService* service = AnalyticsService()) service->WaitForCheck();
     const bool initialised = IsAnalyticsInitialized.load();
     host::Log::Info(std::string("Analytics initialised: ") + (initialised ? "true" : "false"));
     if (!initialised) return;

@@ -5,6 +5,7 @@
 #include "dialogs/hud.hpp"
 #include "dialogs/persistent_canvas.hpp"
 #include "game/ad_orchestrator.hpp"
+#include "game/game_sounds.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/tween.hpp"
@@ -75,6 +76,7 @@ void RewardPopUp::GrowIn(host::GameObject* element, float delay) {
 }
 
 void RewardPopUp::ToastCoins(int coins) {
+    IGameSounds::Play(GameSound::coins);
     if (AdOrchestrator* ads = AdOrchestrator::instance())
         ads->ShowToast(CoinsToast(coins));
     else

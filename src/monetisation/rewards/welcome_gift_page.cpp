@@ -1,5 +1,6 @@
 #include "monetisation/rewards/welcome_gift_page.hpp"
 
+#include "game/game_sounds.hpp"
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/prefs.hpp"
@@ -36,6 +37,7 @@ void WelcomeGiftPage::claimBtnClick() {
     const AdManager* manager = AdManager::instance();
     CallbacksController::AddCoins(manager ? manager->WelcomeGiftReward : 0, RewardDescType::WelcomeGift,
                                   RewardType::WelcomeGift);
+    IGameSounds::Play(GameSound::coins);
     if (host::Button* button = ClaimBtn.get()) button->SetInteractable(false);
     Close();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,7 @@ TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
                             {"sounds/getScore1", 0.2f, 0.3f, 0.5f}, {"sounds/getScore4", 0.2f, 0.3f, 0.5f},
                             {"sounds/coins", 0.2f, 1.0f, 0.5f}, {"sounds/levelComplete", 0.6f, 2.5f, 0.5f},
                             {"sounds/lose", 0.8f, 3.0f, 0.5f}, {"sounds/win", 1.0f, 3.5f, 0.5f},
+                            {"sounds/deal", 0.3f, 0.8f, 0.3f},
                             {"sounds/music", 40.0f, 90.0f, 0.28f}}) {
         SCOPED_TRACE(e.path);
         host::AudioClipPtr clip = host::Resources::LoadAudioClip(e.path);
@@ -218,15 +220,16 @@ TEST(SoundSynth, EveryClipIsTheSameBitForBit) {
     };
     const std::vector<std::pair<const char*, std::uint64_t>> expected = {
         {"click", 12283924612908514642ull},
-        {"getScore", 13021190648290973265ull},
-        {"getScore1", 14119332866630965047ull},
-        {"getScore2", 16067223188654299021ull},
-        {"getScore3", 4421077239262515814ull},
-        {"getScore4", 1502095706725972665ull},
+        {"getScore", 14272010927404815668ull},
+        {"getScore1", 6357791510053148843ull},
+        {"getScore2", 17317165844327012473ull},
+        {"getScore3", 11047409707299648019ull},
+        {"getScore4", 7081955440670546592ull},
         {"coins", 8699756585594780272ull},
         {"levelComplete", 3733849998095806397ull},
         {"lose", 11725494534004322274ull},
         {"win", 10871635598089234723ull},
+        {"deal", 17234940495540601904ull},
         {"music", 39543503830825841ull},
     };
     const std::vector<app::generated::SynthClip> clips = app::generated::SynthesiseAll();
@@ -235,6 +238,38 @@ TEST(SoundSynth, EveryClipIsTheSameBitForBit) {
         EXPECT_EQ(clips[i].name, expected[i].first);
         EXPECT_EQ(hash(clips[i].samples), expected[i].second) << clips[i].name << " " << clips[i].samples.size();
     }
+}
+
+// The share of a clip's energy between `low` and `high` Hz (a plain discrete Fourier transform of
+// the whole clip: by Parseval, the bins of the band against the sum of the squares).
+double BandShare(const std::vector<float>& s, int rate, double low, double high) {
+    const std::size_t n = s.size();
+    double total = 0.0;
+    for (float v : s) total += static_cast<double>(v) * v;
+    if (n == 0 || total <= 0.0) return 0.0;
+    double band = 0.0;
+    const std::size_t first = static_cast<std::size_t>(std::ceil(low * n / rate));
+    const std::size_t last = static_cast<std::size_t>(std::floor(high * n / rate));
+    for (std::size_t k = first; k <= last && k < n / 2; ++k) {
+        // A rotating phasor, renormalised now and then against rounding.
+        const double w = 2.0 * 3.141592653589793 * static_cast<double>(k) / static_cast<double>(n);
+        const double cw = std::cos(w), sw = std::sin(w);
+        double c = 1.0, si = 0.0, re = 0.0, im = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            re += s[i] * c;
+            im -= s[i] * si;
+            const double nc = c * cw - si * sw;
+            si = si * cw + c * sw;
+            c = nc;
+            if ((i & 1023) == 1023) {
+                const double m = std::sqrt(c * c + si * si);
+                c /= m;
+                si /= m;
+            }
+        }
+        band += 2.0 * (re * re + im * im);  // the bin and its mirror
+    }
+    return band / (static_cast<double>(n) * total);
 }
 
 TEST_F(ArtTest, TheMatchSoundStrikesAtOnceAndItsStepsClimb) {
@@ -263,6 +298,12 @@ TEST_F(ArtTest, TheMatchSoundStrikesAtOnceAndItsStepsClimb) {
     }
     // The top step is nine semitones above the first (a major sixth), within a few per cent.
     EXPECT_NEAR(previousPitch / basePitch, std::pow(2.0, 9.0 / 12.0), 0.05);
+    // Even the top step keeps most of its energy below the band the ear finds harshest
+    // (2 to 5 kHz), where a chime heard over and over would grate.
+    host::AudioClipPtr top = host::Resources::LoadAudioClip("sounds/getScore4");
+    const double harsh = BandShare(top->samples, top->sampleRate, 2000.0, 5000.0);
+    std::cout << "getScore4: " << harsh * 100.0 << " % of its energy at 2-5 kHz\n";
+    EXPECT_LT(harsh, 0.15);
 }
 
 TEST(AtlasBuilder, PacksWithoutOverlapAndCopiesPixelsWithTheirEdges) {
