@@ -326,6 +326,11 @@ TEST_F(MixTest, SwitchesPausesAndAdsRampTheMusicAndItComesBackWithAFade) {
             std::cout << "mix, " << c.what << (edge == gaps[0].first ? ", going quiet" : ", coming back")
                       << ": largest step " << step.size << " against the music's own " << musicJump_ << "\n";
         }
+        // The music sits in the middle: both sides the same, sample for sample.
+        ASSERT_EQ(rec.channels, 2);
+        std::size_t offCentre = 0;
+        for (std::size_t i = 0; i + 1 < rec.samples.size(); i += 2) offCentre += rec.samples[i] != rec.samples[i + 1];
+        EXPECT_EQ(offCentre, 0u);
         const Step largest = LargestStep(rec);
         EXPECT_LE(largest.size, musicJump_ * 1.01f)
             << "a step at " << largest.at / rec.channels / static_cast<double>(rec.frequency) << " s";
@@ -401,6 +406,63 @@ TEST_F(MixTest, EveryOneShotIsHeardToItsEnd) {
         std::cout << "mix, " << c.what << ": " << cut << " of " << heard.size() << " cut short\n";
         EXPECT_EQ(cut, 0);
     }
+}
+
+// A full-screen ad at a level's end fades out the level-complete sound that is still sounding
+// and drops it: nothing of it comes back after the ad (the music and the other effects
+// silenced, so that the level-complete sound is all there is to hear). Its fade is no step.
+TEST_F(MixTest, AnInterstitialDropsTheSoundThatWasPlayingWithAFade) {
+    std::string script = "click DynamicButton\nwait 1.5\n";
+    for (int i = 0; i < 25; ++i) script += "pair\n";
+    script += "wait 3\nclick InterstitialCloseButton\nwait 2\n";
+    std::vector<std::string> silenced = Effects();
+    silenced.push_back("music");
+    silenced.erase(std::find(silenced.begin(), silenced.end(), "levelComplete"));
+    const Recording rec = Play(Session{script, ad_network::SimulationMode::Fill, silenced});
+    ASSERT_GT(rec.samples.size(), Samples(rec, 4.0));
+    const host::AudioClipPtr clip = clips_["levelComplete"];
+    ASSERT_TRUE(clip);
+    // Sounds a second of silence apart: the level-complete sound, and nothing after the ad.
+    const auto heard = Sounds(rec.samples, rec.channels, rec.frequency, 1.0);
+    ASSERT_GE(heard.size(), 1u) << "the level-complete sound was not heard";
+    EXPECT_EQ(heard.size(), 1u) << "a sound came back after the ad";
+    const std::size_t own = (heard[0].second - heard[0].first) / static_cast<std::size_t>(rec.channels);
+    std::cout << "mix, the level-complete sound under an interstitial: " << own / static_cast<double>(rec.frequency)
+              << " s of its " << clip->length() << " s heard, " << heard.size() - 1 << " sounds after the ad\n";
+    EXPECT_LT(own, clip->samples.size()) << "the ad did not cut it";
+    Recording clipAlone;
+    clipAlone.channels = 1;
+    clipAlone.samples = clip->samples;
+    EXPECT_LE(LargestStep(rec).size, LargestStep(clipAlone).size * 1.01f);
+}
+
+// The match chime sits where the pair is: a little to the left or right by the pair's place
+// across the board (its far side turned down, never below two thirds of its near side), while
+// the recording holds nothing but chimes.
+TEST_F(MixTest, EachChimeSitsWhereItsPairIs) {
+    std::string script = "click DynamicButton\nwait 1.5\n";
+    for (int i = 0; i < 12; ++i) script += "pair\nwait 0.4\n";
+    std::vector<std::string> silenced = Effects();
+    silenced.push_back("music");
+    for (const char* chime : {"getScore", "getScore1", "getScore2", "getScore3", "getScore4"})
+        silenced.erase(std::find(silenced.begin(), silenced.end(), chime));
+    const Recording rec = Play(Session{script, ad_network::SimulationMode::Off, silenced});
+    ASSERT_EQ(rec.channels, 2);
+    const auto heard = Sounds(rec.samples, rec.channels, rec.frequency, 0.1);
+    ASSERT_GE(heard.size(), 8u);
+    int placed = 0;
+    for (const auto& [begin, end] : heard) {
+        float left = 0.0f, right = 0.0f;
+        for (std::size_t i = begin - begin % 2; i + 1 < end; i += 2) {
+            left = std::max(left, std::fabs(rec.samples[i]));
+            right = std::max(right, std::fabs(rec.samples[i + 1]));
+        }
+        const float far = std::min(left, right), near = std::max(left, right);
+        EXPECT_GT(far, 0.6f * near) << "more than a gentle pan";
+        if (far < 0.95f * near) ++placed;
+    }
+    std::cout << "mix, chimes: " << placed << " of " << heard.size() << " off the middle\n";
+    EXPECT_GE(placed, static_cast<int>(heard.size()) / 2) << "the chimes all sit in the middle";
 }
 
 }  // namespace
