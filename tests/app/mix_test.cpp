@@ -50,12 +50,21 @@ class WallClockBackend : public host::sdl::SdlBackend {
 public:
     using SdlBackend::SdlBackend;
     void PollInput(host::InputEvents& events) override {
-        std::this_thread::sleep_until(start_ + std::chrono::duration<double>(host::Time::unscaledTimeAsDouble()));
+        const auto engineTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(host::Time::unscaledTimeAsDouble()));
+        // The clocks are matched at the first frame, not when the backend is made: the art and
+        // sound are generated in between, and frames run then must not race to catch up.
+        if (!started_) {
+            start_ = std::chrono::steady_clock::now() - engineTime;
+            started_ = true;
+        }
+        std::this_thread::sleep_until(start_ + engineTime);
         SdlBackend::PollInput(events);
     }
 
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool started_ = false;
+    std::chrono::steady_clock::time_point start_;
 };
 
 struct Recording {
