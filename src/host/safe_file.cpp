@@ -1,7 +1,9 @@
 #include "host/safe_file.hpp"
 
 #include <fcntl.h>
+#if !defined(__EMSCRIPTEN__)
 #include <sys/random.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,12 +46,14 @@ std::string UnpredictableName(std::string_view prefix) {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char random[12];
     std::size_t have = 0;
+#if !defined(__EMSCRIPTEN__)  // the browser's C library has no getrandom; random_device reads its crypto source
     while (have < sizeof random) {
         const ssize_t n = getrandom(random + have, sizeof random - have, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         have += static_cast<std::size_t>(n);
     }
+#endif
     if (have < sizeof random) {  // no getrandom: the system's other source
         std::random_device device;
         for (unsigned char& c : random) c = static_cast<unsigned char>(device());
