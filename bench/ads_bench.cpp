@@ -85,7 +85,12 @@ void BM_StartToLoadingAndHome(benchmark::State& state) {
     }
     host::Log::SetEnabled(true);
 }
-BENCHMARK(BM_StartToLoadingAndHome)->Arg(1)->Arg(0)->ArgName("sdl")->Iterations(1)->UseManualTime()
+BENCHMARK(BM_StartToLoadingAndHome)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("sdl")
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // One frame of the Normal board of the Time mode with the banner on screen.

@@ -188,13 +188,9 @@ void CheckBaselineAgrees(const std::vector<BoardMatrix>& boards) {
     }
 }
 
-Size SizeArg(const benchmark::State& state) {
-    return state.range(0) == 0 ? kNormal : kHard;
-}
+Size SizeArg(const benchmark::State& state) { return state.range(0) == 0 ? kNormal : kHard; }
 
-Stage StageArg(const benchmark::State& state) {
-    return state.range(1) == 0 ? Stage::MidGame : Stage::Stuck;
-}
+Stage StageArg(const benchmark::State& state) { return state.range(1) == 0 ? Stage::MidGame : Stage::Stuck; }
 
 void SetPairScanLabel(benchmark::State& state) {
     static const char* const kLabels[2][2] = {{"Normal mid-game", "Normal stuck"}, {"Hard mid-game", "Hard stuck"}};
@@ -293,7 +289,8 @@ void BM_PairScanSpeedup(benchmark::State& state) {
     const double scans = static_cast<double>(state.iterations()) * static_cast<double>(boards.size());
     state.counters["engine_ns"] = std::chrono::duration<double, std::nano>(engine).count() / scans;
     state.counters["bfs_ns"] = std::chrono::duration<double, std::nano>(baseline).count() / scans;
-    state.counters["ratio"] = std::chrono::duration<double>(baseline).count() / std::chrono::duration<double>(engine).count();
+    state.counters["ratio"] =
+        std::chrono::duration<double>(baseline).count() / std::chrono::duration<double>(engine).count();
     SetPairScanLabel(state);
 }
 BENCHMARK(BM_PairScanSpeedup)->ArgsProduct({{0, 1}, {0, 1}});
@@ -312,7 +309,8 @@ void BM_ReshuffleStuckHard(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(pair);
     }
-    state.counters["exchanges"] = benchmark::Counter(static_cast<double>(exchanges) / static_cast<double>(state.iterations()));
+    state.counters["exchanges"] =
+        benchmark::Counter(static_cast<double>(exchanges) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ReshuffleStuckHard);
 

@@ -27,7 +27,7 @@ namespace {
 LeisureModeManager* StartHardGame() {
     auto* m = host::GameObject::Create("GameManager")->AddComponent<LeisureModeManager>();
     m->Initialize(Kelvra::Core::GeneralOptions::Create("difficultLevel", DifficultLevel::Hard, "gameMode",
-                                                        GameMode::Leisure, "isSavedGame", false),
+                                                       GameMode::Leisure, "isSavedGame", false),
                   nullptr);
     m->ClickonNext();
     return m;

@@ -98,9 +98,8 @@ bool StartRemoval(host::Engine& engine, GameManager& manager, const MapUI& view)
 void BM_HardPlayFrameWithRemovalInFlight(benchmark::State& state) {
     Game game;
     host::RoutineRunner::Shared().Start(Kelvra::Core::SceneManager::Instance()->LoadSceneAsync(
-        "TimeModeScene",
-        Kelvra::Core::GeneralOptions::Create("difficultLevel", DifficultLevel::Hard, "gameMode", GameMode::Time,
-                                             "isSavedGame", false)));
+        "TimeModeScene", Kelvra::Core::GeneralOptions::Create("difficultLevel", DifficultLevel::Hard, "gameMode",
+                                                              GameMode::Time, "isSavedGame", false)));
     ScriptRunner(game.engine).WaitForScene("TimeModeScene", 5.0);
     game.engine.StepFrames(5);
     GameManager* manager = GameManager::Instance();
@@ -115,9 +114,9 @@ void BM_HardPlayFrameWithRemovalInFlight(benchmark::State& state) {
             const bool started = StartRemoval(game.engine, *manager, *view);
             state.ResumeTiming();
             if (!started) {
-                state.SkipWithError(("no removal could be started in state " +
-                                     std::string(GameStateName(manager->CurrentState())))
-                                        .c_str());
+                state.SkipWithError(
+                    ("no removal could be started in state " + std::string(GameStateName(manager->CurrentState())))
+                        .c_str());
                 break;
             }
         }

@@ -89,8 +89,8 @@ BENCHMARK(BM_MusicSynthesis)->Unit(benchmark::kMillisecond);
 // on a portrait monitor), which must stay within a 60 Hz frame with room to spare (under 8 ms).
 void BM_HardPlayScreenFrame(benchmark::State& state) {
     auto engine = StartGame(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-    const char* script = state.range(0) ? "click ClassicButton\nwait 2\nclick PauseButton\nwait 1\n"
-                                        : "click ClassicButton\nwait 2\n";
+    const char* script =
+        state.range(0) ? "click ClassicButton\nwait 2\nclick PauseButton\nwait 1\n" : "click ClassicButton\nwait 2\n";
     auto commands = std::get<std::vector<script::Command>>(script::Parse(script));
     if (auto failure = ScriptRunner(*engine).Run(commands)) {
         state.SkipWithError(failure->message.c_str());

@@ -98,6 +98,11 @@ void BM_IdleHomeScreenWindowed(benchmark::State& state) {
     state.counters["drawn_frames"] = drawn;
     engine.Quit();
 }
-BENCHMARK(BM_IdleHomeScreenWindowed)->Arg(5)->ArgName("seconds")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleHomeScreenWindowed)
+    ->Arg(5)
+    ->ArgName("seconds")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

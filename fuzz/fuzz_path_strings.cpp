@@ -31,7 +31,7 @@ std::size_t CodePoints(std::string_view text) {
     }
     return n;
 }
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

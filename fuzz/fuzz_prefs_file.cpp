@@ -22,7 +22,7 @@ const std::filesystem::path& Dir() {
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto store = host::SqlitePrefsStore::Open(dir);
     if (!store || store->readOnly()) {
-        std::abort(); // a writable file in a writable folder always yields a writable store
+        std::abort();  // a writable file in a writable folder always yields a writable store
     }
     store->SetInt("fuzz.marker", 42);
     if (!store->Save()) {

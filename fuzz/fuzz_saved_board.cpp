@@ -14,8 +14,7 @@
 #include "game/stored_int_array.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
-        return 0;
+    if (size < 1) return 0;
     // The first byte picks the board size, the rest is the stored text.
     const bool hard = (data[0] & 1) != 0;
     const int rows = hard ? 12 : 7;
@@ -24,23 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto values = stored_int_array::Decode(text);
     // Whatever decodes must survive a round trip through the writer.
-    if (!values.empty() && stored_int_array::Decode(stored_int_array::Encode(values)) != values)
-        std::abort();
+    if (!values.empty() && stored_int_array::Decode(stored_int_array::Encode(values)) != values) std::abort();
 
     std::string why;
     auto restored = RestoreSavedBoard(values, rows, cols, &why);
-    if (!restored)
-        return 0;
+    if (!restored) return 0;
     BoardMatrix& m = restored->matrix;
-    if (m.rows() != rows || m.cols() != cols)
-        std::abort();
+    if (m.rows() != rows || m.cols() != cols) std::abort();
     auto pair = CoreGame::GetAvailablePair(m);
     (void)pair;
     if (BoardReshuffle::CanEverPair(m)) {
         SeededRandom random(size);
         BoardReshuffle::Reshuffle(m, random, {});
-        if (CoreGame::GetAvailablePair(m).empty())
-            std::abort();
+        if (CoreGame::GetAvailablePair(m).empty()) std::abort();
     }
     return 0;
 }

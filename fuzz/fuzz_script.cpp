@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case K::Screenshot:
                 if (c.text.empty() || c.text.find('\n') != std::string::npos) __builtin_trap();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return 0;

@@ -23,7 +23,7 @@ void CheckOnlyLayoutAdded(std::string_view in, std::string_view out) {
     if (WithoutLayout(in) != WithoutLayout(out)) __builtin_trap();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

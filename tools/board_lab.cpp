@@ -32,9 +32,7 @@ struct BadRequest : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 const json& Field(const json& request, const std::string& name) {
     const auto it = request.find(name);
@@ -148,8 +146,8 @@ Cell CellField(const json& request, const std::string& name, const BoardMatrix& 
     }
     if (*r < 1 || *c < 1 || *r > m.rows() - 2 || *c > m.cols() - 2) {
         throw BadRequest("cell " + Quoted(name) + " [" + std::to_string(*r) + "," + std::to_string(*c) +
-                         "] is outside the inner area (rows 1 to " + std::to_string(m.rows() - 2) +
-                         ", columns 1 to " + std::to_string(m.cols() - 2) + ")");
+                         "] is outside the inner area (rows 1 to " + std::to_string(m.rows() - 2) + ", columns 1 to " +
+                         std::to_string(m.cols() - 2) + ")");
     }
     return Cell(static_cast<int32_t>(*r), static_cast<int32_t>(*c));
 }
@@ -186,9 +184,7 @@ json Path(const json& request) {
     return {{"path", path}};
 }
 
-json Pair(const json& request) {
-    return {{"pair", PairJson(CoreGame::GetAvailablePair(MatrixField(request)))}};
-}
+json Pair(const json& request) { return {{"pair", PairJson(CoreGame::GetAvailablePair(MatrixField(request)))}}; }
 
 json Gravity(const json& request) {
     const int64_t rule = IntField(request, "rule");
@@ -214,8 +210,7 @@ json Generate(const json& request) {
     const int64_t cols = IntField(request, "cols");
     const uint64_t seed = SeedField(request);
     if (rows < kMinSide || cols < kMinSide || rows > kMaxSide || cols > kMaxSide) {
-        throw BadRequest("cannot generate " + std::to_string(rows) + " x " + std::to_string(cols) + "; " +
-                         SideRule());
+        throw BadRequest("cannot generate " + std::to_string(rows) + " x " + std::to_string(cols) + "; " + SideRule());
     }
     const int64_t inner = (rows - 2) * (cols - 2);
     if (inner % 2 != 0) {
@@ -223,14 +218,13 @@ json Generate(const json& request) {
                          std::to_string(inner) + " inner cells, an odd number; tiles come in pairs");
     }
     if (inner > CoreGame::kMaxFilledCells) {
-        throw BadRequest("cannot generate " + std::to_string(rows) + " x " + std::to_string(cols) + ": its " +
-                         std::to_string(inner) + " inner cells are more than the " +
-                         std::to_string(CoreGame::kMaxFilledCells) +
-                         " a new board can hold (each face at most " + std::to_string(Consts::tileKindNum / 4) +
-                         " times); generate takes (rows - 2) x (cols - 2) <= " +
-                         std::to_string(CoreGame::kMaxFilledCells) +
-                         ", e.g. 16 x 16 or 12 x 26, while the other ops take any matrix up to " +
-                         std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide));
+        throw BadRequest(
+            "cannot generate " + std::to_string(rows) + " x " + std::to_string(cols) + ": its " +
+            std::to_string(inner) + " inner cells are more than the " + std::to_string(CoreGame::kMaxFilledCells) +
+            " a new board can hold (each face at most " + std::to_string(Consts::tileKindNum / 4) +
+            " times); generate takes (rows - 2) x (cols - 2) <= " + std::to_string(CoreGame::kMaxFilledCells) +
+            ", e.g. 16 x 16 or 12 x 26, while the other ops take any matrix up to " + std::to_string(kMaxSide) + " x " +
+            std::to_string(kMaxSide));
     }
     SeededRandom random(seed);
     try {
@@ -392,10 +386,10 @@ int Run(std::istream& in, std::ostream& out) {
         if (!tooLong && line.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
             continue;
         }
-        const Answer answer = tooLong ? Answer{{{"error", "the request line is longer than " +
-                                                              std::to_string(kMaxLineBytes) + " bytes"}},
-                                               true}
-                                      : AnswerRequest(line);
+        const Answer answer =
+            tooLong ? Answer{{{"error", "the request line is longer than " + std::to_string(kMaxLineBytes) + " bytes"}},
+                             true}
+                    : AnswerRequest(line);
         failed = failed || answer.failed;
         // Replace invalid UTF-8 (parser messages quote the input) instead of failing the answer.
         out << answer.body.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;

@@ -346,7 +346,8 @@ private:
         script_ << line << "\n" << std::flush;
         {
             std::lock_guard<std::mutex> hold(heart_.lock);
-            heart_.command = "command " + std::to_string(commands_ + 1) + " (session " + std::to_string(sessions_) + "): " + line;
+            heart_.command =
+                "command " + std::to_string(commands_ + 1) + " (session " + std::to_string(sessions_) + "): " + line;
         }
         auto parsed = script::Parse(line);
         if (auto* bad = std::get_if<script::ParseError>(&parsed)) {
@@ -496,8 +497,7 @@ int main(int argc, char** argv) {
         std::cerr << "twinlink-random-play: cannot make the folder " << dir.string() << "\n";
         return 2;
     }
-    std::cerr << "random-play: seed " << options->seed << ", " << options->seconds << " s, in " << dir.string()
-              << "\n";
+    std::cerr << "random-play: seed " << options->seed << ", " << options->seconds << " s, in " << dir.string() << "\n";
 
     LogWatch log;
     host::Log::SetSink([&log](host::LogLevel level, std::string_view message) {
@@ -526,8 +526,8 @@ int main(int argc, char** argv) {
             } else if (Clock::now() - since > std::chrono::duration<double>(options->hangSeconds)) {
                 std::lock_guard<std::mutex> hold(heart.lock);
                 std::cerr << "random-play: FINDING: a hang: no command finished for " << options->hangSeconds
-                          << " s; the last one began was \"" << heart.command << "\" (script: "
-                          << (dir / "session.txt").string() << ")\n";
+                          << " s; the last one began was \"" << heart.command
+                          << "\" (script: " << (dir / "session.txt").string() << ")\n";
                 std::_Exit(3);
             }
         }

@@ -198,19 +198,30 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--headless") args.headless = true;
-        else if (a == "--popup") args.popup = true;
-        else if (a == "--game") args.game = true;
-        else if (a == "--frames") args.frames = std::atol(next().c_str());
-        else if (a == "--screenshot") args.screenshot = next();
-        else if (a == "--theme") args.theme = next();
-        else if (a == "--dump-art") args.dumpArt = next();
-        else if (a == "--script") args.script = next();
-        else if (a == "--data-dir") args.dataDir = next();
-        else if (a == "--seed") args.seed = std::atoll(next().c_str());
+        if (a == "--headless")
+            args.headless = true;
+        else if (a == "--popup")
+            args.popup = true;
+        else if (a == "--game")
+            args.game = true;
+        else if (a == "--frames")
+            args.frames = std::atol(next().c_str());
+        else if (a == "--screenshot")
+            args.screenshot = next();
+        else if (a == "--theme")
+            args.theme = next();
+        else if (a == "--dump-art")
+            args.dumpArt = next();
+        else if (a == "--script")
+            args.script = next();
+        else if (a == "--data-dir")
+            args.dataDir = next();
+        else if (a == "--seed")
+            args.seed = std::atoll(next().c_str());
         else {
-            std::cerr << "usage: twinlink-sdl-demo [--headless] [--frames N] [--screenshot FILE] [--theme KEY] "
-                         "[--popup] | --dump-art FILE | --game [--headless --script FILE] [--data-dir DIR] [--seed N]\n";
+            std::cerr
+                << "usage: twinlink-sdl-demo [--headless] [--frames N] [--screenshot FILE] [--theme KEY] "
+                   "[--popup] | --dump-art FILE | --game [--headless --script FILE] [--data-dir DIR] [--seed N]\n";
             return 2;
         }
     }

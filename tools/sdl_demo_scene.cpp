@@ -40,8 +40,8 @@ host::Image* Picture(const std::string& name, GameObject* parent, const std::str
     return image;
 }
 
-host::Text* Label(const std::string& name, GameObject* parent, const std::string& text, int size, Vec2 anchor,
-                  Vec2 pos, Vec2 box, host::TextAnchor align = host::TextAnchor::MiddleCenter) {
+host::Text* Label(const std::string& name, GameObject* parent, const std::string& text, int size, Vec2 anchor, Vec2 pos,
+                  Vec2 box, host::TextAnchor align = host::TextAnchor::MiddleCenter) {
     auto* t = Element(name, parent, anchor, pos, box)->gameObject()->AddComponent<host::Text>();
     t->SetText(text);
     t->SetFontSize(size);
@@ -57,8 +57,8 @@ void IconButton(const std::string& name, GameObject* parent, const std::string& 
     host::Image* back = Picture(name, parent, std::string("ui/button_round_") + colour, {0.5f, 0.0f}, pos, {112, 112});
     back->gameObject()->AddComponent<host::Button>();
     Picture(name + "Icon", back->gameObject(), "ui/icon/" + icon, {0.5f, 0.5f}, {0, 4}, {64, 64});
-    host::Image* badge = Picture(name + "Badge", back->gameObject(), "ui/button_round_red", {1.0f, 1.0f}, {-8, -8},
-                                 {44, 44});
+    host::Image* badge =
+        Picture(name + "Badge", back->gameObject(), "ui/button_round_red", {1.0f, 1.0f}, {-8, -8}, {44, 44});
     Label(name + "Count", badge->gameObject(), std::to_string(count), 24, {0.5f, 0.5f}, {0, 2}, {44, 44});
 }
 
@@ -151,9 +151,11 @@ DemoScene BuildDemoScene(const std::string& theme, bool withPopup) {
         host::Image* panel = Picture("PausePopup", ui, "ui/panel", {0.5f, 0.5f}, {0, 0}, {520, 620});
         Picture("Header", panel->gameObject(), "ui/panel_header", {0.5f, 1.0f}, {0, 0}, {400, 96});
         Label("Title", panel->gameObject(), "Paused", 46, {0.5f, 1.0f}, {0, 2}, {400, 80});
-        host::Image* resume = Picture("Resume", panel->gameObject(), "ui/button_green", {0.5f, 0.5f}, {0, 60}, {340, 110});
+        host::Image* resume =
+            Picture("Resume", panel->gameObject(), "ui/button_green", {0.5f, 0.5f}, {0, 60}, {340, 110});
         Label("ResumeText", resume->gameObject(), "Resume", 40, {0.5f, 0.5f}, {0, 4}, {320, 90});
-        host::Image* home = Picture("Home", panel->gameObject(), "ui/button_orange", {0.5f, 0.5f}, {0, -80}, {340, 110});
+        host::Image* home =
+            Picture("Home", panel->gameObject(), "ui/button_orange", {0.5f, 0.5f}, {0, -80}, {340, 110});
         Label("HomeText", home->gameObject(), "Home", 40, {0.5f, 0.5f}, {0, 4}, {320, 90});
         Picture("MusicToggle", panel->gameObject(), "ui/toggle_on", {0.5f, 0.0f}, {-90, 70}, {128, 64});
         Picture("SoundToggle", panel->gameObject(), "ui/toggle_off", {0.5f, 0.0f}, {90, 70}, {128, 64});

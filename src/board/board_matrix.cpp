@@ -5,8 +5,8 @@
 
 BoardMatrix::BoardMatrix(int rows, int cols) {
     if (rows < 0 || cols < 0) {
-        throw std::invalid_argument("board matrix dimensions must not be negative: " + std::to_string(rows) +
-                                    " x " + std::to_string(cols));
+        throw std::invalid_argument("board matrix dimensions must not be negative: " + std::to_string(rows) + " x " +
+                                    std::to_string(cols));
     }
     rows_ = rows;
     cols_ = cols;
@@ -20,8 +20,7 @@ BoardMatrix BoardMatrix::FromRows(const std::vector<std::vector<int32_t>>& rows)
     for (int r = 0; r < rowCount; ++r) {
         if (static_cast<int>(rows[r].size()) != colCount) {
             throw std::invalid_argument("board matrix rows differ in length: row 0 has " + std::to_string(colCount) +
-                                        " values, row " + std::to_string(r) + " has " +
-                                        std::to_string(rows[r].size()));
+                                        " values, row " + std::to_string(r) + " has " + std::to_string(rows[r].size()));
         }
         for (int c = 0; c < colCount; ++c) {
             matrix(r, c) = rows[r][c];

@@ -13,21 +13,19 @@
 namespace {
 
 // A uniform integer in [lo, hiExclusive).
-int RandomRange(IRandom& random, int lo, int hiExclusive) {
-    return lo + random.Next(hiExclusive - lo);
-}
+int RandomRange(IRandom& random, int lo, int hiExclusive) { return lo + random.Next(hiExclusive - lo); }
 
-constexpr int kFaceCap = Consts::tileKindNum / 4;             // tiles of one face per board
-constexpr int kFaceCount = Consts::tileKindNum - 2;           // faces 1 .. tileKindNum - 2
-constexpr int kMaxPairs = kFaceCount * (kFaceCap / 2);        // pairs the cap can ever accept
+constexpr int kFaceCap = Consts::tileKindNum / 4;       // tiles of one face per board
+constexpr int kFaceCount = Consts::tileKindNum - 2;     // faces 1 .. tileKindNum - 2
+constexpr int kMaxPairs = kFaceCount * (kFaceCap / 2);  // pairs the cap can ever accept
 static_assert(2 * kMaxPairs == CoreGame::kMaxFilledCells);
 
 }  // namespace
 
 BoardMatrix CoreGame::CreateMatrix(int row, int col, IRandom& random) {
     if (row < 3 || col < 3) {
-        throw std::invalid_argument("a board needs at least 3 x 3 cells (border included), got " +
-                                    std::to_string(row) + " x " + std::to_string(col));
+        throw std::invalid_argument("a board needs at least 3 x 3 cells (border included), got " + std::to_string(row) +
+                                    " x " + std::to_string(col));
     }
     const int innerCells = (row - 2) * (col - 2);
     const int pairs = innerCells / 2;

@@ -124,24 +124,15 @@ void YCenterStrategy::DoPair(BoardMatrix& matrix, Cell cell1, Cell cell2) {
 
 std::unique_ptr<IGameStrategy> StrategyFactory::CreateInstance(GameStrategy strategy) {
     switch (strategy) {
-        case GameStrategy::Normal:
-            return std::make_unique<NormalStrategy>();
-        case GameStrategy::Bottom:
-            return std::make_unique<BottomStrategy>();
-        case GameStrategy::Top:
-            return std::make_unique<TopStrategy>();
-        case GameStrategy::Left:
-            return std::make_unique<LeftStrategy>();
-        case GameStrategy::Right:
-            return std::make_unique<RightStrategy>();
-        case GameStrategy::LeftAndRight:
-            return std::make_unique<LeftAndRightStrategy>();
-        case GameStrategy::TopAndBottom:
-            return std::make_unique<TopAndBottomStrategy>();
-        case GameStrategy::XCenter:
-            return std::make_unique<XCenterStrategy>();
-        case GameStrategy::YCenter:
-            return std::make_unique<YCenterStrategy>();
+        case GameStrategy::Normal: return std::make_unique<NormalStrategy>();
+        case GameStrategy::Bottom: return std::make_unique<BottomStrategy>();
+        case GameStrategy::Top: return std::make_unique<TopStrategy>();
+        case GameStrategy::Left: return std::make_unique<LeftStrategy>();
+        case GameStrategy::Right: return std::make_unique<RightStrategy>();
+        case GameStrategy::LeftAndRight: return std::make_unique<LeftAndRightStrategy>();
+        case GameStrategy::TopAndBottom: return std::make_unique<TopAndBottomStrategy>();
+        case GameStrategy::XCenter: return std::make_unique<XCenterStrategy>();
+        case GameStrategy::YCenter: return std::make_unique<YCenterStrategy>();
     }
     return nullptr;
 }

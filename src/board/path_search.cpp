@@ -9,9 +9,7 @@
 
 namespace {
 
-inline bool IsFree(const BoardMatrix& m, int r, int c) {
-    return m(r, c) == Consts::NotBarrier;
-}
+inline bool IsFree(const BoardMatrix& m, int r, int c) { return m(r, c) == Consts::NotBarrier; }
 
 }  // namespace
 

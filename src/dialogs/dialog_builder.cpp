@@ -53,18 +53,19 @@ host::GameObject* Dress(host::GameObject* root, MonoFrame* frame, const std::str
     // One look for every dialog: the panel art, its title on a ribbon across the panel's top.
     // The looks differ only in the names of their parts, which scripts and tests find them by.
     const bool ribbonNames = look == DialogLook::Ribbon;
-    host::Image* panel = Panel(root, ribbonNames ? "PopUp" : name + "Panel", kCentre, {0, 0}, size, colors::kPanel,
-                               true);
+    host::Image* panel =
+        Panel(root, ribbonNames ? "PopUp" : name + "Panel", kCentre, {0, 0}, size, colors::kPanel, true);
     Skin(panel, "ui/panel");
     host::GameObject* p = panel->gameObject();
     const float ribbonWidth = std::min(kRibbonWidth, size.x - 60.0f);
-    host::Image* ribbon = Panel(p, ribbonNames ? "Ribbon" : name + "Ribbon", kTop, {0, -8}, {ribbonWidth, kRibbonHeight},
-                                colors::kAccent, false);
+    host::Image* ribbon = Panel(p, ribbonNames ? "Ribbon" : name + "Ribbon", kTop, {0, -8},
+                                {ribbonWidth, kRibbonHeight}, colors::kAccent, false);
     Skin(ribbon, "ui/panel_header");
     // A question without a title of its own shows no empty ribbon.
     if (title.empty()) ribbon->gameObject()->SetActive(false);
-    host::Text* caption = Label(ribbon->gameObject(), ribbonNames ? "Title" : name + "Title", title, 46, kCentre,
-                                {0, 4}, {ribbonWidth - 40.0f, 90}, colors::kLight, host::TextAnchor::MiddleCenter, true);
+    host::Text* caption =
+        Label(ribbon->gameObject(), ribbonNames ? "Title" : name + "Title", title, 46, kCentre, {0, 4},
+              {ribbonWidth - 40.0f, 90}, colors::kLight, host::TextAnchor::MiddleCenter, true);
     caption->SetWrap(false);
     caption->SetShrinkToFit(true);
     if (frame && look == DialogLook::PopUp) {
@@ -94,8 +95,8 @@ Dialog BuildDialog(const DialogLayer& layer, const std::string& name, host::Vec2
 host::Button* CloseControl(host::GameObject* panel, const std::string& name, std::function<void()> onClick,
                            DialogLook /*look*/) {
     // The round cross in the panel's top right corner, the same on every dialog.
-    host::Button* close = MakeButton(panel, name, "", kTopRight, {-24, -24}, {84, 84}, std::move(onClick),
-                                     colors::kDanger, 30);
+    host::Button* close =
+        MakeButton(panel, name, "", kTopRight, {-24, -24}, {84, 84}, std::move(onClick), colors::kDanger, 30);
     close->takesOpeningFocus = false;
     host::Image* icon = Panel(close->gameObject(), "Icon", kCentre, {0, 0}, {52, 52}, host::Color::White(), false);
     icon->SetSprite(host::Resources::LoadSprite("ui/icon/close"));

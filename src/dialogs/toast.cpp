@@ -67,7 +67,8 @@ void DisabledLook::LateUpdate() {
     const bool dim = !canAct();
     if (dim == dimmed_) return;
     dimmed_ = dim;
-    image_->SetColor(dim ? host::Color{normal_.r * kDim, normal_.g * kDim, normal_.b * kDim, normal_.a * kDim} : normal_);
+    image_->SetColor(dim ? host::Color{normal_.r * kDim, normal_.g * kDim, normal_.b * kDim, normal_.a * kDim}
+                         : normal_);
 }
 
 }  // namespace dialogs

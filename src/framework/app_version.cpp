@@ -10,7 +10,7 @@ nlohmann::json& Config() {
     static nlohmann::json config;
     return config;
 }
-} // namespace
+}  // namespace
 
 const nlohmann::json& AppVersion::config() { return Config(); }
 
@@ -36,4 +36,4 @@ int AppVersion::GetVersion() {
     return 0;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -23,4 +23,4 @@ public:
     static void Reset();
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -11,15 +11,9 @@ using Kelvra::Core::GeneralOptionsPtr;
 BaseEvent::BaseEvent(std::string type, float time, std::any sender, std::any origin, std::int32_t intParam,
                      float floatParam, std::string stringParam, std::any objectParam,
                      GeneralOptionsPtr generalOptionsParam)
-    : type_(std::move(type)),
-      time_(time),
-      intParam_(intParam),
-      floatParam_(floatParam),
-      stringParam_(std::move(stringParam)),
-      objectParam_(std::move(objectParam)),
-      generalOptionsParam_(std::move(generalOptionsParam)),
-      sender_(std::move(sender)),
-      origin_(std::move(origin)) {}
+    : type_(std::move(type)), time_(time), intParam_(intParam), floatParam_(floatParam),
+      stringParam_(std::move(stringParam)), objectParam_(std::move(objectParam)),
+      generalOptionsParam_(std::move(generalOptionsParam)), sender_(std::move(sender)), origin_(std::move(origin)) {}
 
 BaseEvent BaseEvent::Create(std::string type, float time, std::any sender, std::any origin, std::int32_t intParam,
                             float floatParam, std::string stringParam, std::any objectParam,
@@ -50,8 +44,8 @@ BaseEvent BaseEvent::CreateOptions(std::string type, std::any sender, GeneralOpt
 
 BaseEvent BaseEvent::CreateTimedOptions(std::string type, std::any sender, GeneralOptionsPtr options) {
     std::any origin = sender;
-    return BaseEvent(std::move(type), host::Time::time(), std::move(sender), std::move(origin), 0, 0.0f,
-                     std::string(), std::any(), std::move(options));
+    return BaseEvent(std::move(type), host::Time::time(), std::move(sender), std::move(origin), 0, 0.0f, std::string(),
+                     std::any(), std::move(options));
 }
 
 BaseEvent BaseEvent::CloneWithNewSender(const BaseEvent& e, std::any sender) {

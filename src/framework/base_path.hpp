@@ -29,4 +29,4 @@ public:
     static std::string GetLoadingIconPath(std::string_view name);
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -30,7 +30,7 @@ std::map<std::string, host::Template>& Preloaded() {
 host::Template RegisteredTemplate(const std::string& path) {
     return host::Resources::HasTemplate(path) ? host::Resources::LoadTemplate(path) : host::Template{};
 }
-} // namespace
+}  // namespace
 
 host::Template BaseUtils::LoadTemplate(const std::string& path) {
     const auto& preloaded = Preloaded();
@@ -83,8 +83,8 @@ host::GameObject* BaseUtils::SpawnTemplateByName(const std::string& name) { retu
 
 const nlohmann::json* BaseUtils::LoadJSONResource(const std::string& path) { return host::Resources::LoadJson(path); }
 
-bool BaseUtils::LineSegmentIntersect(host::Vec2 p, host::Vec2 p2, host::Vec2 q, host::Vec2 q2,
-                                     host::Vec2& intersection, bool /*considerCollinearOverlapAsIntersect*/) {
+bool BaseUtils::LineSegmentIntersect(host::Vec2 p, host::Vec2 p2, host::Vec2 q, host::Vec2 q2, host::Vec2& intersection,
+                                     bool /*considerCollinearOverlapAsIntersect*/) {
     intersection = {0.0f, 0.0f};
     const host::Vec2 r = p2 - p;
     const host::Vec2 s = q2 - q;
@@ -177,4 +177,4 @@ host::Routine BaseUtils::AsyncPrint(std::string /*m*/) { co_await host::NextFram
 
 host::Routine BaseUtils::WaitForSeconds(float seconds) { co_await host::WaitSeconds{seconds}; }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -17,7 +17,7 @@
 
 namespace host {
 class GameObject;
-} // namespace host
+}  // namespace host
 
 namespace Kelvra::Core {
 
@@ -115,4 +115,4 @@ public:
     static host::Routine WaitForSeconds(float seconds);
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

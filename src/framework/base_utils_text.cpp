@@ -35,4 +35,4 @@ bool BaseUtils::IsAnimStateStartWith(std::string_view stateName, std::string_vie
     return false;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -26,7 +26,9 @@ Core::MemoryStream ClassExtensions::ToStream(std::string_view str) {
     return Core::MemoryStream::Growable(std::vector<std::uint8_t>(str.begin(), str.end()));
 }
 
-Core::MemoryStream ClassExtensions::ToStreamUTF8(std::string_view str) { return Core::StreamHelper::StringToStream(str); }
+Core::MemoryStream ClassExtensions::ToStreamUTF8(std::string_view str) {
+    return Core::StreamHelper::StringToStream(str);
+}
 
 namespace {
 
@@ -43,8 +45,8 @@ std::unordered_map<const host::Object*, IdEntry>& ObjectIds() {
 std::string NewGuid() {
     static std::mt19937_64 rng{std::random_device{}()};
     std::uint64_t hi = rng(), lo = rng();
-    hi = (hi & ~0xF000ull) | 0x4000ull;                              // version 4
-    lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);              // variant 10xx
+    hi = (hi & ~0xF000ull) | 0x4000ull;                  // version 4
+    lo = (lo & ~(0xC000ull << 48)) | (0x8000ull << 48);  // variant 10xx
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(36);
@@ -78,7 +80,7 @@ void CollectWithTag(const host::GameObject* obj, std::string_view tag, std::vect
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ClassExtensions::GetUniqueId(const host::Object* obj) {
     if (!obj) return "";
@@ -105,4 +107,4 @@ std::vector<host::GameObject*> ClassExtensions::FindChildrenWithTag(const host::
     return all;
 }
 
-} // namespace Kelvra::Extensions
+}  // namespace Kelvra::Extensions

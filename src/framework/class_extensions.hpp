@@ -13,7 +13,7 @@
 namespace host {
 class GameObject;
 class Object;
-} // namespace host
+}  // namespace host
 
 namespace Kelvra::Extensions {
 
@@ -90,4 +90,4 @@ public:
     }
 };
 
-} // namespace Kelvra::Extensions
+}  // namespace Kelvra::Extensions

@@ -68,7 +68,7 @@ std::string FormatNode(const Json& node) {
     return ClassExtensions::ToStringFormatText(node.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-} // namespace
+}  // namespace
 
 std::string ClassExtensions::CamelCase2Underscore(std::string_view str) {
     std::string out;
@@ -88,7 +88,8 @@ std::string ClassExtensions::UnderscoreToCamel(std::string_view str) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = str.find('_', start);
-        const std::string_view piece = str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view piece =
+            str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // An empty piece (leading, trailing or doubled "_") contributes nothing.
         out += MapFirst(piece, Upper);
         if (end == std::string_view::npos) break;
@@ -168,4 +169,4 @@ int ClassExtensions::ToAnimatorHash(std::string_view str) {
     return static_cast<int>(h);
 }
 
-} // namespace Kelvra::Extensions
+}  // namespace Kelvra::Extensions

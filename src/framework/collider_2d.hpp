@@ -29,4 +29,4 @@ public:
     std::vector<host::Vec2> points;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -32,8 +32,8 @@ struct Consts {
     static constexpr int BossType = 5;
     static constexpr std::string_view LoadingIcon = "NormalLoadingIcon";
     static constexpr std::array<std::string_view, 11> MasterCacheNames{
-        "skillBlow", "skillAction", "skill", "projectile", "cardLevel", "card",
-        "dataVersion", "gear", "nonGear", "chapter", "stage"};
+        "skillBlow",   "skillAction", "skill",   "projectile", "cardLevel", "card",
+        "dataVersion", "gear",        "nonGear", "chapter",    "stage"};
     static inline const std::map<int, int> StarLevel{{1, 1}, {2, 5}, {3, 10}};
 
     // Animation-parameter hashes of the parameters' own names.
@@ -60,6 +60,6 @@ struct Consts {
 
 namespace Common {
 enum class Direction { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
-} // namespace Common
+}  // namespace Common
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -76,9 +76,7 @@ private:
     template <class T, class Member>
     struct BoundModel final : Concept {
         BoundModel(T* t, Member m) : target(t), member(m) {}
-        R Call(Args... args) const override {
-            return std::invoke(member, target, std::forward<Args>(args)...);
-        }
+        R Call(Args... args) const override { return std::invoke(member, target, std::forward<Args>(args)...); }
         bool Equals(const Concept& other) const override {
             auto* o = dynamic_cast<const BoundModel*>(&other);
             return o != nullptr && o->target == target && o->member == member;

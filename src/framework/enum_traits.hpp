@@ -40,8 +40,7 @@ template <ListedEnum E>
 std::vector<EnumEntry<E>> EnumEntriesAscending() {
     std::vector<EnumEntry<E>> sorted(EnumTraits<E>::entries.begin(), EnumTraits<E>::entries.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const EnumEntry<E>& a, const EnumEntry<E>& b) {
-        return static_cast<std::underlying_type_t<E>>(a.value) <
-               static_cast<std::underlying_type_t<E>>(b.value);
+        return static_cast<std::underlying_type_t<E>>(a.value) < static_cast<std::underlying_type_t<E>>(b.value);
     });
     return sorted;
 }

@@ -16,8 +16,8 @@ namespace Kelvra::Events {
 // leaves the listener unregistered.
 class EventListener : public host::Component {
 public:
-    std::string eventName;                        // designer: e.g. "SEARCH_CHANGE"
-    host::ActionList handler;                     // designer: run in order, without arguments
+    std::string eventName;                                // designer: e.g. "SEARCH_CHANGE"
+    host::ActionList handler;                             // designer: run in order, without arguments
     Drosk::EventType eventType = Drosk::EventType::NONE;  // resolved from eventName on enable
 
     void OnEnable() override;

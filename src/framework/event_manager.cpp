@@ -128,6 +128,8 @@ void EventManager::TriggerTimedEvent(const std::string& type, std::any objectPar
     Send(type, host::Time::time(), 0, 0.0f, std::string(), std::move(objectParam), nullptr);
 }
 
-void EventManager::ForwardTriggerEvent(const BaseEvent& e) { TriggerEvent(BaseEvent::CloneWithNewSender(e, std::any(this))); }
+void EventManager::ForwardTriggerEvent(const BaseEvent& e) {
+    TriggerEvent(BaseEvent::CloneWithNewSender(e, std::any(this)));
+}
 
 }  // namespace Kelvra::Events

@@ -21,8 +21,8 @@ namespace Kelvra::Events {
 class EventView : public host::Component {
 public:
     Drosk::EventType eventType = Drosk::EventType::NONE;  // designer
-    host::Handle<host::Text> text;                         // designer: the label
-    std::string zeroConvert = "0";                         // designer
+    host::Handle<host::Text> text;                        // designer: the label
+    std::string zeroConvert = "0";                        // designer
 
     void OnEnable() override;
     void OnDisable() override;

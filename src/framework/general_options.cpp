@@ -8,8 +8,7 @@ GeneralOptionsPtr GeneralOptions::CreateFromItems(std::vector<std::any> items) {
     for (std::size_t i = 0; i < items.size(); i += 2) {
         const std::string* key = std::any_cast<std::string>(&items[i]);
         if (key == nullptr) {
-            throw std::invalid_argument("GeneralOptions key at position " + std::to_string(i) +
-                                        " is not a string");
+            throw std::invalid_argument("GeneralOptions key at position " + std::to_string(i) + " is not a string");
         }
         options->Add(*key, std::move(items[i + 1]));
     }

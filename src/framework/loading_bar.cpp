@@ -11,7 +11,8 @@ namespace Kelvra::Core {
 void LoadingBar::Awake() {
     host::GameObject* progress = gameObject()->FindChild("Progress");
     host::Image* image = progress ? progress->GetComponent<host::Image>() : nullptr;
-    if (image == nullptr) host::Log::Warning("LoadingBar: no child \"Progress\" with an image on " + gameObject()->name());
+    if (image == nullptr)
+        host::Log::Warning("LoadingBar: no child \"Progress\" with an image on " + gameObject()->name());
     progressImg = host::Handle<host::Image>(image);
 }
 

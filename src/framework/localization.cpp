@@ -20,4 +20,4 @@ std::string Localization::GetLocalizedText(std::string_view key, const std::vect
     return text;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -24,7 +24,8 @@ public:
     // "*" followed by key. The data and threshold are accepted for callers that format texts and
     // are not used.
     static std::string GetText(std::string_view key, const std::vector<std::string>& data = {}, int threshold = 0);
-    std::string GetLocalizedText(std::string_view key, const std::vector<std::string>& data = {}, int threshold = 0) const;
+    std::string GetLocalizedText(std::string_view key, const std::vector<std::string>& data = {},
+                                 int threshold = 0) const;
 
     // Text tables; nothing fills them.
     nlohmann::json content;
@@ -33,4 +34,4 @@ private:
     Localization() = default;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

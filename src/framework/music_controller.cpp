@@ -13,10 +13,8 @@ namespace Kelvra::Core {
 
 namespace {
 // The shortest text that reads back as the same float: 0.5, 1, 0.25.
-std::string FloatText(float v) {
-    return host::ShortestText(v);
-}
-} // namespace
+std::string FloatText(float v) { return host::ShortestText(v); }
+}  // namespace
 
 host::Routine MusicController::Initialize(GeneralOptionsPtr /*options*/) {
     co_await host::NextFrame{};
@@ -89,4 +87,4 @@ void MusicController::Update() {
     if (!source->isPlaying()) isPlaying = false;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -13,7 +13,7 @@
 namespace host {
 class AudioSource;
 class GameObject;
-} // namespace host
+}  // namespace host
 
 namespace Kelvra::Core {
 
@@ -77,4 +77,4 @@ private:
     bool HasSource(const char* operation) const;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

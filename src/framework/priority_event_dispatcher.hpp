@@ -25,9 +25,11 @@ int RandomPriority(int minInclusive, int maxExclusive);
 // code names), else the streamed value, else the integer value of an enumeration.
 template <class K>
 std::string KeyText(const K& key) {
-    if constexpr (requires { { ToString(key) } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                      { ToString(key) } -> std::convertible_to<std::string>;
+                  }) {
         return ToString(key);
-    } else if constexpr (requires(std::ostream& o) { o << key; }) {
+    } else if constexpr (requires(std::ostream & o) { o << key; }) {
         std::ostringstream out;
         out << key;
         return out.str();
@@ -167,9 +169,7 @@ private:
     };
     using Map = std::unordered_map<K, PriorityList<Listener>, KeyHash, KeyEqual>;
 
-    static Map NewMap(std::shared_ptr<const C> comparer) {
-        return Map(0, KeyHash{comparer}, KeyEqual{comparer});
-    }
+    static Map NewMap(std::shared_ptr<const C> comparer) { return Map(0, KeyHash{comparer}, KeyEqual{comparer}); }
 
     // One map per instantiation; before any dispatcher exists it uses the default key comparison.
     static Map& SharedMap() {

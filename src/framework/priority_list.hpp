@@ -130,7 +130,9 @@ private:
     }
 
     static std::string TextOf(const T& item) {
-        if constexpr (requires { { item.ToString() } -> std::convertible_to<std::string>; }) {
+        if constexpr (requires {
+                          { item.ToString() } -> std::convertible_to<std::string>;
+                      }) {
             return item.ToString();
         } else {
             std::ostringstream out;

@@ -19,7 +19,7 @@ Catalog& TheCatalog() {
     static Catalog catalog;
     return catalog;
 }
-} // namespace
+}  // namespace
 
 void ResourceCatalog::RegisterTemplate(const std::string& path, host::TemplateBuilder builder) {
     host::Resources::RegisterTemplate(path, builder);
@@ -59,4 +59,4 @@ void ResourceCatalog::Clear() {
     TheCatalog().sheets.clear();
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -36,4 +36,4 @@ public:
     static void Clear();
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

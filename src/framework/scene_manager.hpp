@@ -38,19 +38,18 @@ public:
     // The load routine: hand it to the routine runner. A request made while a transition is in
     // progress ends at once and is dropped (no log, no queue). The mode is not used.
     host::Routine LoadSceneAsync(std::string sceneName, GeneralOptionsPtr options = nullptr,
-                                 LoadSceneMode mode = LoadSceneMode::Single,
-                                 LoadingBar* loadingBar = nullptr) override;
+                                 LoadSceneMode mode = LoadSceneMode::Single, LoadingBar* loadingBar = nullptr) override;
 
     // Waits one frame and ends.
     host::Routine Initialize(GeneralOptionsPtr options) override;
 
     // Fields, readable for the app and tests.
-    GeneralOptionsPtr sceneOptions;          // options of the scene being loaded; null outside a transition
+    GeneralOptionsPtr sceneOptions;  // options of the scene being loaded; null outside a transition
     SceneManagerState state = SceneManagerState::Normal;
-    std::string mCurScene;                   // scene entered by the last completed transition
-    std::string nextScene;                   // scene being loaded; "" outside a transition
-    host::AsyncOperation curAsync;           // the host's load operation
-    host::Handle<LoadingBar> loadingBar;     // bar updated during the transition, if any
+    std::string mCurScene;                // scene entered by the last completed transition
+    std::string nextScene;                // scene being loaded; "" outside a transition
+    host::AsyncOperation curAsync;        // the host's load operation
+    host::Handle<LoadingBar> loadingBar;  // bar updated during the transition, if any
 
     void Awake() override;
     void Update() override;

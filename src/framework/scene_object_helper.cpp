@@ -5,8 +5,7 @@
 namespace {
 // Exact-type matches of the type value: each entry is the object itself for host::GameObject and
 // nullptr for a component (a component is not a scene object).
-std::vector<host::GameObject*> MatchesOfType(std::type_index type, std::vector<host::GameObject*> all,
-                                             bool firstOnly) {
+std::vector<host::GameObject*> MatchesOfType(std::type_index type, std::vector<host::GameObject*> all, bool firstOnly) {
     std::vector<host::GameObject*> out;
     if (type == std::type_index(typeid(host::GameObject))) {
         for (host::GameObject* o : all) {
@@ -24,7 +23,7 @@ std::vector<host::GameObject*> MatchesOfType(std::type_index type, std::vector<h
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 bool SceneObjectHelper::IsTemplate(const host::Object* o) {
     if (const auto* go = dynamic_cast<const host::GameObject*>(o)) return IsTemplate(go);

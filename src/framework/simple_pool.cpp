@@ -30,7 +30,7 @@ void Broadcast(host::GameObject* object, const std::string& message) {
     for (host::GameObject* child : object->children()) Broadcast(child, message);
 }
 
-} // namespace
+}  // namespace
 
 SimplePool* SimplePool::GetPool(const std::string& templatePath, int preload, bool persistent) {
     if (SimplePool* pool = LivePool(templatePath)) return pool;
@@ -134,7 +134,7 @@ void SimplePool::FastDespawn(host::GameObject* clone, float delay) {
     }
     if (delay > 0.0f) {
         for (const auto& record : delayedDestructions) {
-            if (record->Clone.get() == clone) return; // the earlier countdown stands
+            if (record->Clone.get() == clone) return;  // the earlier countdown stands
         }
         std::unique_ptr<DelayedDestruction> record;
         if (!freeRecords_.empty()) {
@@ -190,7 +190,7 @@ void SimplePool::UpdatePreload() {
     while (total < preload) {
         const int before = total;
         FastPreload();
-        if (total == before) return; // the template made nothing: stop instead of looping
+        if (total == before) return;  // the template made nothing: stop instead of looping
     }
 }
 
@@ -198,14 +198,9 @@ void SimplePool::OnAwake() { AllPools()[templatePath] = host::Handle<SimplePool>
 
 void SimplePool::Notify(host::GameObject* clone, const std::string& message) const {
     switch (notification) {
-    case NotificationType::None:
-        break;
-    case NotificationType::SendMessage:
-        clone->SendMessage(message);
-        break;
-    case NotificationType::BroadcastMessage:
-        Broadcast(clone, message);
-        break;
+        case NotificationType::None: break;
+        case NotificationType::SendMessage: clone->SendMessage(message); break;
+        case NotificationType::BroadcastMessage: Broadcast(clone, message); break;
     }
 }
 
@@ -234,4 +229,4 @@ void SimplePool::OnDestroy() {
     if (it != pools.end() && (it->second.get() == this || !it->second)) pools.erase(it);
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

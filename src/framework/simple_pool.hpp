@@ -13,7 +13,7 @@
 
 namespace host {
 class GameObject;
-} // namespace host
+}  // namespace host
 
 namespace Kelvra::Core {
 
@@ -101,4 +101,4 @@ private:
     std::vector<std::unique_ptr<DelayedDestruction>> freeRecords_;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

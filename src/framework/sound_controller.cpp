@@ -54,4 +54,4 @@ host::Routine SoundController::StopAsync() {
     co_await host::NextFrame{};
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

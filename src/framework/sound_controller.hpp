@@ -14,7 +14,7 @@
 namespace host {
 class AudioSource;
 class GameObject;
-} // namespace host
+}  // namespace host
 
 namespace Kelvra::Core {
 
@@ -82,4 +82,4 @@ private:
     bool HasSource(const char* operation) const;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

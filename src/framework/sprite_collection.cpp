@@ -45,4 +45,4 @@ host::SpritePtr SpriteCollection::GetSprite(std::string_view spriteName) const {
     return nullptr;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

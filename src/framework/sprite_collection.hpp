@@ -33,4 +33,4 @@ public:
     host::SpritePtr GetSprite(std::string_view spriteName) const;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -30,4 +30,4 @@ std::optional<std::string> SpriteSheetIndex::FindSheet(std::string_view path) co
     return std::nullopt;
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

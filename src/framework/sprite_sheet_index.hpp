@@ -40,4 +40,4 @@ private:
     nlohmann::ordered_json index_;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -165,11 +165,11 @@ std::string DecodeUtf16(std::span<const std::uint8_t> in, bool bigEndian) {
             AppendUtf8(out, u);
         }
     }
-    if (i < in.size()) AppendUtf8(out, Replacement); // a lone trailing byte
+    if (i < in.size()) AppendUtf8(out, Replacement);  // a lone trailing byte
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string StreamHelper::StreamToString(MemoryStream& stream) {
     const std::vector<std::uint8_t> bytes = ToArray(stream);
@@ -197,4 +197,4 @@ std::vector<std::uint8_t> StreamHelper::ToArray(MemoryStream& stream) {
     return copy.Bytes();
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -60,4 +60,4 @@ public:
     static std::vector<std::uint8_t> ToArray(MemoryStream& stream);
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

@@ -20,7 +20,7 @@ std::string Localized(std::string_view path) {
     full += path;
     return full;
 }
-} // namespace
+}  // namespace
 
 TextureManager* TextureManager::Instance() {
     TextureManager* service = TheInstance().get();
@@ -101,7 +101,7 @@ void TextureManager::UnloadTexture(const std::string& path) {
         if (path.compare(0, dir.size(), dir) != 0) continue;
         const std::string_view rest = std::string_view(path).substr(dir.size());
         if (sprites.count(std::string(rest)) != 0) {
-            const std::string toUnload = sheetPath; // the map entry goes away below
+            const std::string toUnload = sheetPath;  // the map entry goes away below
             UnloadSheet(toUnload);
             return;
         }
@@ -119,4 +119,4 @@ void TextureManager::UnloadAllTextures() {
     UpdateCount();
 }
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

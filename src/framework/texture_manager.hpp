@@ -62,4 +62,4 @@ private:
     std::optional<SpriteSheetIndex> textureJSON_;
 };
 
-} // namespace Kelvra::Core
+}  // namespace Kelvra::Core

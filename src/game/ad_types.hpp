@@ -27,15 +27,15 @@ template <>
 struct Kelvra::Core::EnumTraits<PageType> {
     using E = PageType;
     static constexpr std::array<EnumEntry<E>, 10> entries{{{E::Menu, "Menu"},
-                                                            {E::LvlSelection, "LvlSelection"},
-                                                            {E::Upgrade, "Upgrade"},
-                                                            {E::InGame, "InGame"},
-                                                            {E::LCPage, "LCPage"},
-                                                            {E::LFPage, "LFPage"},
-                                                            {E::Pause, "Pause"},
-                                                            {E::Settings, "Settings"},
-                                                            {E::Store, "Store"},
-                                                            {E::Loading, "Loading"}}};
+                                                           {E::LvlSelection, "LvlSelection"},
+                                                           {E::Upgrade, "Upgrade"},
+                                                           {E::InGame, "InGame"},
+                                                           {E::LCPage, "LCPage"},
+                                                           {E::LFPage, "LFPage"},
+                                                           {E::Pause, "Pause"},
+                                                           {E::Settings, "Settings"},
+                                                           {E::Store, "Store"},
+                                                           {E::Loading, "Loading"}}};
 };
 inline constexpr int kPageTypeCount = static_cast<int>(Kelvra::Core::EnumTraits<PageType>::entries.size());
 
@@ -56,14 +56,14 @@ template <>
 struct Kelvra::Core::EnumTraits<Actiontype> {
     using E = Actiontype;
     static constexpr std::array<EnumEntry<E>, 9> entries{{{E::Launch_Ad, "Launch_Ad"},
-                                                           {E::Menu_Play, "Menu_Play"},
-                                                           {E::LvlSelection_Play, "LvlSelection_Play"},
-                                                           {E::Upgrade_Play, "Upgrade_Play"},
-                                                           {E::Lvl_Win, "Lvl_Win"},
-                                                           {E::Lvl_Fail, "Lvl_Fail"},
-                                                           {E::Pause_Home, "Pause_Home"},
-                                                           {E::Pause_Click, "Pause_Click"},
-                                                           {E::LC_Next, "LC_Next"}}};
+                                                          {E::Menu_Play, "Menu_Play"},
+                                                          {E::LvlSelection_Play, "LvlSelection_Play"},
+                                                          {E::Upgrade_Play, "Upgrade_Play"},
+                                                          {E::Lvl_Win, "Lvl_Win"},
+                                                          {E::Lvl_Fail, "Lvl_Fail"},
+                                                          {E::Pause_Home, "Pause_Home"},
+                                                          {E::Pause_Click, "Pause_Click"},
+                                                          {E::LC_Next, "LC_Next"}}};
 };
 inline constexpr int kActiontypeCount = static_cast<int>(Kelvra::Core::EnumTraits<Actiontype>::entries.size());
 

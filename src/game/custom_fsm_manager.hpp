@@ -30,11 +30,11 @@ public:
     static std::string ExitName(std::string_view state) { return "StateMachineExit_" + std::string(state); }
     static std::string UpdateName(std::string_view state) { return "StateMachineUpdate_" + std::string(state); }
 
-    std::string fsmName;                 // a label; nothing reads it
-    host::Component* comp = nullptr;     // the owner whose handlers run
-    int state = 0;                       // the current state as its integer value
-    float currentStateTime = 0.0f;       // seconds of update steps in the current state
-    bool autoUpdate = false;             // whether the per-frame tick drives the update step
+    std::string fsmName;              // a label; nothing reads it
+    host::Component* comp = nullptr;  // the owner whose handlers run
+    int state = 0;                    // the current state as its integer value
+    float currentStateTime = 0.0f;    // seconds of update steps in the current state
+    bool autoUpdate = false;          // whether the per-frame tick drives the update step
 
     // The update step for owners that drive the machine themselves, and the one the per-frame
     // tick calls. Initialize points exactly one of them at the real step, the other at NoopUpdate.
@@ -94,8 +94,7 @@ public:
                 table, EnterName(entry.name), TransitionHandler(NoopTransition));
             exitLookup[entry.value] = Lookup<void(E, Kelvra::Core::GeneralOptionsPtr)>(
                 table, ExitName(entry.name), TransitionHandler(NoopTransition));
-            updateLookup[entry.value] = Lookup<bool(float)>(
-                table, UpdateName(entry.name), UpdateHandler(NoopStep));
+            updateLookup[entry.value] = Lookup<bool(float)>(table, UpdateName(entry.name), UpdateHandler(NoopStep));
         }
         auto step = [this](float seconds) { UpdateStep(seconds); };
         if (autoUpdate) {

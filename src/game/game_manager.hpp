@@ -49,11 +49,11 @@ public:
     static GameManager* Instance();
 
     // --- fields (designer-set where noted) ---
-    std::shared_ptr<BoardMatrix> matrix;          // the current board; null before the first board
-    BoardViewRef mapUI;                           // board view of this screen (designer)
-    int notBarrier = 0;                           // value of an empty cell; never changed
-    int pairNum = 0;                              // pairs still on the board
-    float remainTime = 0.0f;                      // level clock of the timed modes, seconds
+    std::shared_ptr<BoardMatrix> matrix;                      // the current board; null before the first board
+    BoardViewRef mapUI;                                       // board view of this screen (designer)
+    int notBarrier = 0;                                       // value of an empty cell; never changed
+    int pairNum = 0;                                          // pairs still on the board
+    float remainTime = 0.0f;                                  // level clock of the timed modes, seconds
     std::map<std::int32_t, std::int32_t> currentPairCellIds;  // latest available pair
     int level = 1;
     int score = 0;
@@ -67,11 +67,11 @@ public:
     int col = 16;
     GameMode gameMode = GameMode::Leisure;
     DifficultLevel difficultLevel = DifficultLevel::Normal;
-    bool isPause = false;                         // set by the screen's pop-ups
+    bool isPause = false;  // set by the screen's pop-ups
     bool isSavedGame = false;
-    int increaseScore = 2;                        // points per pair (designer)
-    host::Handle<host::Component> gameScene;      // the owner screen
-    float matchTime = 0.0f;                       // full clock, seconds (mode or designer)
+    int increaseScore = 2;                    // points per pair (designer)
+    host::Handle<host::Component> gameScene;  // the owner screen
+    float matchTime = 0.0f;                   // full clock, seconds (mode or designer)
 
     // --- operations ---
     // Reads "difficultLevel" (DifficultLevel), "gameMode" (GameMode) and "isSavedGame" (bool),

@@ -23,6 +23,6 @@ std::optional<GameMode> GameModeFromValue(std::int32_t value);
 template <>
 struct Kelvra::Core::EnumTraits<GameMode> {
     using E = GameMode;
-    static constexpr std::array<EnumEntry<E>, 4> entries{{
-        {E::Leisure, "Leisure"}, {E::Time, "Time"}, {E::Challenge, "Challenge"}, {E::Survival, "Survival"}}};
+    static constexpr std::array<EnumEntry<E>, 4> entries{
+        {{E::Leisure, "Leisure"}, {E::Time, "Time"}, {E::Challenge, "Challenge"}, {E::Survival, "Survival"}}};
 };

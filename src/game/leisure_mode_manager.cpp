@@ -26,7 +26,8 @@ void LeisureModeManager::DoPair(Cell cell1, Cell cell2) {
         SetShuffeNum(counters::AddItems(ShuffeNum(), 1));
     }
     if (IBoardView* view = mapUI.get()) {
-        view->UpdateCountDownBar(static_cast<float>(balancePoint) / static_cast<float>(Consts::neededScoreNumToExchange));
+        view->UpdateCountDownBar(static_cast<float>(balancePoint) /
+                                 static_cast<float>(Consts::neededScoreNumToExchange));
     }
 }
 

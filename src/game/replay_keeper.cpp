@@ -78,7 +78,8 @@ void Prune(const std::filesystem::path& folder, std::size_t keep, const std::set
     std::sort(names.begin(), names.end());
     for (std::size_t i = 0; i + keep < names.size(); ++i) {
         std::filesystem::remove(folder / names[i], ec);
-        if (ec) host::Log::Warning("cannot remove the old replay " + (folder / names[i]).string() + ": " + ec.message());
+        if (ec)
+            host::Log::Warning("cannot remove the old replay " + (folder / names[i]).string() + ": " + ec.message());
     }
 }
 

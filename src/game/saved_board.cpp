@@ -28,9 +28,8 @@ std::optional<RestoredBoard> RestoreSavedBoard(std::span<const std::int32_t> val
     if (rows < 3 || cols < 3) return Refuse(why, "board size " + std::to_string(rows) + " x " + std::to_string(cols));
     const std::size_t expected = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     if (values.size() != expected) {
-        return Refuse(why, "stored matrix has " + std::to_string(values.size()) + " values, a " +
-                               std::to_string(rows) + " x " + std::to_string(cols) + " board needs " +
-                               std::to_string(expected));
+        return Refuse(why, "stored matrix has " + std::to_string(values.size()) + " values, a " + std::to_string(rows) +
+                               " x " + std::to_string(cols) + " board needs " + std::to_string(expected));
     }
     constexpr std::int32_t kLargestFace = Consts::tileKindNum - 2;
     RestoredBoard out{BoardMatrix(rows, cols), 0};
@@ -38,8 +37,8 @@ std::optional<RestoredBoard> RestoreSavedBoard(std::span<const std::int32_t> val
     int tiles = 0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            const std::int32_t v = values[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                                          static_cast<std::size_t>(c)];
+            const std::int32_t v =
+                values[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
             const bool border = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
             if (border && v != 0) return Refuse(why, "border cell " + At(r, c) + " holds " + std::to_string(v));
             if (v < 0 || v > kLargestFace) {

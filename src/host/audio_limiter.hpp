@@ -20,8 +20,8 @@ namespace host {
 class PeakLimiter {
 public:
     struct Settings {
-        float threshold = 0.8f;   // full scale = 1
-        float ceiling = 0.98f;    // above threshold
+        float threshold = 0.8f;  // full scale = 1
+        float ceiling = 0.98f;   // above threshold
         float holdSeconds = 0.02f;
         float releaseSeconds = 0.2f;
     };
@@ -43,7 +43,7 @@ private:
     long holdFrames_ = 0;
     float release_ = 0.0f;  // envelope factor per frame while releasing
     float envelope_ = 0.0f;
-    long held_ = 0;         // frames the envelope has been held at its peak
+    long held_ = 0;  // frames the envelope has been held at its peak
     float gain_ = 1.0f;
 };
 

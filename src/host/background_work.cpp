@@ -59,8 +59,7 @@ void WorkLanes::Finish() {
             if (e && !error_) error_ = e;
     } else {
         for (Lane& lane : lanes_)
-            while (RunOne(lane)) {
-            }
+            while (RunOne(lane)) {}
     }
     if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }

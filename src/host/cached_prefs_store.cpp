@@ -32,9 +32,10 @@ const char* TypeName(const PrefValue& v) {
     return kNames[v.index()];
 }
 
-} // namespace
+}  // namespace
 
-template <class T> const T* CachedPrefsStore::FindAs(std::string_view key, const char* typeName) const {
+template <class T>
+const T* CachedPrefsStore::FindAs(std::string_view key, const char* typeName) const {
     const PrefValue* v = Find(key);
     if (v == nullptr) {
         return nullptr;
@@ -44,9 +45,8 @@ template <class T> const T* CachedPrefsStore::FindAs(std::string_view key, const
     }
     if (warnedKeys_.find(key) == warnedKeys_.end()) {
         warnedKeys_.emplace(key);
-        Prefs::Message(PrefsMessageLevel::warning, "Preference \"" + std::string(key) + "\" holds " +
-                                                       TypeName(*v) + ", not " + typeName +
-                                                       "; its default is used.");
+        Prefs::Message(PrefsMessageLevel::warning, "Preference \"" + std::string(key) + "\" holds " + TypeName(*v) +
+                                                       ", not " + typeName + "; its default is used.");
     }
     return nullptr;
 }
@@ -66,9 +66,7 @@ std::string CachedPrefsStore::GetString(std::string_view key, std::string_view d
     return s ? *s : std::string(def);
 }
 
-bool CachedPrefsStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
-}
+bool CachedPrefsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void CachedPrefsStore::Put(std::string_view key, PrefValue value) {
     ForgetWarning(key);
@@ -101,9 +99,7 @@ void CachedPrefsStore::Record(std::string_view key, std::optional<PrefValue> cha
     }
 }
 
-void CachedPrefsStore::SetInt(std::string_view key, std::int32_t value) {
-    Put(key, value);
-}
+void CachedPrefsStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
 
 void CachedPrefsStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -116,9 +112,7 @@ void CachedPrefsStore::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
-void CachedPrefsStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-}
+void CachedPrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void CachedPrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -142,4 +136,4 @@ void CachedPrefsStore::LoadValue(std::string key, PrefValue value) {
     values_.insert_or_assign(std::move(key), std::move(value));
 }
 
-} // namespace host
+}  // namespace host

@@ -55,7 +55,8 @@ protected:
 private:
     const PrefValue* Find(std::string_view key) const;
     // The value of `key` when it holds a T; nullptr when absent or, with the warning, of another type.
-    template <class T> const T* FindAs(std::string_view key, const char* typeName) const;
+    template <class T>
+    const T* FindAs(std::string_view key, const char* typeName) const;
     void Put(std::string_view key, PrefValue value);
     // Records the key's new value, or std::nullopt for a deletion, as its pending change.
     void Record(std::string_view key, std::optional<PrefValue> change);
@@ -66,4 +67,4 @@ private:
     mutable std::set<std::string, std::less<>> warnedKeys_;
 };
 
-} // namespace host
+}  // namespace host

@@ -76,9 +76,14 @@ void FormatStamp(long long unixSeconds, char* out) {
     CivilFromDays(days, y, m, d);
     const unsigned hh = static_cast<unsigned>(secs / 3600), mm = static_cast<unsigned>(secs % 3600 / 60),
                    ss = static_cast<unsigned>(secs % 60);
-    const unsigned values[] = {static_cast<unsigned>(y) / 1000 % 10, static_cast<unsigned>(y) / 100 % 10,
-                               static_cast<unsigned>(y) / 10 % 10,  static_cast<unsigned>(y) % 10,
-                               m / 10, m % 10, d / 10, d % 10};
+    const unsigned values[] = {static_cast<unsigned>(y) / 1000 % 10,
+                               static_cast<unsigned>(y) / 100 % 10,
+                               static_cast<unsigned>(y) / 10 % 10,
+                               static_cast<unsigned>(y) % 10,
+                               m / 10,
+                               m % 10,
+                               d / 10,
+                               d % 10};
     int i = 0;
     for (unsigned v : values) out[i++] = static_cast<char>('0' + v);
     out[i++] = 'T';
@@ -371,7 +376,8 @@ std::optional<std::filesystem::path> CrashReports::TakeUnannounced(const std::fi
     std::error_code ec;
     if (fs::symlink_status(record, ec).type() == fs::file_type::not_found) return std::nullopt;
     if (!fs::remove(record, ec) && ec)
-        Log::Warning("Could not remove " + record.string() + " (" + ec.message() + "); its crash report may be announced again");
+        Log::Warning("Could not remove " + record.string() + " (" + ec.message() +
+                     "); its crash report may be announced again");
     if (!read) return std::nullopt;
     std::optional<fs::path> last;
     std::size_t start = 0;

@@ -17,11 +17,9 @@ namespace host {
 namespace {
 
 // The XDG rule: a path that is empty or relative counts as unset.
-bool Usable(const char* path) {
-    return path && *path && fs::path(path).is_absolute();
-}
+bool Usable(const char* path) { return path && *path && fs::path(path).is_absolute(); }
 
-} // namespace
+}  // namespace
 
 fs::path ResolveDataDir(const std::optional<fs::path>& given, const char* xdgDataHome, const char* home,
                         const std::optional<fs::path>& preferencePath) {
@@ -78,11 +76,12 @@ DataDir PrepareDataDir(const std::optional<fs::path>& given, const PreferencePat
         home = entry ? entry->pw_dir : nullptr;
     }
     if (!Usable(home)) {
-        const std::string why = !home ? "unset and this user has no home folder"
+        const std::string why = !home   ? "unset and this user has no home folder"
                                 : *home ? "the relative path " + std::string(home)
                                         : std::string("empty");
-        return {{}, "No data folder can be determined: $HOME is " + why +
-                        " and $XDG_DATA_HOME names no absolute folder. Give one with --data-dir DIR."};
+        return {{},
+                "No data folder can be determined: $HOME is " + why +
+                    " and $XDG_DATA_HOME names no absolute folder. Give one with --data-dir DIR."};
     }
     // The platform's folder is asked only once the environment it may read is sound: SDL's, on Linux,
     // is built from an empty or relative $XDG_DATA_HOME as it is. Its answer counts only as an
@@ -113,7 +112,7 @@ std::string CannotLock(const fs::path& dir, int why) {
     return "The data folder " + dir.string() + " cannot be locked for this game: " + std::strerror(why) + ".";
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::string& error) {
     const fs::path path = dir / kFileName;
@@ -165,4 +164,4 @@ DataDirLock::~DataDirLock() {
     if (folderFd_ >= 0) close(folderFd_);
 }
 
-} // namespace host
+}  // namespace host

@@ -16,17 +16,16 @@ namespace host {
 // empty or relative value counts as unset (the XDG rules say to ignore it), and so does a platform
 // folder that is not absolute.
 // Returns an empty path when nothing names a folder (no --data-dir and no home directory).
-std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given,
-                                     const char* xdgDataHome, const char* home,
-                                     const std::optional<std::filesystem::path>& preferencePath = {});
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& given, const char* xdgDataHome,
+                                     const char* home, const std::optional<std::filesystem::path>& preferencePath = {});
 
 // Names the platform's folder for the app's files, or nothing; asked only when neither
 // --data-dir nor $XDG_DATA_HOME decides.
 using PreferencePathSource = std::function<std::optional<std::filesystem::path>()>;
 
 struct DataDir {
-    std::filesystem::path path; // absolute; empty when `error` is set
-    std::string error;          // why no usable folder could be had, written for the player
+    std::filesystem::path path;  // absolute; empty when `error` is set
+    std::string error;           // why no usable folder could be had, written for the player
 
     bool ok() const { return error.empty(); }
 };
@@ -47,11 +46,11 @@ DataDir EnsureDataDir(const std::filesystem::path& dir);
 //
 // The lock is an exclusive flock(2) on the folder itself, which no deletion of a file in it can undo,
 // and on the file "twinlink.lock" in the folder, which also names the holder's process id for the
-// message (and keeps out an earlier version of the game, which locks only the file). The kernel releases it when the holder ends in any way, kill -9
-// included, so a lock file left behind never blocks a later start; it is not inherited by programs
-// the game starts. A folder in which the lock file can be neither created nor opened cannot be
-// written at all, so no game can overwrite another's saves there: the lock is then held without a
-// file. Lock two different folders freely; one folder twice is refused even inside one process.
+// message (and keeps out an earlier version of the game, which locks only the file). The kernel releases it when the
+// holder ends in any way, kill -9 included, so a lock file left behind never blocks a later start; it is not inherited
+// by programs the game starts. A folder in which the lock file can be neither created nor opened cannot be written at
+// all, so no game can overwrite another's saves there: the lock is then held without a file. Lock two different folders
+// freely; one folder twice is refused even inside one process.
 class DataDirLock {
 public:
     static constexpr const char* kFileName = "twinlink.lock";
@@ -66,8 +65,8 @@ public:
 
 private:
     DataDirLock(int fd, int folderFd) : fd_(fd), folderFd_(folderFd) {}
-    int fd_;       // -1 when the folder allows no lock file (see above)
-    int folderFd_; // -1 when the folder itself could not be locked
+    int fd_;        // -1 when the folder allows no lock file (see above)
+    int folderFd_;  // -1 when the folder itself could not be locked
 };
 
-} // namespace host
+}  // namespace host

@@ -54,14 +54,10 @@ void Guarded(Component* c, const char* hook, F&& f) {
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()),
-      previous_(g_current),
-      inputEvents_(std::make_unique<InputEvents>()),
-      input_(std::make_unique<InputState>()),
-      drawList_(std::make_unique<DrawList>()),
-      routines_(std::make_unique<RoutineRunner>()),
-      tweens_(std::make_unique<TweenSystem>()),
-      resources_(std::make_unique<ResourceStore>()),
+    : backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()), previous_(g_current),
+      inputEvents_(std::make_unique<InputEvents>()), input_(std::make_unique<InputState>()),
+      drawList_(std::make_unique<DrawList>()), routines_(std::make_unique<RoutineRunner>()),
+      tweens_(std::make_unique<TweenSystem>()), resources_(std::make_unique<ResourceStore>()),
       invokes_(std::make_unique<InvokeSystem>()) {
     g_current = this;
 }
@@ -390,8 +386,8 @@ void Engine::SetSlot(std::size_t index, std::uint8_t value) {
 
 void Engine::UpdateSlot(const Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c)
-        SetSlot(c->registryIndex_, static_cast<std::uint8_t>((c->enableCalled_ ? kSlotEnabled : 0) |
-                                                             (c->started_ ? kSlotStarted : 0)));
+        SetSlot(c->registryIndex_,
+                static_cast<std::uint8_t>((c->enableCalled_ ? kSlotEnabled : 0) | (c->started_ ? kSlotStarted : 0)));
 }
 
 // The three passes go over the components in registry (creation) order, but read a component
@@ -643,7 +639,9 @@ const std::string& AsyncOperation::error() const {
     return state_ ? state_->error : none;
 }
 
-AsyncOperation LoadSceneAsync(const std::string& name) { return Engine::Require("LoadSceneAsync").LoadSceneAsync(name); }
+AsyncOperation LoadSceneAsync(const std::string& name) {
+    return Engine::Require("LoadSceneAsync").LoadSceneAsync(name);
+}
 AsyncOperation LoadSceneAsync(int index) { return Engine::Require("LoadSceneAsync").LoadSceneAsync(index); }
 void LoadScene(const std::string& name) { Engine::Require("LoadScene").LoadScene(name); }
 void LoadScene(int index) { Engine::Require("LoadScene").LoadScene(index); }

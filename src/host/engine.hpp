@@ -46,9 +46,9 @@ class InvokeSystem;
 
 // The engine's clock (read through host::Time).
 struct Clock {
-    double time = 0.0;           // scaled
+    double time = 0.0;  // scaled
     double unscaledTime = 0.0;
-    double deltaTime = 0.0;      // scaled
+    double deltaTime = 0.0;  // scaled
     double unscaledDeltaTime = 0.0;
     int frameCount = 0;
     double timeScale = 1.0;

@@ -38,8 +38,7 @@ void RunFrameLoop(std::function<bool()> frame, std::function<void()> done) {
 #else
 
 void RunFrameLoop(std::function<bool()> frame, std::function<void()> done) {
-    while (frame()) {
-    }
+    while (frame()) {}
     if (done) done();
 }
 

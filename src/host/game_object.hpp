@@ -133,8 +133,7 @@ public:
     template <class... Args>
     bool SendMessage(const std::string& method, Args... args) const {
         bool any = false;
-        for (Component* c : components())
-            any = c->SendMessage(method, args...) || any;
+        for (Component* c : components()) any = c->SendMessage(method, args...) || any;
         return any;
     }
 
@@ -245,9 +244,13 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 // Component members that forward to the object.
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T>
-std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -257,6 +260,8 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 }  // namespace host

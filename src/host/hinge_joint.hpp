@@ -15,7 +15,7 @@
 namespace host {
 
 struct JointMotor2D {
-    float motorSpeed = 0.0f;      // degrees per second
+    float motorSpeed = 0.0f;  // degrees per second
     float maxMotorTorque = 10000.0f;
 };
 

@@ -21,10 +21,10 @@ enum class Key {
     Down,
     Left,
     Right,
-    Enter,     // Return and the keypad's Enter
+    Enter,  // Return and the keypad's Enter
     Space,
     Tab,
-    H,         // letter keys, whatever the keyboard layout calls them
+    H,  // letter keys, whatever the keyboard layout calls them
     S,
     P,
 };
@@ -33,7 +33,7 @@ inline constexpr int kKeyCount = 11;
 struct InputEvent {
     enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
     Type type = Type::PointerMove;
-    Vec2 position;       // pointer events
+    Vec2 position;        // pointer events
     Key key = Key::Back;  // key events
 };
 

@@ -92,7 +92,8 @@ void InvokeSystem::RunDue() {
             try {
                 (*fn)();
             } catch (const std::exception& ex) {
-                CrashReports::ReportUnhandled("Invoke of '" + method + "' on '" + target->name() + "' failed: " + ex.what());
+                CrashReports::ReportUnhandled("Invoke of '" + method + "' on '" + target->name() +
+                                              "' failed: " + ex.what());
             }
         } else {
             Log::Warning("Invoke: '" + target->name() + "' has no method '" + method + "' taking no arguments");
@@ -104,8 +105,9 @@ void InvokeSystem::RunDue() {
 }
 
 void InvokeSystem::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled || !e.target; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled || !e.target; }),
+        entries_.end());
 }
 
 }  // namespace host

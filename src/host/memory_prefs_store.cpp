@@ -8,4 +8,4 @@ bool MemoryPrefsStore::Save() {
     return true;
 }
 
-} // namespace host
+}  // namespace host

@@ -16,4 +16,4 @@ private:
     int saveCount_ = 0;
 };
 
-} // namespace host
+}  // namespace host

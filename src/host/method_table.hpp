@@ -30,15 +30,13 @@ public:
     // member function's own: table.Bind("StartAnim", this, &LoopScale::StartAnim).
     template <class C, class R, class... A>
     void Bind(std::string name, C* object, R (C::*method)(A...)) {
-        Add<R(A...)>(std::move(name), [object, method](A... args) -> R {
-            return (object->*method)(std::forward<A>(args)...);
-        });
+        Add<R(A...)>(std::move(name),
+                     [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); });
     }
     template <class C, class R, class... A>
     void Bind(std::string name, const C* object, R (C::*method)(A...) const) {
-        Add<R(A...)>(std::move(name), [object, method](A... args) -> R {
-            return (object->*method)(std::forward<A>(args)...);
-        });
+        Add<R(A...)>(std::move(name),
+                     [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); });
     }
 
     // The entry `name` when it exists with signature Sig, else nullptr.

@@ -56,9 +56,8 @@ void NullAudioDevice::SetPaused(bool paused) {
 }
 
 int NullAudioDevice::PlayCount(const std::string& clipName) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return c.kind == Call::Kind::Play && c.clip == clipName;
-    }));
+    return static_cast<int>(std::count_if(
+        calls_.begin(), calls_.end(), [&](const Call& c) { return c.kind == Call::Kind::Play && c.clip == clipName; }));
 }
 
 bool NullAudioDevice::IsSounding(const std::string& clipName) const {

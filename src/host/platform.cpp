@@ -42,10 +42,14 @@ void SetPlatform(std::unique_ptr<IPlatform> platform) { Slot() = std::move(platf
 
 bool IsOpenableUrl(const std::string& url) {
     std::size_t prefix = 0;
-    if (StartsWithNoCase(url, "http://")) prefix = 7;
-    else if (StartsWithNoCase(url, "https://")) prefix = 8;
-    else if (StartsWithNoCase(url, "market://")) prefix = 9;
-    else return false;
+    if (StartsWithNoCase(url, "http://"))
+        prefix = 7;
+    else if (StartsWithNoCase(url, "https://"))
+        prefix = 8;
+    else if (StartsWithNoCase(url, "market://"))
+        prefix = 9;
+    else
+        return false;
     if (url.size() <= prefix) return false;
     for (unsigned char ch : url)
         if (ch <= 0x20 || ch == 0x7f) return false;
@@ -114,8 +118,9 @@ bool DesktopPlatform::InternetReachable() const {
 void DesktopPlatform::SetFullScreen(bool fullScreen) {
     // A phone's immersive mode. On the desktop the window is the player's: it goes full screen
     // only when the player asks (F11), so the game's request is only recorded.
-    if (fullScreen != fullScreen_) Log::Debug(std::string("Platform: the game asked for full screen ") +
-                                              (fullScreen ? "on" : "off") + "; the window stays as the player has it");
+    if (fullScreen != fullScreen_)
+        Log::Debug(std::string("Platform: the game asked for full screen ") + (fullScreen ? "on" : "off") +
+                   "; the window stays as the player has it");
     fullScreen_ = fullScreen;
 }
 

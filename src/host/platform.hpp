@@ -100,9 +100,15 @@ public:
     void Quit() override { ++quitCount; }
     std::string ApplicationIdentifier() const override { return identifier; }
     bool InternetReachable() const override { return reachable; }
-    void SetSleepTimeout(int value) override { sleepTimeoutValue = value; sleepTimeoutCalls.push_back(value); }
+    void SetSleepTimeout(int value) override {
+        sleepTimeoutValue = value;
+        sleepTimeoutCalls.push_back(value);
+    }
     int sleepTimeout() const override { return sleepTimeoutValue; }
-    void SetFullScreen(bool fullScreen) override { fullScreenValue = fullScreen; fullScreenCalls.push_back(fullScreen); }
+    void SetFullScreen(bool fullScreen) override {
+        fullScreenValue = fullScreen;
+        fullScreenCalls.push_back(fullScreen);
+    }
     bool FullScreen() const override { return fullScreenValue; }
 
     // Every address passed to OpenURL, accepted or not.

@@ -68,4 +68,4 @@ public:
     static void Message(PrefsMessageLevel level, const std::string& text);
 };
 
-} // namespace host
+}  // namespace host

@@ -39,9 +39,7 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
 }
 
-double Random::Unit(std::mt19937_64& engine) {
-    return static_cast<double>(engine() >> 11) * 0x1.0p-53;
-}
+double Random::Unit(std::mt19937_64& engine) { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
 
 void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
 

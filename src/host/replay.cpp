@@ -18,8 +18,8 @@
 namespace host::replay {
 namespace {
 
-constexpr std::array<const char*, kKeyCount> kKeyNames = {"Back",  "Up",    "Down", "Left", "Right", "Enter",
-                                                          "Space", "Tab",   "H",    "S",    "P"};
+constexpr std::array<const char*, kKeyCount> kKeyNames = {"Back",  "Up",  "Down", "Left", "Right", "Enter",
+                                                          "Space", "Tab", "H",    "S",    "P"};
 // A progress line every this many frames, so a killed run plays back close to where it died.
 constexpr int kProgressFrames = 60;
 
@@ -68,10 +68,10 @@ void WriteLine(const nlohmann::json& line) {
 struct PlayerState {
     bool active = false;
     Replay replay;
-    std::size_t next = 0;      // the next frame entry to apply
+    std::size_t next = 0;  // the next frame entry to apply
     double fixedStep = 1.0 / 60.0;
-    double dt = 1.0 / 60.0;    // the frame time in force
-    int dtFrame = 0;           // the frame `dt` was last looked up for
+    double dt = 1.0 / 60.0;  // the frame time in force
+    int dtFrame = 0;         // the frame `dt` was last looked up for
     std::size_t dtNext = 0;
     float scaleX = 1.0f, scaleY = 1.0f;
     double clockAdjustHours = 0.0;  // recorded real time minus this run's real time
@@ -86,11 +86,11 @@ double RealUnixSeconds() {
 nlohmann::json EventJson(const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
-    case T::PointerDown: return nlohmann::json::array({"down", e.position.x, e.position.y});
-    case T::PointerUp: return nlohmann::json::array({"up", e.position.x, e.position.y});
-    case T::PointerMove: return nlohmann::json::array({"move", e.position.x, e.position.y});
-    case T::KeyDown: return nlohmann::json::array({"keydown", KeyName(e.key)});
-    case T::KeyUp: return nlohmann::json::array({"keyup", KeyName(e.key)});
+        case T::PointerDown: return nlohmann::json::array({"down", e.position.x, e.position.y});
+        case T::PointerUp: return nlohmann::json::array({"up", e.position.x, e.position.y});
+        case T::PointerMove: return nlohmann::json::array({"move", e.position.x, e.position.y});
+        case T::KeyDown: return nlohmann::json::array({"keydown", KeyName(e.key)});
+        case T::KeyUp: return nlohmann::json::array({"keyup", KeyName(e.key)});
     }
     return nullptr;
 }
@@ -204,8 +204,8 @@ std::variant<Replay, std::string> Parse(std::string_view text, std::string_view 
         if (!j.contains("f") || !j["f"].is_number_integer()) return LineError(lineNo, "no frame number \"f\"");
         const std::int64_t f = j["f"].get<std::int64_t>();
         if (f < 1 || f > 2147483647) return LineError(lineNo, "frame number out of range");
-        if (f < lastFrame) return LineError(lineNo, "frame " + std::to_string(f) + " comes after frame " +
-                                                        std::to_string(lastFrame));
+        if (f < lastFrame)
+            return LineError(lineNo, "frame " + std::to_string(f) + " comes after frame " + std::to_string(lastFrame));
         lastFrame = static_cast<int>(f);
         if (j.contains("end")) {
             if (j["end"] != true) return LineError(lineNo, "\"end\" must be true");

@@ -57,11 +57,11 @@ struct Frame {
 };
 
 struct Replay {
-    nlohmann::json header;        // the header line as read
-    std::vector<Frame> frames;    // frame lines with something to apply, in frame order
+    nlohmann::json header;              // the header line as read
+    std::vector<Frame> frames;          // frame lines with something to apply, in frame order
     std::vector<nlohmann::json> notes;  // the note objects, in order
-    int lastFrame = 0;            // the highest frame number of any line
-    bool finished = false;        // the run's end line is there
+    int lastFrame = 0;                  // the highest frame number of any line
+    bool finished = false;              // the run's end line is there
 };
 
 // Reads a replay's text. `program` is the program line this build writes ("twinlink X.Y.Z"): a

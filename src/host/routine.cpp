@@ -83,9 +83,9 @@ WaitUntil RoutinePromise::await_transform(const TweenRef& tween) {
 
 }  // namespace detail
 
+using detail::kTimeEpsilon;
 using detail::RoutineTask;
 using detail::WaitKind;
-using detail::kTimeEpsilon;
 
 bool NextFrame::await_suspend(detail::RoutineCoroutine h) const { return detail::Suspend(h, WaitKind::NextFrame); }
 
@@ -220,9 +220,7 @@ RoutineRunner::RoutineRunner() : impl_(std::make_unique<Impl>()) {}
 
 RoutineRunner::~RoutineRunner() { StopAll(); }
 
-RoutineRunner& RoutineRunner::Shared() {
-    return Engine::Require("RoutineRunner::Shared").routines();
-}
+RoutineRunner& RoutineRunner::Shared() { return Engine::Require("RoutineRunner::Shared").routines(); }
 
 RoutineHandle RoutineRunner::Start(Routine routine, Component* owner) {
     if (!routine.h_) return {};

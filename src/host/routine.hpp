@@ -144,7 +144,7 @@ private:
 namespace detail {
 
 struct RoutinePromise {
-    RoutineTask* task = nullptr;           // the started routine this coroutine runs under
+    RoutineTask* task = nullptr;            // the started routine this coroutine runs under
     coro::coroutine_handle<> continuation;  // the routine awaiting this one, when nested
     std::exception_ptr error;
 
@@ -162,10 +162,8 @@ struct RoutinePromise {
     // co_await on a tween waits for its completion.
     WaitUntil await_transform(const TweenRef& tween);
     template <class A>
-        requires(!std::is_same_v<std::remove_cvref_t<A>, TweenRef>)
-    A&& await_transform(A&& awaitable) noexcept {
-        return std::forward<A>(awaitable);
-    }
+    requires(!std::is_same_v<std::remove_cvref_t<A>, TweenRef>) A && await_transform(A&& awaitable)
+    noexcept { return std::forward<A>(awaitable); }
 };
 
 }  // namespace detail

@@ -10,10 +10,10 @@ namespace host {
 
 struct Sprite {
     std::string name;
-    int textureId = 0;           // from the render device; 0 = no texture (plain colour)
-    Vec2 textureSize{};          // the whole texture, pixels
-    Rect rect{};                 // the source rectangle in the texture, pixels, origin top-left
-    Vec2 pivot{0.5f, 0.5f};      // normalised within rect, (0, 0) bottom-left
+    int textureId = 0;       // from the render device; 0 = no texture (plain colour)
+    Vec2 textureSize{};      // the whole texture, pixels
+    Rect rect{};             // the source rectangle in the texture, pixels, origin top-left
+    Vec2 pivot{0.5f, 0.5f};  // normalised within rect, (0, 0) bottom-left
     float pixelsPerUnit = 100.0f;
 
     // Size in world units.

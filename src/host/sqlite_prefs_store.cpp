@@ -50,26 +50,22 @@ struct Problem {
 // format), and such a file is moved aside.
 Verdict Classify(int rc) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-    case SQLITE_INTERRUPT:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PROTOCOL:
-    case SQLITE_NOLFS:
-        return Verdict::unavailable;
-    default:
-        return Verdict::damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS: return Verdict::unavailable;
+        default: return Verdict::damaged;
     }
 }
 
-Problem SqlProblem(sqlite3* db, int rc) {
-    return Problem{Classify(rc), sqlite3_errmsg(db)};
-}
+Problem SqlProblem(sqlite3* db, int rc) { return Problem{Classify(rc), sqlite3_errmsg(db)}; }
 
 Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
     sqlite3_stmt* raw = nullptr;
@@ -78,7 +74,8 @@ Stmt Prepare(sqlite3* db, const char* sql, int* rc) {
 }
 
 // Runs `sql` and hands each row to `onRow`; returns the first failing SQLite code or SQLITE_OK.
-template <class OnRow> int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
+template <class OnRow>
+int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
     int rc = SQLITE_OK;
     Stmt stmt = Prepare(db, sql, &rc);
     if (rc != SQLITE_OK) {
@@ -182,7 +179,7 @@ struct Attempt {
     Rows rows;
     std::vector<BadRow> badRows;
     std::optional<Problem> problem;
-    bool readOnly = false; // the file is sound but this process may not write it
+    bool readOnly = false;  // the file is sound but this process may not write it
 };
 
 bool PathExists(const fs::path& p) {
@@ -193,16 +190,13 @@ bool PathExists(const fs::path& p) {
 // The files SQLite keeps beside the database while it is in use.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-fs::path Companion(const fs::path& path, const char* suffix) {
-    return path.string() + suffix;
-}
+fs::path Companion(const fs::path& path, const char* suffix) { return path.string() + suffix; }
 
 // Whether the file system lets this process write `path` (not: whether SQLite will).
 bool FileSystemAllowsWriting(const char* vfsName, const fs::path& path) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(vfsName);
     int writable = 0;
-    return vfs && vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_READWRITE, &writable) == SQLITE_OK &&
-           writable != 0;
+    return vfs && vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_READWRITE, &writable) == SQLITE_OK && writable != 0;
 }
 
 // An SQLite URI naming `path` with the query `query`, every byte outside a safe set percent-encoded.
@@ -236,7 +230,7 @@ std::optional<std::string> ReclaimCompanions(const char* vfs, const fs::path& pa
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(companion, ec);
         if (ec || status.type() != fs::file_type::regular || FileSystemAllowsWriting(vfs, companion)) {
-            continue; // missing, writable, or not a plain file (SQLite refuses links and says so)
+            continue;  // missing, writable, or not a plain file (SQLite refuses links and says so)
         }
         const std::uintmax_t size = fs::file_size(companion, ec);
         std::optional<std::string> failure;
@@ -254,8 +248,8 @@ std::optional<std::string> ReclaimCompanions(const char* vfs, const fs::path& pa
             }
         }
         if (failure) {
-            return "its companion " + companion.string() + " cannot be written by this game and could not be taken over (" +
-                   *failure + ")";
+            return "its companion " + companion.string() +
+                   " cannot be written by this game and could not be taken over (" + *failure + ")";
         }
     }
     return std::nullopt;
@@ -274,7 +268,7 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
         return a;
     }
     const bool mayWrite = !existed || FileSystemAllowsWriting(vfs, path);
-    std::vector<fs::path> absentCompanions; // read-only: those that SQLite may make and that must go again
+    std::vector<fs::path> absentCompanions;  // read-only: those that SQLite may make and that must go again
     auto removeMadeCompanions = [&] {
         a.db.reset();
         for (const fs::path& companion : absentCompanions) {
@@ -352,7 +346,7 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
         return fail({Verdict::damaged, "it fails SQLite's integrity check: " + check});
     }
     if (!mayWrite) {
-        a.readOnly = true; // used as it is, read-only
+        a.readOnly = true;  // used as it is, read-only
     } else if (sqlite3_db_readonly(db, "main") == 1) {
         if (!existed) {
             return fail({Verdict::unavailable, "the file cannot be written"});
@@ -364,7 +358,7 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
 
     std::string prefsKind;
     std::string prefsSql;
-    std::string foreignIndex; // an index on prefs that this store did not make
+    std::string foreignIndex;  // an index on prefs that this store did not make
     int objects = 0;
     rc = Query(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", [&](sqlite3_stmt* s) {
         ++objects;
@@ -405,7 +399,7 @@ Attempt TryOpen(const fs::path& path, const char* vfs) {
         }
     }
     if (a.readOnly) {
-        removeMadeCompanions(); // every value is in memory; a read-only store needs no connection
+        removeMadeCompanions();  // every value is in memory; a read-only store needs no connection
         return a;
     }
 
@@ -543,7 +537,7 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     return fs::path(target);
 }
 
-} // namespace
+}  // namespace
 
 struct SqlitePrefsStore::Statements {
     Stmt begin, commit, rollback, clear, upsert, erase;
@@ -565,26 +559,24 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir, co
         std::string error;
         std::optional<fs::path> moved = MoveAside(path, error);
         if (!moved) {
-            Prefs::Message(PrefsMessageLevel::error,
-                           "The preference file " + path.string() + " cannot be read (" + a.problem->reason +
-                               ") and could not be moved aside: " + error + "." + lost);
+            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() + " cannot be read (" +
+                                                         a.problem->reason +
+                                                         ") and could not be moved aside: " + error + "." + lost);
             return nullptr;
         }
         Prefs::Message(PrefsMessageLevel::warning,
                        "The preference file " + path.string() + " could not be read (" + a.problem->reason +
-                           "), so settings and saved games start afresh. The old file was kept as " +
-                           moved->string() + ".");
+                           "), so settings and saved games start afresh. The old file was kept as " + moved->string() +
+                           ".");
         a = TryOpen(path, vfs);
         if (a.problem) {
             Prefs::Message(PrefsMessageLevel::error, "A fresh preference file " + path.string() +
-                                                         " cannot be created (" + a.problem->reason + ")." +
-                                                         lost);
+                                                         " cannot be created (" + a.problem->reason + ")." + lost);
             return nullptr;
         }
     } else if (a.problem) {
-        Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
-                                                     " cannot be used (" + a.problem->reason +
-                                                     "); it is left as it is." + lost);
+        Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() + " cannot be used (" +
+                                                     a.problem->reason + "); it is left as it is." + lost);
         return nullptr;
     }
 
@@ -633,14 +625,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dir, co
     for (const auto& [stmt, text] : sql) {
         *stmt = Prepare(db, text, &rc);
         if (rc != SQLITE_OK) {
-            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() +
-                                                         " cannot be used (" + sqlite3_errmsg(db) + ")." +
-                                                         lost);
+            Prefs::Message(PrefsMessageLevel::error, "The preference file " + path.string() + " cannot be used (" +
+                                                         sqlite3_errmsg(db) + ")." + lost);
             return nullptr;
         }
     }
-    std::unique_ptr<SqlitePrefsStore> store(
-        new SqlitePrefsStore(path, a.db.release(), std::move(statements)));
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path, a.db.release(), std::move(statements)));
     for (auto& [key, value] : a.rows) {
         store->LoadValue(std::move(key), std::move(value));
     }
@@ -667,8 +657,7 @@ bool SqlitePrefsStore::Save() {
         return rc == SQLITE_DONE;
     };
     auto bindText = [](sqlite3_stmt* stmt, int index, std::string_view text) {
-        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
-               SQLITE_OK;
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
     };
     auto write = [&](const std::string& key, const PrefValue& value) {
         sqlite3_stmt* stmt = statements_->upsert.get();
@@ -708,13 +697,12 @@ bool SqlitePrefsStore::Save() {
         if (!sqlite3_get_autocommit(db_)) {
             run(statements_->rollback.get());
         }
-        Prefs::Message(PrefsMessageLevel::warning, "Preferences could not be saved to " + path_.string() +
-                                                       " (" + failure +
-                                                       "); the changes are kept for the next save.");
+        Prefs::Message(PrefsMessageLevel::warning, "Preferences could not be saved to " + path_.string() + " (" +
+                                                       failure + "); the changes are kept for the next save.");
         return false;
     }
     MarkSaved();
     return true;
 }
 
-} // namespace host
+}  // namespace host

@@ -62,8 +62,8 @@ private:
 
     std::filesystem::path path_;
     sqlite3* db_;
-    std::unique_ptr<Statements> statements_; // null in a read-only session
+    std::unique_ptr<Statements> statements_;  // null in a read-only session
     bool readOnly_;
 };
 
-} // namespace host
+}  // namespace host

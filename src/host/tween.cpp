@@ -64,7 +64,8 @@ float EaseFraction(Ease ease, float t) {
         case Ease::easeOutExpo: return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::easeInOutExpo:
             if (t == 0.0f || t == 1.0f) return t;
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
         case Ease::easeInCirc: return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::easeOutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::easeInOutCirc:
@@ -111,11 +112,11 @@ float EaseValue(Ease ease, float from, float to, float t) { return from + (to - 
 
 const char* EaseName(Ease ease) {
     static const char* const names[kEaseCount] = {
-        "easeInQuad",    "easeOutQuad",    "easeInOutQuad",    "easeInCubic",   "easeOutCubic",   "easeInOutCubic",
-        "easeInQuart",   "easeOutQuart",   "easeInOutQuart",   "easeInQuint",   "easeOutQuint",   "easeInOutQuint",
-        "easeInSine",    "easeOutSine",    "easeInOutSine",    "easeInExpo",    "easeOutExpo",    "easeInOutExpo",
-        "easeInCirc",    "easeOutCirc",    "easeInOutCirc",    "linear",        "spring",         "easeInBounce",
-        "easeOutBounce", "easeInOutBounce", "easeInBack",      "easeOutBack",   "easeInOutBack",  "easeInElastic",
+        "easeInQuad",     "easeOutQuad",      "easeInOutQuad",  "easeInCubic", "easeOutCubic",  "easeInOutCubic",
+        "easeInQuart",    "easeOutQuart",     "easeInOutQuart", "easeInQuint", "easeOutQuint",  "easeInOutQuint",
+        "easeInSine",     "easeOutSine",      "easeInOutSine",  "easeInExpo",  "easeOutExpo",   "easeInOutExpo",
+        "easeInCirc",     "easeOutCirc",      "easeInOutCirc",  "linear",      "spring",        "easeInBounce",
+        "easeOutBounce",  "easeInOutBounce",  "easeInBack",     "easeOutBack", "easeInOutBack", "easeInElastic",
         "easeOutElastic", "easeInOutElastic", "punch"};
     const int i = static_cast<int>(ease);
     return (i >= 0 && i < kEaseCount) ? names[i] : "";
@@ -304,8 +305,7 @@ void TweenSystem::Advance() {
         }
     }
     --advancing_;
-    if (advancing_ == 0)
-        std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->done; });
+    if (advancing_ == 0) std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return t->done; });
 }
 
 void TweenSystem::Cancel(const GameObject* target) {

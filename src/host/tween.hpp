@@ -134,8 +134,7 @@ public:
     // A plain value handed to `onValue` after every advance.
     static TweenRef Value(float from, float to, float seconds, std::function<void(float)> onValue);
     // The same, tied to `owner`: cancelled with it and counted by IsTweening(owner).
-    static TweenRef Value(GameObject* owner, float from, float to, float seconds,
-                          std::function<void(float)> onValue);
+    static TweenRef Value(GameObject* owner, float from, float to, float seconds, std::function<void(float)> onValue);
 
     // Ends every tween of the object (or this one) without completion callbacks.
     static void Cancel(GameObject* object);

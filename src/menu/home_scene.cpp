@@ -92,7 +92,8 @@ void HomeScene::LoadSavedGame() {
     Click();
     if (Settings::HasSave() == 0) return;
     Settings::SetHasSave(0);
-    LoadGame(static_cast<GameMode>(Settings::GameMode()), static_cast<DifficultLevel>(Settings::DifficultLevel()), true);
+    LoadGame(static_cast<GameMode>(Settings::GameMode()), static_cast<DifficultLevel>(Settings::DifficultLevel()),
+             true);
 }
 
 void HomeScene::OnPlayClick() { Click(); }

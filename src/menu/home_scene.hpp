@@ -30,7 +30,7 @@ class HomeScene : public Kelvra::Core::BaseScene {
 public:
     // --- designer fields ---
     DifficultLevel difficultLevel = DifficultLevel::Normal;  // for the next new game
-    GameMode gameMode = GameMode::Leisure;                    // for the next new game
+    GameMode gameMode = GameMode::Leisure;                   // for the next new game
     host::Template musicBaseTemplate;
     host::Template soundBaseTemplate;
     host::Handle<host::Text> bestScore;

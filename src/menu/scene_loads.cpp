@@ -19,8 +19,7 @@ void LoadThroughSceneManager(const std::string& sceneName, Kelvra::Core::General
 }
 
 Kelvra::Core::GeneralOptionsPtr GameOptions(GameMode mode, DifficultLevel level, bool isSavedGame) {
-    return Kelvra::Core::GeneralOptions::Create("difficultLevel", level, "gameMode", mode, "isSavedGame",
-                                                isSavedGame);
+    return Kelvra::Core::GeneralOptions::Create("difficultLevel", level, "gameMode", mode, "isSavedGame", isSavedGame);
 }
 
 std::string SceneOfMode(GameMode mode) {
@@ -41,7 +40,8 @@ void RestartSameMode() {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
     Settings::SetHasSave(1);
-    LoadThroughSceneManager(SceneOfMode(manager->gameMode), GameOptions(manager->gameMode, manager->difficultLevel, false));
+    LoadThroughSceneManager(SceneOfMode(manager->gameMode),
+                            GameOptions(manager->gameMode, manager->difficultLevel, false));
 }
 
 }  // namespace scene_loads

@@ -81,7 +81,7 @@ private:
     double lastMatch_ = 0.0;
     double matchSoundEnds_ = 0.0;  // unscaled time at which the last match sound ends
     bool matched_ = false;
-    std::size_t chain_ = 0;  // matches since the chain began, the first one being 0
+    std::size_t chain_ = 0;       // matches since the chain began, the first one being 0
     host::AudioClipPtr waiting_;  // a sound to start at waitingUntil_
     double waitingUntil_ = 0.0;
 };

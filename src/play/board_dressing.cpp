@@ -21,7 +21,8 @@ void BoardDressing::LateUpdate() {
             const host::Vec2 size = display->sprite()->size();
             if (size.x > 0.0f && size.y > 0.0f) {
                 // Over the tile's backing, which fills the cell but for a small gap.
-                marker->transform().SetLocalScale({0.94f * view->cellWidth / size.x, 0.94f * view->cellHeight / size.y, 1.0f});
+                marker->transform().SetLocalScale(
+                    {0.94f * view->cellWidth / size.x, 0.94f * view->cellHeight / size.y, 1.0f});
             }
         }
     }

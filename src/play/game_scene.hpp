@@ -10,9 +10,9 @@ class GameManager;
 // the game. The back key pauses and shows the pause dialog; the resume, home and exit controls
 // are bound to the operations below.
 //
-// The keyboard's P key pauses the same way while the game runs. The game stays paused from the back key until OnResumeClick, also when the same key release
-// closes a pop-up of the stack that unpauses as it goes (the theme list does). Leaving the app
-// (the window loses the focus or is minimised) pauses it the same way: the player comes back to
+// The keyboard's P key pauses the same way while the game runs. The game stays paused from the back key until
+// OnResumeClick, also when the same key release closes a pop-up of the stack that unpauses as it goes (the theme list
+// does). Leaving the app (the window loses the focus or is minimised) pauses it the same way: the player comes back to
 // a stopped clock and the pause dialog.
 class GameScene : public Kelvra::Core::BaseScene {
 public:

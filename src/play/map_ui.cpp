@@ -47,9 +47,7 @@ const Theme* CurrentTheme() {
     return themes ? themes->CurrentTheme() : nullptr;
 }
 
-host::SpritePtr SpriteOf(const Theme* theme, std::int32_t face) {
-    return theme ? theme->GetSprite(face) : nullptr;
-}
+host::SpritePtr SpriteOf(const Theme* theme, std::int32_t face) { return theme ? theme->GetSprite(face) : nullptr; }
 
 void SetActive(host::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -254,9 +252,9 @@ void MapUI::SlideTile(const Tile& tile, Cell from, Cell to, float seconds) {
     const host::Vec3 target = PositionOf(to);
     tile.object->transform().SetPosition(PositionOf(from));
     host::GameObject* object = tile.object;
-    host::Tween::Move(object, target, seconds)
-        .SetEase(host::Ease::easeOutCubic)
-        .SetOnComplete([object, target] { object->transform().SetPosition(target); });
+    host::Tween::Move(object, target, seconds).SetEase(host::Ease::easeOutCubic).SetOnComplete([object, target] {
+        object->transform().SetPosition(target);
+    });
 }
 
 void MapUI::ShowFace(const Tile& tile, std::int32_t face, const Theme* theme) {
@@ -310,7 +308,8 @@ void MapUI::OnReshuffled() {
     for (const auto& [id, move] : exchanges_) {
         const auto& [to, from] = move;
         if (to == from) continue;
-        if (const Tile* tile = FindTile(to); tile && tile->object->activeSelf()) SlideTile(*tile, from, to, kExchangeSeconds);
+        if (const Tile* tile = FindTile(to); tile && tile->object->activeSelf())
+            SlideTile(*tile, from, to, kExchangeSeconds);
     }
     exchanges_.clear();
     // A hint that was paid for follows the new pair; without a pair there is nothing to show.
@@ -401,7 +400,8 @@ void MapUI::PressCell(Cell cell) {
             const int scoreBefore = manager->score;
             manager->DoPair(*firstSelectCell, *secondSelectCell);
             const host::Vec3 a = PositionOf(*firstSelectCell), b = PositionOf(*secondSelectCell);
-            if (TileFeedback* popup = feedback.get()) popup->ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
+            if (TileFeedback* popup = feedback.get())
+                popup->ShowScorePopup(manager->score - scoreBefore, (a + b) * 0.5f);
             UpdatePairsProgress();
             DoPair();
             hasHint = false;
@@ -519,8 +519,7 @@ host::Routine MapUI::DoPairRoutine() {
             moved = RedrawLineSliding(first.col, false);
             if (second.col != first.col) moved = RedrawLineSliding(second.col, false) || moved;
             break;
-        default:
-            break;
+        default: break;
     }
     co_await host::NextFrame{};
     // Play goes on once every tile stands on its cell.

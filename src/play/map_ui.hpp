@@ -60,7 +60,7 @@ public:
     host::Handle<host::GameObject> imageTarget;  // selection marker
     host::Handle<host::LineRenderer> line;       // the connecting path
     host::Color colorPress{1.0f, 0.85f, 0.35f, 1.0f};
-    host::Handle<TopBarTexts> topBar;           // optional siblings (see above)
+    host::Handle<TopBarTexts> topBar;  // optional siblings (see above)
     host::Handle<TileFeedback> feedback;
     host::Handle<BoardCursor> keyboardCursor;
 

@@ -10,7 +10,7 @@ namespace host {
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace host
 
 // The theme list's row as this game lays it out: named after the theme's position so scripts
 // can reach it ("ThemeItem_0", "ThemeSelectButton_0", "ThemeUnlockButton_0"), placed one row
@@ -21,9 +21,9 @@ class NamedThemeItem : public ThemeItem {
 public:
     host::Handle<host::GameObject> selectButton;
     host::Handle<host::GameObject> unlockButton;
-    host::Handle<host::Text> selectCaption;     // "Use", or "In use" on the current theme's row
-    host::Handle<host::Image> background;       // the row, highlighted for the current theme
-    host::Handle<ChangeThemePopup> list;        // the pop-up the row is listed in
+    host::Handle<host::Text> selectCaption;  // "Use", or "In use" on the current theme's row
+    host::Handle<host::Image> background;    // the row, highlighted for the current theme
+    host::Handle<ChangeThemePopup> list;     // the pop-up the row is listed in
     static constexpr host::Color kInUseColor = host::Color::FromBytes(255, 236, 179);
     static constexpr float kRowHeight = 110.0f;
 

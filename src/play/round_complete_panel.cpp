@@ -64,8 +64,8 @@ void RoundCompletePanel::Prepare(std::function<void()> next) {
     if (!manager) return;
     SetLabel(levelsText, "All " + std::to_string(GameManager::kLevelCount) + " levels cleared");
     SetLabel(scoreText, "Score " + std::to_string(manager->score));
-    const int best = std::max(host::Prefs::GetInt(Settings::BestScoreKey(manager->gameMode, manager->difficultLevel), 0),
-                              manager->score);
+    const int best = std::max(
+        host::Prefs::GetInt(Settings::BestScoreKey(manager->gameMode, manager->difficultLevel), 0), manager->score);
     SetLabel(bestText, "Best " + std::to_string(best));
     // Every level of a round is cleared to its last tile: the round cleared each board whole.
     const MapUI* view = board.get();
@@ -73,7 +73,8 @@ void RoundCompletePanel::Prepare(std::function<void()> next) {
     SetLabel(pairsText, "Pairs " + std::to_string(perLevel * GameManager::kLevelCount));
     const RoundTally* clock = tally.get();
     const double seconds = clock ? clock->seconds() : 0.0;
-    SetLabel(timeText, std::string(clock && !clock->fromItsStart() ? "Time (since resumed) " : "Time ") + Clock(seconds));
+    SetLabel(timeText,
+             std::string(clock && !clock->fromItsStart() ? "Time (since resumed) " : "Time ") + Clock(seconds));
 }
 
 void RoundCompletePanel::Next() {

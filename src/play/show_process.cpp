@@ -17,7 +17,8 @@ void ShowProcess::Start() {
 
 void ShowProcess::OnDestroy() {
     if (!registered_) return;
-    Kelvra::Events::EventDispatcher::Instance().RemoveListener(eventDispatcher, Handler::Bind(this, &ShowProcess::Handle));
+    Kelvra::Events::EventDispatcher::Instance().RemoveListener(eventDispatcher,
+                                                               Handler::Bind(this, &ShowProcess::Handle));
     registered_ = false;
 }
 

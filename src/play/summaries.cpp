@@ -26,8 +26,8 @@ void LevelSummary::OnEnable() {
     Show(levelText, TopBarTexts::LevelCaption(manager->level) + " cleared");
     const int gained = manager->score - (view ? view->levelStartScore() : manager->score);
     Show(gainedText, "Score +" + std::to_string(std::max(0, gained)));
-    const int best = std::max(host::Prefs::GetInt(Settings::BestScoreKey(manager->gameMode, manager->difficultLevel), 0),
-                              manager->score);
+    const int best = std::max(
+        host::Prefs::GetInt(Settings::BestScoreKey(manager->gameMode, manager->difficultLevel), 0), manager->score);
     Show(bestText, "Best " + std::to_string(best));
     const int next = manager->level >= GameManager::kLevelCount ? 1 : manager->level + 1;
     Show(nextText, std::string("Next: ") + TileFeedback::SlideDirectionText(GameManager::GetGameStrategy(next)));

@@ -86,7 +86,8 @@ std::unique_ptr<ThemeResource> ThemeResource::FromJson(const nlohmann::json& ass
         theme->SetIndex(static_cast<int>(position));
         for (const auto& path : theme->spritePaths) {
             host::SpritePtr sprite;
-            if (withEngine && !path.empty() && host::Resources::IsValidPath(path)) sprite = host::Resources::LoadSprite(path);
+            if (withEngine && !path.empty() && host::Resources::IsValidPath(path))
+                sprite = host::Resources::LoadSprite(path);
             theme->sprites.push_back(std::move(sprite));
         }
         resource->themes.push_back(std::move(theme));

@@ -29,7 +29,8 @@ void TileFeedback::ShowScorePopup(int points, host::Vec3 at) {
     color.a = 1.0f;
     label->SetColor(color);
     object->SetActive(true);
-    host::Tween::MoveLocal(object, {local->x, local->y + 80.0f, 0.0f}, kScorePopupSeconds).SetEase(host::Ease::easeOutCubic);
+    host::Tween::MoveLocal(object, {local->x, local->y + 80.0f, 0.0f}, kScorePopupSeconds)
+        .SetEase(host::Ease::easeOutCubic);
     host::Tween::Alpha(object, 0.0f, kScorePopupSeconds * 0.6f)
         .SetDelay(kScorePopupSeconds * 0.4f)
         .SetOnComplete([object] { object->SetActive(false); });
@@ -77,12 +78,11 @@ void TileFeedback::DealIn(const std::vector<host::GameObject*>& tiles, int inner
     if (!banner) return;
     banner->SetActive(true);
     host::Tween::Cancel(banner);
-    host::Tween::Value(banner, 0.0f, 1.0f, kDirectionSeconds, [](float) {})
-        .SetOnComplete([this, banner] {
-            // The reshuffle notice may have taken the banner meanwhile.
-            if (host::Text* text = noticeText.get(); text && text->text() == kReshuffleNotice) return;
-            banner->SetActive(false);
-        });
+    host::Tween::Value(banner, 0.0f, 1.0f, kDirectionSeconds, [](float) {}).SetOnComplete([this, banner] {
+        // The reshuffle notice may have taken the banner meanwhile.
+        if (host::Text* text = noticeText.get(); text && text->text() == kReshuffleNotice) return;
+        banner->SetActive(false);
+    });
 }
 
 void TileFeedback::ShowReshuffleNotice(bool shown) {

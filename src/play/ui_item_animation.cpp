@@ -40,9 +40,7 @@ void UIitemanimation::Setaway() {
         case Animationtype::Alpha:
             if (auto* image = GetComponent<host::Image>()) image->SetColor(host::Color::Clear());
             break;
-        case Animationtype::scale:
-            transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-            break;
+        case Animationtype::scale: transform().SetLocalScale({0.0f, 0.0f, 0.0f}); break;
     }
 }
 
@@ -58,8 +56,9 @@ void UIitemanimation::Animnow() {
             host::Tween::Move(element, intitalpos, kAnimSeconds).SetDelay(Delayvalue).SetEase(host::Ease::easeOutExpo);
             break;
         case Animationtype::Alpha:
-            host::Tween::Value(element, 0.0f, 1.0f, kAnimSeconds, [this](float v) { updateColor(v); })
-                .SetDelay(Delayvalue);
+            host::Tween::Value(element, 0.0f, 1.0f, kAnimSeconds, [this](float v) {
+                updateColor(v);
+            }).SetDelay(Delayvalue);
             break;
     }
 }

@@ -24,7 +24,7 @@ public:
 // `parent` for every data object GetData() returns, in order.
 class View : public host::Component {
 public:
-    host::Template itemTemplate;          // designer: carries an Item
+    host::Template itemTemplate;            // designer: carries an Item
     host::Handle<host::GameObject> parent;  // designer: where the items go
     std::vector<host::Handle<Item>> items;
 

@@ -160,7 +160,8 @@ protected:
                 host::Resources::RegisterAudioClip(
                     path, host::MakeAudioClip(name, std::vector<float>(clip->samples.size(), 0.0f), clip->sampleRate));
             }
-            if (host::AudioClipPtr music = host::Resources::LoadAudioClip("sounds/music")) musicJump_ = LargestJump(*music);
+            if (host::AudioClipPtr music = host::Resources::LoadAudioClip("sounds/music"))
+                musicJump_ = LargestJump(*music);
             // A returning player (no welcome gift over the home screen); ads only where asked.
             if (session.ads != ad_network::SimulationMode::Off) host::Prefs::SetInt("SessionCount", 1);
             app_ads::AdSetup ads;
@@ -233,7 +234,7 @@ protected:
     // The silent stretches (every sample below `level`) of at least `seconds`, as [begin, end)
     // index ranges, the recording's own silent start left out.
     static std::vector<std::pair<std::size_t, std::size_t>> Gaps(const Recording& rec, double seconds,
-                                                                  float level = 1e-4f) {
+                                                                 float level = 1e-4f) {
         std::vector<std::pair<std::size_t, std::size_t>> gaps;
         const std::size_t least = static_cast<std::size_t>(seconds * rec.frequency * rec.channels);
         std::size_t i = FirstAbove(rec.samples, level);
@@ -316,9 +317,11 @@ TEST_F(MixTest, SwitchesPausesAndAdsRampTheMusicAndItComesBackWithAFade) {
         std::string script;
         ad_network::SimulationMode ads;
     } cases[] = {
-        {"the music switch", "wait 1.5\nclick SettingsButton\nwait 0.8\nclick MusicButton\nwait 1\nclick MusicButton\nwait 3.2\n",
+        {"the music switch",
+         "wait 1.5\nclick SettingsButton\nwait 0.8\nclick MusicButton\nwait 1\nclick MusicButton\nwait 3.2\n",
          ad_network::SimulationMode::Off},
-        {"the app's pause and resume", "wait 1.5\nfocus out\nwait 1\nfocus in\nwait 3.2\n", ad_network::SimulationMode::Off},
+        {"the app's pause and resume", "wait 1.5\nfocus out\nwait 1\nfocus in\nwait 3.2\n",
+         ad_network::SimulationMode::Off},
         {"an interstitial at a level's end", level + "wait 3\nclick InterstitialCloseButton\nwait 3.2\n",
          ad_network::SimulationMode::Fill},
     };
@@ -357,7 +360,7 @@ TEST_F(MixTest, SwitchesPausesAndAdsRampTheMusicAndItComesBackWithAFade) {
 // The sounds of a run, one at a time: [begin, end) index ranges of the recording between
 // silences (every sample at most `level`) of at least `seconds`.
 std::vector<std::pair<std::size_t, std::size_t>> Sounds(const std::vector<float>& s, int channels, int rate,
-                                                         double seconds = 0.05, float level = 1e-4f) {
+                                                        double seconds = 0.05, float level = 1e-4f) {
     std::vector<std::pair<std::size_t, std::size_t>> sounds;
     const std::size_t least = static_cast<std::size_t>(seconds * rate) * static_cast<std::size_t>(channels);
     std::size_t i = 0;

@@ -48,8 +48,7 @@ TEST(Reshuffle, PassPairsEachTileWithTheFirstLaterRowOrLargerColumnTile) {
         exchanges.emplace_back(a, b);
         std::swap(m(a.row, a.col), m(b.row, b.col));
     });
-    const std::vector<std::pair<Cell, Cell>> expected = {
-        {{1, 1}, {1, 2}}, {{1, 2}, {2, 1}}, {{2, 1}, {1, 2}}};
+    const std::vector<std::pair<Cell, Cell>> expected = {{{1, 1}, {1, 2}}, {{1, 2}, {2, 1}}, {{2, 1}, {1, 2}}};
     EXPECT_EQ(exchanges, expected);
     EXPECT_EQ(random.draws, 3);
     EXPECT_EQ(board_test::Picture(m), "BA\nCA\n");
@@ -96,9 +95,8 @@ TEST(Reshuffle, WithoutCallbackExchangesInTheMatrixExactlyAsTheCallbackWould) {
     BoardMatrix direct = viaCallback;
     SeededRandom r1(5);
     SeededRandom r2(5);
-    const auto p1 = BoardReshuffle::Reshuffle(viaCallback, r1, [&](Cell a, Cell b) {
-        std::swap(viaCallback(a.row, a.col), viaCallback(b.row, b.col));
-    });
+    const auto p1 = BoardReshuffle::Reshuffle(
+        viaCallback, r1, [&](Cell a, Cell b) { std::swap(viaCallback(a.row, a.col), viaCallback(b.row, b.col)); });
     const auto p2 = BoardReshuffle::Reshuffle(direct, r2, nullptr);
     EXPECT_EQ(viaCallback, direct);
     EXPECT_EQ(p1, p2);

@@ -50,16 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
         GravityCase{"BottomSameColumnOtherOrder", GameStrategy::Bottom, kColumn, {4, 1}, {2, 1}, "A\nC\nE\n.\n.\n"},
         GravityCase{"TopSameColumn", GameStrategy::Top, kColumn, {4, 1}, {2, 1}, ".\n.\nA\nC\nE\n"},
         GravityCase{"LeftSameRow", GameStrategy::Left, kRow, {1, 3}, {1, 7}, "ABDEFHIJ..\n"},
-        GravityCase{"LeftHoleAtTheLastColumnOnlyEmptiesIt", GameStrategy::Left, {"ABCDEFGHIJ", "KLMNOPQRST"},
-                    {1, 10}, {2, 1}, "ABCDEFGHI.\nLMNOPQRST.\n"},
+        GravityCase{"LeftHoleAtTheLastColumnOnlyEmptiesIt",
+                    GameStrategy::Left,
+                    {"ABCDEFGHIJ", "KLMNOPQRST"},
+                    {1, 10},
+                    {2, 1},
+                    "ABCDEFGHI.\nLMNOPQRST.\n"},
         GravityCase{"RightSameRow", GameStrategy::Right, kRow, {1, 7}, {1, 3}, "..ABDEFHIJ\n"},
         // Holes at 3 and 5 of the left half: the tile of column 4 ends in column 3.
         GravityCase{"LeftAndRightSameHalf", GameStrategy::LeftAndRight, kRow, {1, 3}, {1, 5}, "ABD..FGHIJ\n"},
-        GravityCase{"LeftAndRightSameHalfOtherOrder", GameStrategy::LeftAndRight, kRow, {1, 5}, {1, 3},
-                    "ABD..FGHIJ\n"},
+        GravityCase{"LeftAndRightSameHalfOtherOrder", GameStrategy::LeftAndRight, kRow, {1, 5}, {1, 3}, "ABD..FGHIJ\n"},
         GravityCase{"LeftAndRightBothHalves", GameStrategy::LeftAndRight, kRow, {1, 2}, {1, 8}, "ACDE..FGIJ\n"},
-        GravityCase{"TopAndBottomBothHalves", GameStrategy::TopAndBottom, kColumn, {1, 1}, {4, 1},
-                    "B\n.\n.\nC\nE\n"},
+        GravityCase{"TopAndBottomBothHalves", GameStrategy::TopAndBottom, kColumn, {1, 1}, {4, 1}, "B\n.\n.\nC\nE\n"},
         // Same half: the hole nearer the centre first, or the tile of row 3 would be lost.
         GravityCase{"TopAndBottomSameHalf", GameStrategy::TopAndBottom, kColumn, {5, 1}, {4, 1}, "A\nB\n.\n.\nC\n"},
         GravityCase{"XCenterBothHalves", GameStrategy::XCenter, kRow, {1, 2}, {1, 8}, ".ACDEFGIJ.\n"},
@@ -134,9 +136,9 @@ TEST(Gravity, EveryRuleKeepsTheBoardInvariants) {
 
 TEST(StrategyFactory, CreatesTheRuleOfEachValueAndNothingElse) {
     const std::vector<const std::type_info*> classes = {
-        &typeid(NormalStrategy),       &typeid(BottomStrategy),       &typeid(TopStrategy),
-        &typeid(LeftStrategy),         &typeid(RightStrategy),        &typeid(LeftAndRightStrategy),
-        &typeid(TopAndBottomStrategy), &typeid(XCenterStrategy),      &typeid(YCenterStrategy)};
+        &typeid(NormalStrategy),       &typeid(BottomStrategy),  &typeid(TopStrategy),
+        &typeid(LeftStrategy),         &typeid(RightStrategy),   &typeid(LeftAndRightStrategy),
+        &typeid(TopAndBottomStrategy), &typeid(XCenterStrategy), &typeid(YCenterStrategy)};
     for (int value = 1; value <= 9; ++value) {
         const auto rule = StrategyFactory::CreateInstance(static_cast<GameStrategy>(value));
         ASSERT_NE(rule, nullptr) << value;

@@ -15,8 +15,8 @@ TEST(PathSearchAllocation, OnlyTheResultListIsAllocated) {
     long found = 0;
     long refused = 0;
     for (uint64_t seed = 0; seed < 20; ++seed) {
-        const BoardMatrix m = board_test::MidGameBoard(seed % 2 ? 7 : 12, seed % 2 ? 12 : 10,
-                                                       static_cast<int>(seed), seed);
+        const BoardMatrix m =
+            board_test::MidGameBoard(seed % 2 ? 7 : 12, seed % 2 ? 12 : 10, static_cast<int>(seed), seed);
         const std::vector<Cell> tiles = board_test::Tiles(m);
         for (const Cell& a : tiles) {
             for (const Cell& b : tiles) {

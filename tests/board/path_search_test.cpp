@@ -35,30 +35,32 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"OpenColumn", {"A", ".", "A"}, {3, 1}, {1, 1}, {{3, 1}, {1, 1}}},
         // Blocked row: only a U over a horizontal middle row joins them. Going to higher rows,
         // row 3 has free end columns but a tile between, so the scan goes on to row 4.
-        PathCase{"SameRowUpwardU", {".....", "A.B.A", "..C..", "....."}, {2, 1}, {2, 5},
-                 {{2, 1}, {4, 1}, {4, 5}, {2, 5}}},
+        PathCase{
+            "SameRowUpwardU", {".....", "A.B.A", "..C..", "....."}, {2, 1}, {2, 5}, {{2, 1}, {4, 1}, {4, 5}, {2, 5}}},
         // Upward the end column is blocked at row 3: that scan gives up, the lower rows win.
-        PathCase{"SameRowGivesUpUpwardThenGoesDown", {".....", "A.B.A", "....D", "....."}, {2, 1}, {2, 5},
+        PathCase{"SameRowGivesUpUpwardThenGoesDown",
+                 {".....", "A.B.A", "....D", "....."},
+                 {2, 1},
+                 {2, 5},
                  {{2, 1}, {1, 1}, {1, 5}, {2, 5}}},
         // One turn: four entries, the first corner coinciding with the first cell.
-        PathCase{"LShapeListsBothCorners", {"A...", "....", "...A"}, {1, 1}, {3, 4},
-                 {{1, 1}, {1, 1}, {3, 1}, {3, 4}}},
+        PathCase{"LShapeListsBothCorners", {"A...", "....", "...A"}, {1, 1}, {3, 4}, {{1, 1}, {1, 1}, {3, 1}, {3, 4}}},
         // Vertical middle inside the column range wins over a horizontal one (row 1 would do),
         // and the column nearest the left cell wins.
-        PathCase{"InsideColumnBeforeInsideRow", {"A...", "B.B.", "...A"}, {1, 1}, {3, 4},
-                 {{1, 1}, {1, 2}, {3, 2}, {3, 4}}},
-        PathCase{"InsideRowNearestTheLowerCell", {"AB.", "...", "...", ".BA"}, {1, 1}, {4, 3},
+        PathCase{
+            "InsideColumnBeforeInsideRow", {"A...", "B.B.", "...A"}, {1, 1}, {3, 4}, {{1, 1}, {1, 2}, {3, 2}, {3, 4}}},
+        PathCase{"InsideRowNearestTheLowerCell",
+                 {"AB.", "...", "...", ".BA"},
+                 {1, 1},
+                 {4, 3},
                  {{1, 1}, {2, 1}, {2, 3}, {4, 3}}},
         // Columns on both sides are open: beyond the larger column comes first.
-        PathCase{"UBeyondLargerColumnFirst", {".A.", ".B.", ".A."}, {1, 2}, {3, 2},
-                 {{1, 2}, {1, 3}, {3, 3}, {3, 2}}},
+        PathCase{"UBeyondLargerColumnFirst", {".A.", ".B.", ".A."}, {1, 2}, {3, 2}, {{1, 2}, {1, 3}, {3, 3}, {3, 2}}},
         // Full board: the outermost column joins through the border column.
         PathCase{"FullBoardRightBorder", {"BCA", "DEF", "GHA"}, {1, 3}, {3, 3}, {{1, 3}, {1, 4}, {3, 4}, {3, 3}}},
         PathCase{"FullBoardLeftBorder", {"ABC", "DEF", "AHG"}, {3, 1}, {1, 1}, {{3, 1}, {3, 0}, {1, 0}, {1, 1}}},
-        PathCase{"SameCellTwice", {"AA"}, {1, 1}, {1, 1}, {}},
-        PathCase{"EmptyCell", {"A."}, {1, 1}, {1, 2}, {}},
-        PathCase{"DifferentFaces", {"AB"}, {1, 1}, {1, 2}, {}},
-        PathCase{"BorderCell", {"A"}, {0, 1}, {1, 1}, {}},
+        PathCase{"SameCellTwice", {"AA"}, {1, 1}, {1, 1}, {}}, PathCase{"EmptyCell", {"A."}, {1, 1}, {1, 2}, {}},
+        PathCase{"DifferentFaces", {"AB"}, {1, 1}, {1, 2}, {}}, PathCase{"BorderCell", {"A"}, {0, 1}, {1, 1}, {}},
         PathCase{"OutsideTheMatrix", {"A"}, {1, 1}, {9, 9}, {}},
         // Enclosed: every route needs three turns.
         PathCase{"NoPathWithinTwoTurns", {"A.BB", "B..B", "BB.A"}, {1, 1}, {3, 4}, {}}),
@@ -70,7 +72,7 @@ TEST(PathSearch, LineChecksLookOnlyStrictlyBetweenTheEnds) {
     EXPECT_TRUE(CoreGame::CheckLineX(m, 3, 3, 1));   // same column
     EXPECT_FALSE(CoreGame::CheckLineX(m, 4, 1, 1));  // order of the ends does not matter
     EXPECT_TRUE(CoreGame::CheckLineX(m, 1, 4, 2));
-    EXPECT_TRUE(CoreGame::CheckLineY(m, 0, 3, 3));   // (1,3) and (2,3) are empty
+    EXPECT_TRUE(CoreGame::CheckLineY(m, 0, 3, 3));  // (1,3) and (2,3) are empty
     EXPECT_FALSE(CoreGame::CheckLineY(m, 3, 0, 1));
 }
 

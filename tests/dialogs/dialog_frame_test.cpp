@@ -27,8 +27,8 @@ protected:
         overlay_->SetEnabled(false);
         stack_ = stackObject->AddComponent<HUD>();
         host::GameObject* panel = nullptr;
-        frame_ = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack_), "Dialog", {400, 300}, "Title",
-                                                          dialogs::DialogLook::Screen, &panel);
+        frame_ = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack_), "Dialog", {400, 300},
+                                                           "Title", dialogs::DialogLook::Screen, &panel);
         engine_.Step();
     }
     float Scale() const { return frame_->gameObject()->transform().localScale().x; }

@@ -36,9 +36,9 @@ protected:
             stackObject->AddComponent<SuperImage>()->SetEnabled(false);
             screen_ = stackObject->AddComponent<HUD>();
             modes_ = dialogs::BuildFrame<MonoFrame>(dialogs::DialogLayer::OnStack(screen_), "ModeDialog", {400, 300},
-                                                     "Modes", dialogs::DialogLook::Screen, nullptr);
+                                                    "Modes", dialogs::DialogLook::Screen, nullptr);
             pause_ = dialogs::BuildFrame<MonoFrame>(dialogs::DialogLayer::OnStack(screen_), "PausePopup", {400, 300},
-                                                     "Paused", dialogs::DialogLook::PopUp, &pausePanel_);
+                                                    "Paused", dialogs::DialogLook::PopUp, &pausePanel_);
             level_ = dialogs::BuildDialog(dialogs::DialogLayer::OnCanvas(canvas), "LevelCompletePanel", {400, 300},
                                           "Done", dialogs::DialogLook::Screen);
         });

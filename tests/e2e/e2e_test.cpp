@@ -185,7 +185,8 @@ TEST_F(E2ETest, AWholeLevelIsPlayedWithTheKeyboardAlone) {
             for (int c = 0; c < 12; ++c) {
                 const int face = start["matrix"][r][c];
                 const json shown = start["faces"][r][c];
-                EXPECT_EQ(shown, face > 0 ? json("tiles/fruit/" + std::to_string(face)) : json(nullptr)) << r << "," << c;
+                EXPECT_EQ(shown, face > 0 ? json("tiles/fruit/" + std::to_string(face)) : json(nullptr))
+                    << r << "," << c;
             }
         EXPECT_EQ(start["cursor"], nullptr);
         keys = KeysForLevel(start);
@@ -235,8 +236,8 @@ TEST_F(E2ETest, PauseFromTheKeyboardHidesTheBoardFocusesContinueAndTheBackKeyHol
     const struct {
         const char* dump;
         bool paused;
-    } steps[] = {{"playing.json", false}, {"paused.json", true},  {"resumed.json", false}, {"back.json", true},
-                 {"back2.json", true},    {"resumed2.json", false}, {"popup.json", true}, {"question.json", true}};
+    } steps[] = {{"playing.json", false}, {"paused.json", true},    {"resumed.json", false}, {"back.json", true},
+                 {"back2.json", true},    {"resumed2.json", false}, {"popup.json", true},    {"question.json", true}};
     for (const auto& step : steps) {
         const json d = Dump(step.dump);
         EXPECT_EQ(d["isPause"], step.paused) << step.dump;
@@ -311,7 +312,8 @@ void SaveSurvivalGame(const fs::path& data, int difficulty, int score,
     ASSERT_TRUE(host::Prefs::OpenStore(data));
     Settings::SetSaveMode(6 + difficulty);
     SeededRandom random(5);
-    BoardMatrix board = difficulty == 0 ? CoreGame::CreateMatrix(7, 12, random) : CoreGame::CreateMatrix(12, 10, random);
+    BoardMatrix board =
+        difficulty == 0 ? CoreGame::CreateMatrix(7, 12, random) : CoreGame::CreateMatrix(12, 10, random);
     for (int r = 0; r < board.rows(); ++r)
         for (int c = 0; c < board.cols(); ++c)
             if (board(r, c) > 18) board(r, c) -= 18;
@@ -451,7 +453,8 @@ TEST_F(E2ETest, ASeededSessionIsReproducible) {
     ExpectRan(Run("time_normal_level.txt", 4242, b));
     fs::remove_all(dir_ / "data");
     ExpectRan(Run("time_normal_level.txt", 4243, c));
-    for (const char* name : {"start.json", "cleared.json", "next.json"}) EXPECT_EQ(Dump(name, a), Dump(name, b)) << name;
+    for (const char* name : {"start.json", "cleared.json", "next.json"})
+        EXPECT_EQ(Dump(name, a), Dump(name, b)) << name;
     EXPECT_NE(Dump("start.json", a)["matrix"], Dump("start.json", c)["matrix"]);
 }
 
@@ -525,8 +528,8 @@ protected:
                           const std::string& environment = "") {
         if (!scriptText.empty()) std::ofstream(dir_ / "script.txt") << scriptText;
         const std::string command = "cd " + Quote(dir_) + " && env " + environment + " " + Quote(TWINLINK_BINARY) +
-                                    " " + args + " > " +
-                                    Quote(dir_ / "stdout.txt") + " 2> " + Quote(dir_ / "stderr.txt");
+                                    " " + args + " > " + Quote(dir_ / "stdout.txt") + " 2> " +
+                                    Quote(dir_ / "stderr.txt");
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -549,8 +552,8 @@ TEST_F(ProgramTest, HelpAndVersionGoToStandardOutputAndExitZero) {
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.err.empty()) << help.err;
-    for (const char* part : {"usage: twinlink", "--verbose", "exit status:", "  3  a script's expect", "environment:",
-                             "XDG_DATA_HOME"})
+    for (const char* part :
+         {"usage: twinlink", "--verbose", "exit status:", "  3  a script's expect", "environment:", "XDG_DATA_HOME"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     const ProgramRun version = RunProgram("--version");
     EXPECT_EQ(version.status, 0);
@@ -573,13 +576,15 @@ TEST_F(ProgramTest, ARunThatGoesWellSaysNothingAndVerboseTellsTheSceneChanges) {
 }
 
 TEST_F(ProgramTest, ExpectPassesOnTheDumpedValueAndFailsTheRunWithItsOwnStatus) {
-    const ProgramRun pass = RunProgram(Scripted(), "expect scene \"Home\"\nexpect state null\nexpect popups []\n"
-                                                   "click ClassicButton\nwait 2\nexpect level 1\nexpect isPause false\n");
+    const ProgramRun pass =
+        RunProgram(Scripted(), "expect scene \"Home\"\nexpect state null\nexpect popups []\n"
+                               "click ClassicButton\nwait 2\nexpect level 1\nexpect isPause false\n");
     EXPECT_EQ(pass.status, 0) << pass.err;
 
     const ProgramRun fail = RunProgram(Scripted(), "wait 0.1\nexpect scene \"TimeModeScene\"\ndump after.json\n");
     EXPECT_EQ(fail.status, 3);
-    EXPECT_NE(fail.err.find("script.txt:2: expect scene: expected \"TimeModeScene\", found \"Home\""), std::string::npos)
+    EXPECT_NE(fail.err.find("script.txt:2: expect scene: expected \"TimeModeScene\", found \"Home\""),
+              std::string::npos)
         << fail.err;
     EXPECT_FALSE(fs::exists(dir_ / "after.json"));  // the run stopped there
 
@@ -857,7 +862,11 @@ TEST_F(E2ETest, AnotherAdConfigurationRecordIsUsedAndABadOneIsRefusedByField) {
         {[](json& c) { c["GiftBoxCoinsList"] = {-1000000}; }, "GiftBoxCoinsList[0]: -1000000 is out of range"},
         {[](json& c) { c["GiftBoxCoinsList"] = {18446744073709551615ULL}; }, "GiftBoxCoinsList[0]"},
         {[](json& c) { c["AdDelay"] = -5; }, "AdDelay: -5 is out of range"},
-        {[](json& c) { c["AdDelai"] = c["AdDelay"]; c.erase("AdDelay"); }, "unknown key \"AdDelai\""},
+        {[](json& c) {
+             c["AdDelai"] = c["AdDelay"];
+             c.erase("AdDelay");
+         },
+         "unknown key \"AdDelai\""},
         {[](json& c) { c.erase("IsAdsOn"); }, "missing key \"IsAdsOn\""},
         {[](json& c) {
              for (auto& e : c["M_Ad_ButtonAction"]) e["CurrentAction"] = "Launch_Ad";
@@ -872,7 +881,8 @@ TEST_F(E2ETest, AnotherAdConfigurationRecordIsUsedAndABadOneIsRefusedByField) {
         const RunResult r = Run("ads_custom_config.txt");
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_NE(r.err.find("the ad configuration " + (dir_ / "edited.json").string() + ": Ad_Configs"),
-                  std::string::npos) << r.err;
+                  std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite3")) << "no refused record started a game";
@@ -954,7 +964,8 @@ TEST_F(E2ETest, AGiftBoxAtALevelEndOpensForAVideoIntoTheCoinsPopUp) {
     const std::string toast = doubled["toast"].get<std::string>();
     const int coins = std::stoi(toast);
     EXPECT_EQ(toast, std::to_string(coins) + " coins added successfully");
-    EXPECT_TRUE(coins == 100 || coins == 200 || coins == 300 || coins == 400 || coins == 500) << "twice a listed amount";
+    EXPECT_TRUE(coins == 100 || coins == 200 || coins == 300 || coins == 400 || coins == 500)
+        << "twice a listed amount";
     EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
 }
 
@@ -973,8 +984,9 @@ TEST_F(E2ETest, AThemeIsUnlockedByAVideoWatchedAtALevelEnd) {
     std::vector<std::string> events;
     for (std::string line; std::getline(log, line);) {
         const json e = json::parse(line);
-        events.push_back(e["name"] == "rewarded_video" ? "rewarded_video " + e["parameters"]["outcome"].get<std::string>()
-                                                       : e["name"].get<std::string>());
+        events.push_back(e["name"] == "rewarded_video"
+                             ? "rewarded_video " + e["parameters"]["outcome"].get<std::string>()
+                             : e["name"].get<std::string>());
     }
     for (const char* event : {"game_start", "level_complete", "rewarded_video rewarded"})
         EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
@@ -1012,9 +1024,8 @@ TEST_F(E2ETest, TheShippedConfigurationOffersTheRatePopUpAtLevelTwoAndFiveStarsO
     EXPECT_EQ(Dump("two_stars.json")["dialogs"], json::array({"RatePage"}));
     EXPECT_EQ(Dump("rated.json")["dialogs"], json::array());
     // The headless run writes the store page it would open to the log, once.
-    const std::string line =
-        "OpenURL (not opened, headless): market://details?id=org.twinlink.game -> "
-        "https://play.google.com/store/apps/details?id=org.twinlink.game";
+    const std::string line = "OpenURL (not opened, headless): market://details?id=org.twinlink.game -> "
+                             "https://play.google.com/store/apps/details?id=org.twinlink.game";
     const std::size_t at = run.err.find(line);
     EXPECT_NE(at, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "opened once";
@@ -1029,7 +1040,8 @@ TEST_F(E2ETest, TheBackKeyOnHomeOpensAndClosesTheExitDialogAndYesQuits) {
     EXPECT_EQ(Dump("closed.json")["dialogs"], json::array());
     EXPECT_NE(run.err.find("OpenURL (not opened, headless): https://twinlink.example.org/games/checkered-dash"),
               std::string::npos)
-        << "the more-games tile opened the first promoted game\n" << run.err;
+        << "the more-games tile opened the first promoted game\n"
+        << run.err;
     EXPECT_EQ(StoredInt(dir_ / "data", "LastShownMGIndex", -1), 0);
     // The script's last line comes after Yes: the game had quit by then.
     EXPECT_EQ(run.status, 2);

@@ -300,9 +300,10 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
     std::mt19937 random(seed);
     const fs::path data = dir_ / "data";
     // Without ads, so that no ad or gift offer comes over the home screen.
-    const std::vector<std::string> headless = {TWINLINK_BINARY, "--data-dir", data.string(), "--headless", "--script",
-                                               (fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string(), "--ads",
-                                               "off"};
+    const std::vector<std::string> headless = {
+        TWINLINK_BINARY, "--data-dir", data.string(),
+        "--headless",    "--script",   (fs::path(TWINLINK_E2E_SCRIPTS) / "busy_play.txt").string(),
+        "--ads",         "off"};
     // One whole run first: it saves games to start from, and its length (which differs much
     // between builds) bounds the moments of the kills.
     const auto start = std::chrono::steady_clock::now();
@@ -342,9 +343,10 @@ TEST_F(ProcessTest, KillNineAtRandomMomentsLeavesTheStoreIntactAndEverySavedBoar
 // The game with the simulated ad network filling every request, on `script` in this test's folder
 // (data in <folder>/data), with `extra` options.
 Child StartAdsGame(const fs::path& dir, const std::string& script, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {TWINLINK_BINARY, "--headless", "--script",
-                                     (fs::path(TWINLINK_E2E_SCRIPTS) / script).string(), "--seed", "7", "--data-dir",
-                                     (dir / "data").string(), "--ads", "fill"};
+    std::vector<std::string> args = {
+        TWINLINK_BINARY, "--headless", "--script",   (fs::path(TWINLINK_E2E_SCRIPTS) / script).string(),
+        "--seed",        "7",          "--data-dir", (dir / "data").string(),
+        "--ads",         "fill"};
     args.insert(args.end(), extra.begin(), extra.end());
     return Child(args, dir, dir / "stderr.txt");
 }

@@ -77,9 +77,8 @@ protected:
 };
 
 // A game's moves: pairs, a hint, a shuffle, the app paused from outside and resumed, the dump.
-const char* kMoves =
-    "wait 1\npair\npair\nkey h\nwait 0.5\npair\nkey s\nwait 3\npair\n"
-    "focus out\nfocus in\nwait 0.6\nclick ResumeButton\nwait 0.6\npair\nwait 2\ndump end.json\n";
+const char* kMoves = "wait 1\npair\npair\nkey h\nwait 0.5\npair\nkey s\nwait 3\npair\n"
+                     "focus out\nfocus in\nwait 0.6\nclick ResumeButton\nwait 0.6\npair\nwait 2\ndump end.json\n";
 
 TEST_F(ReplayTest, AReplayedGameEndsInTheSameStateInEveryModeOnBothBoards) {
     struct Case {
@@ -240,9 +239,8 @@ TEST_F(ReplayTest, TheRunBeforeKeepsItsReplayAsPrevious) {
 }
 
 TEST_F(ReplayTest, AFinishedGameKeepsItsReplayWhichPlaysToItsEndAndIsLogged) {
-    Write("script.txt",
-          "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\nclick NormalButton\nwait 1\n"
-          "pair\npair\nwait 241\ndump lost.json\n");
+    Write("script.txt", "click ModesButton\nwait 0.6\nclick ChallengeButton\nwait 0.6\nclick NormalButton\nwait 1\n"
+                        "pair\npair\nwait 241\ndump lost.json\n");
     const Result played = Play("script.txt", "data", 4, "off");
     ASSERT_EQ(played.status, 0) << played.err;
     const json lost = json::parse(ReadText(dir_ / "lost.json"));

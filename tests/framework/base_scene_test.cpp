@@ -66,8 +66,8 @@ TEST_F(BaseSceneTest, CloseDialogCallsBackOnlyAfterShrinkingAndDeactivating) {
     EXPECT_TRUE(dialog->activeSelf());
     engine.StepFrames(3);
     ASSERT_NE(seen.frame, -1);
-    EXPECT_FALSE(seen.active);        // deactivated before the callback
-    EXPECT_EQ(seen.scale, 0.0f);      // and shrunk to nothing
+    EXPECT_FALSE(seen.active);    // deactivated before the callback
+    EXPECT_EQ(seen.scale, 0.0f);  // and shrunk to nothing
     EXPECT_LE(seen.frame, 5);
 }
 

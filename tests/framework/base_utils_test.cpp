@@ -12,10 +12,16 @@ TEST(BaseUtilsPaths, FilenameWithoutExtensionAndDirname) {
         const char* stem;
         const char* dir;
     } cases[] = {
-        {"ui/star.png", "star", "ui"}, {"star", "star", "star"}, {"a/b.c.png", "b.c", "a"},
-        {"b.png", "b", "b.png"},       {"a/b", "b", "a"},        {"x/y/z.q", "z", "x/y"},
+        {"ui/star.png", "star", "ui"},
+        {"star", "star", "star"},
+        {"a/b.c.png", "b.c", "a"},
+        {"b.png", "b", "b.png"},
+        {"a/b", "b", "a"},
+        {"x/y/z.q", "z", "x/y"},
         // A "." before the last "/" belongs to a folder: no extension.
-        {"a.b/c", "c", "a.b"},         {"dir/", "", "dir"},      {"", "", ""},
+        {"a.b/c", "c", "a.b"},
+        {"dir/", "", "dir"},
+        {"", "", ""},
         {".hidden", "", ".hidden"},
     };
     for (const auto& c : cases) {
@@ -41,7 +47,7 @@ TEST(BaseUtilsNumbers, AnimStateStartsWithNameAndNumber) {
     EXPECT_FALSE(BaseUtils::IsAnimStateStartWith("Idle1", "Attack"));
 }
 
-} // namespace
+}  // namespace
 
 #include <memory>
 
@@ -73,7 +79,7 @@ TEST_F(BaseUtilsHost, LoadTemplatePrefersPreloadedUntilUnloaded) {
     host::LogCapture log;
     BaseUtils::PreloadTemplatesByPath("Fx/");
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "Fx/Boom"));
-    ASSERT_EQ(BaseUtils::PreloadedTemplates().size(), 1u); // only the folder's own templates
+    ASSERT_EQ(BaseUtils::PreloadedTemplates().size(), 1u);  // only the folder's own templates
     EXPECT_EQ(BaseUtils::PreloadedTemplates().begin()->first, "Fx/Boom");
 
     host::Resources::RegisterTemplate("Fx/Boom", Named("store boom"));
@@ -85,7 +91,8 @@ TEST_F(BaseUtilsHost, LoadTemplatePrefersPreloadedUntilUnloaded) {
 
 TEST_F(BaseUtilsHost, CloneTemplatePlacesTheCloneOrLogsAMissingTemplate) {
     host::Resources::RegisterTemplate("lang/common/Templates/Coin", Named("Coin"));
-    host::GameObject* c = BaseUtils::CloneTemplate("lang/common/Templates/Coin", {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 45.0f});
+    host::GameObject* c =
+        BaseUtils::CloneTemplate("lang/common/Templates/Coin", {1.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 45.0f});
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->transform().position(), (host::Vec3{1.0f, 2.0f, 0.0f}));
     EXPECT_FLOAT_EQ(c->transform().eulerAngles().z, 45.0f);
@@ -119,10 +126,10 @@ TEST(BaseUtilsGeometry, LineSegmentIntersect) {
         host::Vec2 at;
     } cases[] = {
         {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, {1, 1}},
-        {{0, 0}, {1, 0}, {1, 0}, {1, 1}, true, {1, 0}},   // touching at an end point
-        {{0, 0}, {1, 1}, {2, 0}, {3, -5}, false, {0, 0}}, // the lines cross outside the segments
-        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {0, 0}},  // parallel
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false, {0, 0}},  // collinear overlap
+        {{0, 0}, {1, 0}, {1, 0}, {1, 1}, true, {1, 0}},    // touching at an end point
+        {{0, 0}, {1, 1}, {2, 0}, {3, -5}, false, {0, 0}},  // the lines cross outside the segments
+        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {0, 0}},   // parallel
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false, {0, 0}},   // collinear overlap
     };
     for (const auto& c : cases) {
         for (bool flag : {false, true}) {
@@ -160,7 +167,7 @@ TEST_F(BaseUtilsHost, ColliderEdgesAndCollisionPoint) {
     }
     boxObject->transform().SetLocalEulerAngles({0, 0, 90});
     const auto turned = BaseUtils::GetColliderEdges(box);
-    EXPECT_NEAR(turned[0].p1.x, 2.0f, 1e-5); // lower-left corner turned a quarter round the centre
+    EXPECT_NEAR(turned[0].p1.x, 2.0f, 1e-5);  // lower-left corner turned a quarter round the centre
     EXPECT_NEAR(turned[0].p1.y, 0.0f, 1e-5);
 
     auto* polyObject = host::GameObject::Create("poly");
@@ -204,4 +211,4 @@ TEST(BaseUtilsOther, DamageColorNameNeedsTheExactColour) {
     EXPECT_EQ(BaseUtils::GetDamageColorName(host::Color::White()), "blue");
 }
 
-} // namespace
+}  // namespace

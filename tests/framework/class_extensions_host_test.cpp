@@ -21,7 +21,8 @@ TEST_F(ClassExtensionsHost, UniqueIdIsAStableRandomGuidPerObject) {
     auto* a = host::GameObject::Create("a");
     auto* b = host::GameObject::Create("b");
     const std::string id = ClassExtensions::GetUniqueId(a);
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << id;
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
     EXPECT_EQ(ClassExtensions::GetUniqueId(a), id);
     EXPECT_NE(ClassExtensions::GetUniqueId(b), id);
     EXPECT_EQ(ClassExtensions::GetUniqueId(nullptr), "");
@@ -66,4 +67,4 @@ TEST(ClassExtensionsVectors, ClampCrossDotAndStreams) {
     EXPECT_EQ(fixed.Position(), 0u);
 }
 
-} // namespace
+}  // namespace

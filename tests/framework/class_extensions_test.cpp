@@ -15,18 +15,27 @@ struct TextCase {
 
 TEST(ClassExtensionsText, CamelCase2Underscore) {
     const TextCase cases[] = {
-        {"MyFieldName", "my_field_name"}, {"ABC", "a_b_c"}, {"already_low", "already_low"},
-        {"", ""},                         {"x", "x"},       {"aB1C", "a_b1_c"},
+        {"MyFieldName", "my_field_name"},
+        {"ABC", "a_b_c"},
+        {"already_low", "already_low"},
+        {"", ""},
+        {"x", "x"},
+        {"aB1C", "a_b1_c"},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassExtensions::CamelCase2Underscore(c.in), c.out) << c.in;
 }
 
 TEST(ClassExtensionsText, UnderscoreToCamelKeepsPiecesAndSkipsEmptyOnes) {
     const TextCase cases[] = {
-        {"my_field_name", "myFieldName"}, {"one", "one"}, {"One", "one"},
+        {"my_field_name", "myFieldName"},
+        {"one", "one"},
+        {"One", "one"},
         // Empty pieces (leading, trailing, doubled "_") add nothing.
-        {"_a__b_", "aB"},                 {"__", ""},     {"", ""},
-        {"_leading", "leading"},          {"x_1y", "x1y"},
+        {"_a__b_", "aB"},
+        {"__", ""},
+        {"", ""},
+        {"_leading", "leading"},
+        {"x_1y", "x1y"},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassExtensions::UnderscoreToCamel(c.in), c.out) << c.in;
 }
@@ -45,15 +54,26 @@ TEST(ClassExtensionsText, CaseChangesFollowUnicodeSimpleCaseMapping) {
         {ClassExtensions::PascalToCamel, "İstanbul", "istanbul"},
         {ClassExtensions::PascalToCamel, "ǄEMAL", "ǆEMAL"},
         {ClassExtensions::PascalToCamel, "\xC3", "\xC3"},
-        {ClassExtensions::PascalToCamel, "\xFF\xFE" "Ab", "\xFF\xFE" "Ab"},
+        {ClassExtensions::PascalToCamel,
+         "\xFF\xFE"
+         "Ab",
+         "\xFF\xFE"
+         "Ab"},
         {ClassExtensions::CamelCase2Underscore, "ÉtéÀParis", "été_à_paris"},
         {ClassExtensions::CamelCase2Underscore, "ΑΒΓ", "α_β_γ"},
         {ClassExtensions::CamelCase2Underscore, "straßeÜber", "straße_über"},
-        {ClassExtensions::CamelCase2Underscore, "a\xC3" "B\xE2\x82", "a\xC3_b\xE2\x82"},
+        {ClassExtensions::CamelCase2Underscore,
+         "a\xC3"
+         "B\xE2\x82",
+         "a\xC3_b\xE2\x82"},
         {ClassExtensions::UnderscoreToCamel, "école_été", "écoleÉté"},
         {ClassExtensions::UnderscoreToCamel, "Ñandú_ñu", "ñandúÑu"},
         {ClassExtensions::UnderscoreToCamel, "a_ß_ǆ", "aßǄ"},
-        {ClassExtensions::UnderscoreToCamel, "a_\xFF" "b", "a\xFF" "b"},
+        {ClassExtensions::UnderscoreToCamel,
+         "a_\xFF"
+         "b",
+         "a\xFF"
+         "b"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.helper(c.in), c.out) << c.in;
 }
@@ -69,15 +89,14 @@ TEST(ClassExtensionsText, PascalToCamelAndFileNames) {
 
 TEST(ClassExtensionsText, ToStringFormatIndentsMembersAndNestedArrays) {
     const auto node = nlohmann::ordered_json::parse(R"({"b":1,"a":[1,2]})");
-    EXPECT_EQ(ClassExtensions::ToStringFormat(node),
-              "{\n"
-              "    \"b\": 1,\n"
-              "    \"a\":\n"
-              "    [\n"
-              "        1,\n"
-              "        2\n"
-              "    ]\n"
-              "}");
+    EXPECT_EQ(ClassExtensions::ToStringFormat(node), "{\n"
+                                                     "    \"b\": 1,\n"
+                                                     "    \"a\":\n"
+                                                     "    [\n"
+                                                     "        1,\n"
+                                                     "        2\n"
+                                                     "    ]\n"
+                                                     "}");
 }
 
 TEST(ClassExtensionsText, ToStringFormatOnlyFormatsContainers) {
@@ -108,4 +127,4 @@ TEST(ClassExtensionsText, IsZeroAndAnimatorHash) {
     for (const auto& [hash, name] : named) EXPECT_EQ(hash, ClassExtensions::ToAnimatorHash(name)) << name;
 }
 
-} // namespace
+}  // namespace

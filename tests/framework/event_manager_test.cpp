@@ -126,7 +126,9 @@ TEST_F(EventManagerTest, ForwardingKeepsOriginAndTimeAndReplacesTheSender) {
 
 TEST_F(EventManagerTest, ChangingTheTriggeredListFromACallbackFails) {
     struct SelfRemover {
-        void On(const BaseEvent&) { EventManager::StopListening("x", EventManager::Callback::Bind(this, &SelfRemover::On)); }
+        void On(const BaseEvent&) {
+            EventManager::StopListening("x", EventManager::Callback::Bind(this, &SelfRemover::On));
+        }
     } remover;
     EventManager::StartListening("x", EventManager::Callback::Bind(&remover, &SelfRemover::On));
     EventManager::StartListening("x", a.callback());

@@ -49,4 +49,4 @@ TEST_F(AppVersionTest, UnknownLanguageOrMissingConfigGivesZeroWithAWarning) {
     EXPECT_EQ(AppVersion::GetVersion(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -55,7 +55,7 @@ TEST_F(MusicControllerTest, SetVolumeClampsMutesAtZeroAndAppliesOnlyWhilePlaying
     EXPECT_EQ(music->GetVolume(), 0.0f);
     EXPECT_TRUE(music->source->mute());
 
-    music->SetVolume(0.3f); // nothing plays: the source keeps its volume
+    music->SetVolume(0.3f);  // nothing plays: the source keeps its volume
     EXPECT_FALSE(music->source->mute());
     EXPECT_FLOAT_EQ(music->source->volume(), 1.0f);
 
@@ -95,7 +95,7 @@ TEST_F(MusicControllerTest, ClipWithoutLoopEndsThePlayingState) {
     music->Play("jingle", false, 0.0f);
     engine.StepSeconds(0.1);
     while (music->source->isPlaying()) engine.Step();
-    EXPECT_TRUE(music->isPlaying); // not yet seen stopped
+    EXPECT_TRUE(music->isPlaying);  // not yet seen stopped
     engine.Step();
     EXPECT_FALSE(music->isPlaying);
 }
@@ -109,9 +109,9 @@ TEST_F(MusicControllerTest, AsyncPlayAndStop) {
 
     music->StartRoutine(music->StopAsync());
     EXPECT_FALSE(music->source->isPlaying());
-    EXPECT_TRUE(music->isPlaying); // left for the next frame's check
+    EXPECT_TRUE(music->isPlaying);  // left for the next frame's check
     engine.Step();
     EXPECT_FALSE(music->isPlaying);
 }
 
-} // namespace
+}  // namespace

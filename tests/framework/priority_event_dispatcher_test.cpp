@@ -100,8 +100,8 @@ TEST_F(PriorityEventDispatcherTest, RemovalUsesAFreshDelegateAndLeavesOthers) {
 
     dispatcher.RemoveListener(1, b.handler());
     EXPECT_EQ(dispatcher.ListenerCount(1), 0u);
-    dispatcher.Dispatch(1, "");   // emptied list
-    dispatcher.Dispatch(4, "");   // never registered
+    dispatcher.Dispatch(1, "");  // emptied list
+    dispatcher.Dispatch(4, "");  // never registered
     EXPECT_EQ(journal.size(), 1u);
 }
 
@@ -169,7 +169,7 @@ TEST_F(PriorityEventDispatcherTest, AFailingHandlerEndsTheDispatchAndKeepsTheLis
 
 TEST_F(PriorityEventDispatcherTest, KeysGoThroughTheComparer) {
     dispatcher.AddListener(3, a.handler(), 0);
-    dispatcher.Dispatch(13, "");  // 13 equals 3 for this comparer
+    dispatcher.Dispatch(13, "");                 // 13 equals 3 for this comparer
     dispatcher.AddListener(23, a.handler(), 0);  // the same key again: refused
     EXPECT_EQ(journal, std::vector<std::string>{"A"});
     EXPECT_EQ(dispatcher.ListenerCount(3), 1u);

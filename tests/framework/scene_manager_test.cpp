@@ -53,7 +53,8 @@ protected:
             engine.RegisterScene(n, index, [n] { BuildScene(n); });
         }
         engine.RegisterScene("Rootless", 4, [] { host::GameObject::Create("SomethingElse"); });
-        engine.RegisterScene("Unfinished", 5, [] { host::GameObject::Create("Unfinished")->AddComponent<BaseScene>(); });
+        engine.RegisterScene("Unfinished", 5,
+                             [] { host::GameObject::Create("Unfinished")->AddComponent<BaseScene>(); });
         manager = host::GameObject::Create("SceneManager")->AddComponent<SceneManager>();
         // The first scene is entered without the manager, as at start-up.
         host::LoadSceneAsync("Home");

@@ -67,4 +67,4 @@ TEST_F(SceneObjectHelperTest, GetOrAddAddsOnlyWhenMissing) {
     EXPECT_EQ(hidden->GetComponents<OtherMarker>().size(), 1u);
 }
 
-} // namespace
+}  // namespace

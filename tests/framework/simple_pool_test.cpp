@@ -85,7 +85,7 @@ TEST_F(SimplePoolTest, DelayedDespawnCountsDownOnceAndRecyclesItsRecord) {
     SimplePool* pool = SimplePool::GetPool("Items/Coin");
     SimplePool::Despawn(c, 2.0f);
     engine.StepSeconds(1.0);
-    SimplePool::Despawn(c, 2.0f); // does not restart the countdown
+    SimplePool::Despawn(c, 2.0f);  // does not restart the countdown
     EXPECT_EQ(pool->delayedDestructions.size(), 1u);
     engine.StepSeconds(0.9);
     EXPECT_TRUE(pool->HasSpawned(c));
@@ -107,7 +107,7 @@ TEST_F(SimplePoolTest, ImmediateDespawnDropsAPendingCountdown) {
     host::GameObject* c = SimplePool::Spawn("Items/Coin");
     SimplePool* pool = SimplePool::GetPool("Items/Coin");
     SimplePool::Despawn(c, 1.0f);
-    SimplePool::Despawn(c); // parks at once
+    SimplePool::Despawn(c);  // parks at once
     EXPECT_TRUE(pool->delayedDestructions.empty());
     EXPECT_EQ(SimplePool::Spawn("Items/Coin"), c);
     engine.StepSeconds(1.5);
@@ -183,8 +183,7 @@ TEST_F(SimplePoolTest, FailuresAreLoggedAndChangeNothing) {
 
     auto* stranger = host::GameObject::Create("Stranger");
     SimplePool::Despawn(stranger);
-    EXPECT_TRUE(log.Contains(host::LogLevel::Error,
-                             "Attempting to despawn Stranger, but failed to find pool for it!"));
+    EXPECT_TRUE(log.Contains(host::LogLevel::Error, "Attempting to despawn Stranger, but failed to find pool for it!"));
     EXPECT_TRUE(stranger->activeSelf());
 
     SimplePool* pool = SimplePool::GetPool("Items/Coin");
@@ -198,12 +197,13 @@ TEST_F(SimplePoolTest, FailuresAreLoggedAndChangeNothing) {
 TEST_F(SimplePoolTest, PoolLifetimeFollowsItsObject) {
     engine.RegisterScene("Next", 0, [] {});
     host::GameObject* out = SimplePool::Spawn("Items/Coin");
-    host::Resources::RegisterTemplate("Items/Gem", [](host::GameObject* p) { return host::GameObject::Create("Gem", p); });
+    host::Resources::RegisterTemplate("Items/Gem",
+                                      [](host::GameObject* p) { return host::GameObject::Create("Gem", p); });
     SimplePool* persistent = SimplePool::GetPool("Items/Gem", 0, true);
 
     SimplePool::DestroyPool("Items/Coin");
     engine.Step();
-    EXPECT_TRUE(out->activeSelf()); // a clone that is out outlives its pool
+    EXPECT_TRUE(out->activeSelf());  // a clone that is out outlives its pool
     SimplePool* fresh = SimplePool::GetPool("Items/Coin");
     EXPECT_EQ(fresh->Total(), 0);
     fresh->FastSpawn({}, {}, nullptr);
@@ -222,4 +222,4 @@ TEST_F(SimplePoolTest, PreloadFillsTheCacheUpToPreload) {
     EXPECT_EQ(pool->FastSpawn({}, {}, nullptr)->name(), "Coin 3");
 }
 
-} // namespace
+}  // namespace

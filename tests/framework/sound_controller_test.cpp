@@ -73,7 +73,7 @@ TEST_F(SoundControllerTest, EffectsOverlapAndStopSilencesThemAll) {
 TEST_F(SoundControllerTest, PlayDelayedWaitsOnlyForAPositiveDelay) {
     Initialize();
     sounds->PlayDelayed("click", 0.0f);
-    EXPECT_TRUE(sounds->source->isPlaying()); // in the routine's first step
+    EXPECT_TRUE(sounds->source->isPlaying());  // in the routine's first step
     sounds->Stop();
     sounds->PlayDelayed("boom", 0.5f);
     engine->StepSeconds(0.4);
@@ -90,4 +90,4 @@ TEST_F(SoundControllerTest, PlayBeforeInitializeIsRefusedWithAWarning) {
     EXPECT_FALSE(sounds->IsMuteSound());
 }
 
-} // namespace
+}  // namespace

@@ -47,8 +47,8 @@ TEST_F(SpriteCollectionTest, CollectionIsClonedOncePerNameAndAnsweredByIndexOrNa
     EXPECT_EQ(tiles->GetSprite(3), a2);
     EXPECT_EQ(tiles->GetSprite(-1), nullptr);
     EXPECT_EQ(tiles->GetSprite(4), nullptr);
-    EXPECT_EQ(tiles->GetSprite("a"), a); // the first of two of that name
-    EXPECT_EQ(tiles->GetSprite("b"), b); // skipping the empty entry
+    EXPECT_EQ(tiles->GetSprite("a"), a);  // the first of two of that name
+    EXPECT_EQ(tiles->GetSprite("b"), b);  // skipping the empty entry
     EXPECT_EQ(tiles->GetSprite("c"), nullptr);
 }
 
@@ -69,7 +69,7 @@ TEST_F(SpriteCollectionTest, MissingTemplateOrComponentGivesNothing) {
                                       [](host::GameObject* p) { return host::GameObject::Create("bare", p); });
     EXPECT_EQ(SpriteCollection::GetCollection("bare"), nullptr);
     engine.Step();
-    EXPECT_EQ(host::FindIncludingInactive("bare"), nullptr); // the useless clone is gone
+    EXPECT_EQ(host::FindIncludingInactive("bare"), nullptr);  // the useless clone is gone
 }
 
-} // namespace
+}  // namespace

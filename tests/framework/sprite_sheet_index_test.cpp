@@ -13,7 +13,8 @@ SpriteSheetIndex Index(const char* text) {
 }
 
 TEST(SpriteSheetIndex, ImageKeyDirectoryIsDroppedAndSheetIsInTheFolder) {
-    const auto index = Index(R"({"ui":{"icons/star.png":{"src":"atlas.png","x":3},"button.png":{"src":"ui_atlas.png"}}})");
+    const auto index =
+        Index(R"({"ui":{"icons/star.png":{"src":"atlas.png","x":3},"button.png":{"src":"ui_atlas.png"}}})");
     EXPECT_EQ(index.FindSheet("ui/star"), "ui/atlas");
     EXPECT_EQ(index.FindSheet("ui/button"), "ui/ui_atlas");
     EXPECT_EQ(index.FindSheet("ui/icons/star"), std::nullopt);
@@ -28,7 +29,8 @@ TEST(SpriteSheetIndex, FirstEntryInTheTextWins) {
 }
 
 TEST(SpriteSheetIndex, EntriesOfAnotherShapeAreSkipped) {
-    const auto index = Index(R"({"bad":3,"f":{"a.png":[],"b.png":{"src":7},"b.jpg":{"nosrc":1},"b.gif":{"src":"s.png"}}})");
+    const auto index =
+        Index(R"({"bad":3,"f":{"a.png":[],"b.png":{"src":7},"b.jpg":{"nosrc":1},"b.gif":{"src":"s.png"}}})");
     EXPECT_EQ(index.FindSheet("f/b"), "f/s");
     EXPECT_EQ(index.FindSheet("f/a"), std::nullopt);
     EXPECT_EQ(Index("[1,2]").FindSheet("f/b"), std::nullopt);
@@ -36,4 +38,4 @@ TEST(SpriteSheetIndex, EntriesOfAnotherShapeAreSkipped) {
     EXPECT_FALSE(SpriteSheetIndex::Parse("{\"f\":").has_value());
 }
 
-} // namespace
+}  // namespace

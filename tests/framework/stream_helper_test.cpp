@@ -22,12 +22,13 @@ TEST(StreamHelper, StreamToStringRewindsHonoursByteOrderMarksAndCloses) {
     } cases[] = {
         {Bytes({'h', 'i'}), "hi"},
         {Bytes({0xEF, 0xBB, 0xBF, 'h', 'i'}), "hi"},
-        {Bytes({0xFF, 0xFE, 'h', 0, 0xE9, 0}), "h\xC3\xA9"},           // UTF-16 LE
-        {Bytes({0xFE, 0xFF, 0xD8, 0x3D, 0xDE, 0x00}), "\xF0\x9F\x98\x80"}, // UTF-16 BE surrogate pair
-        {Bytes({'a', 0xC3, 'b', 0xFF}), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},  // ill-formed UTF-8
+        {Bytes({0xFF, 0xFE, 'h', 0, 0xE9, 0}), "h\xC3\xA9"},                // UTF-16 LE
+        {Bytes({0xFE, 0xFF, 0xD8, 0x3D, 0xDE, 0x00}), "\xF0\x9F\x98\x80"},  // UTF-16 BE surrogate pair
+        {Bytes({'a', 0xC3, 'b', 0xFF}), "a\xEF\xBF\xBD"
+                                        "b\xEF\xBF\xBD"},  // ill-formed UTF-8
     };
     for (auto& c : cases) {
-        c.stream.Seek(c.stream.Length()); // reading starts from 0 wherever the stream stood
+        c.stream.Seek(c.stream.Length());  // reading starts from 0 wherever the stream stood
         EXPECT_EQ(StreamHelper::StreamToString(c.stream), c.text);
         EXPECT_TRUE(c.stream.IsClosed());
         EXPECT_THROW(c.stream.Position(), std::logic_error);
@@ -57,4 +58,4 @@ TEST(StreamHelper, CopyToAndToArrayMoveEveryByteAcrossBufferBoundaries) {
     EXPECT_EQ(std::string(all.begin(), all.end()), big);
 }
 
-} // namespace
+}  // namespace

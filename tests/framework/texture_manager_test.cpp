@@ -42,15 +42,16 @@ TEST_F(TextureManagerTest, StandaloneSpriteIsLoadedOnceAndCachedByPath) {
 }
 
 TEST_F(TextureManagerTest, SheetIsLoadedOnceAndUnloadedWhole) {
-    ASSERT_TRUE(tm->RegisterJSONText(R"({"ui":{"icons/star.png":{"src":"atlas.png"},"moon.png":{"src":"atlas.png"}}})"));
+    ASSERT_TRUE(
+        tm->RegisterJSONText(R"({"ui":{"icons/star.png":{"src":"atlas.png"},"moon.png":{"src":"atlas.png"}}})"));
     auto star = MakeSprite("star"), moon = MakeSprite("moon");
     ResourceCatalog::RegisterSheet("lang/ui/atlas", {star, moon});
 
     EXPECT_EQ(tm->LoadTexture("ui/star"), star);
     EXPECT_EQ(tm->sheetNames, (std::vector<std::string>{"ui/atlas"}));
-    EXPECT_TRUE(tm->AllSprites.empty()); // sheet sprites are not cached as standalone ones
+    EXPECT_TRUE(tm->AllSprites.empty());  // sheet sprites are not cached as standalone ones
     ResourceCatalog::UnregisterSheet("lang/ui/atlas");
-    EXPECT_EQ(tm->LoadTexture("ui/moon"), moon); // from the loaded sheet, not the store
+    EXPECT_EQ(tm->LoadTexture("ui/moon"), moon);  // from the loaded sheet, not the store
 
     // Unloading one sprite of the sheet unloads all of it; the next request loads it again.
     tm->UnloadTexture("ui/star");
@@ -72,7 +73,7 @@ TEST_F(TextureManagerTest, StandaloneResourceWinsOverTheIndex) {
 
 TEST_F(TextureManagerTest, MissingSpritesAreLoggedAndGiveNothing) {
     host::LogCapture log;
-    EXPECT_EQ(tm->LoadTexture("ui/none"), nullptr); // no index registered
+    EXPECT_EQ(tm->LoadTexture("ui/none"), nullptr);  // no index registered
     EXPECT_TRUE(log.Contains(host::LogLevel::Error, "TextureManager::LoadNewTexture Cannot load texture at ui/none"));
 
     tm->RegisterJSONText(R"({"ui":{"gone.png":{"src":"empty.png"}}})");
@@ -85,7 +86,7 @@ TEST_F(TextureManagerTest, MissingSpritesAreLoggedAndGiveNothing) {
     EXPECT_EQ(tm->sheetNames, (std::vector<std::string>{"ui/empty"}));
 
     EXPECT_FALSE(tm->RegisterJSONText("{oops"));
-    ASSERT_TRUE(tm->textureJSON().has_value()); // the earlier index stays
+    ASSERT_TRUE(tm->textureJSON().has_value());  // the earlier index stays
     tm->UnloadTexture("not/loaded");
 }
 
@@ -118,4 +119,4 @@ TEST_F(TextureManagerTest, InstanceIsOneServiceThatSurvivesSceneLoads) {
     EXPECT_TRUE(again->AllSprites.empty());
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,8 @@ enum class Phase { Idle = -1, Start = 1, Play = 2, End = 5 };
 
 template <>
 struct Kelvra::Core::EnumTraits<Phase> {
-    static constexpr std::array<EnumEntry<Phase>, 4> entries{{
-        {Phase::Play, "Play"}, {Phase::End, "End"}, {Phase::Idle, "Idle"}, {Phase::Start, "Start"}}};
+    static constexpr std::array<EnumEntry<Phase>, 4> entries{
+        {{Phase::Play, "Play"}, {Phase::End, "End"}, {Phase::Idle, "Idle"}, {Phase::Start, "Start"}}};
 };
 
 namespace {

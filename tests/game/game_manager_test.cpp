@@ -319,7 +319,8 @@ TEST_F(GameManagerTest, SaveAndResumeGiveBackTheSameBoardAndCountersOnBothBoards
 
 TEST_F(GameManagerTest, PauseResumeQuitAndLeavingEachSaveAndFlush) {
     auto* m = Start<TimeModeManager>(GameMode::Time, DifficultLevel::Normal);
-    Place(*m, game_test::Board(7, 12, {{1, 1, 2}, {1, 2, 2}, {1, 4, 3}, {1, 5, 3}, {1, 7, 4}, {1, 8, 4}, {5, 1, 6}, {5, 2, 6}}));
+    Place(*m, game_test::Board(
+                  7, 12, {{1, 1, 2}, {1, 2, 2}, {1, 4, 3}, {1, 5, 3}, {1, 7, 4}, {1, 8, 4}, {5, 1, 6}, {5, 2, 6}}));
     ASSERT_TRUE(PlayPair(*m));
     EXPECT_FALSE(host::Prefs::HasKey("MATRIX0"));
     int saves = store_->saveCount();

@@ -133,9 +133,10 @@ protected:
         auto* go = host::GameObject::Create("SoundBase");
         go->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
         auto* holder = go->AddComponent<SoundBase>();
-        for (auto [field, name] : {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::levelComplete, "levelComplete"},
-                                   std::pair{&SoundBase::lose, "lose"}, std::pair{&SoundBase::getScore, "getScore"},
-                                   std::pair{&SoundBase::deal, "deal"}}) {
+        for (auto [field, name] :
+             {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::levelComplete, "levelComplete"},
+              std::pair{&SoundBase::lose, "lose"}, std::pair{&SoundBase::getScore, "getScore"},
+              std::pair{&SoundBase::deal, "deal"}}) {
             holder->*field = host::MakeAudioClip(name, std::vector<float>(441, 0.0f));
         }
         return holder;

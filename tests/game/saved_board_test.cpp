@@ -59,7 +59,13 @@ TEST(SavedBoardTest, BoardsThatCannotBePlayedAreRefusedWithAReason) {
         {"empty array", {}, "has 0 values"},
         {"short array", std::vector<std::int32_t>(normal.begin(), normal.begin() + 50), "has 50 values"},
         {"board of the other size", hard, "has 120 values"},
-        {"one value too many", [&] { auto c = normal; c.push_back(0); return c; }(), "has 85 values"},
+        {"one value too many",
+         [&] {
+             auto c = normal;
+             c.push_back(0);
+             return c;
+         }(),
+         "has 85 values"},
         {"non-zero border (top ring)", with(0 * 12 + 5, 3), "border cell (0,5)"},
         {"non-zero border (right column)", with(3 * 12 + 11, 3), "border cell (3,11)"},
         {"negative value", with(2 * 12 + 2, -4), "holds -4"},

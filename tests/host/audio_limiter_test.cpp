@@ -41,9 +41,12 @@ void Limit(host::PeakLimiter& limiter, std::vector<float>& s) {
 
 TEST(PeakLimiterTest, QuietMixesPassBitForBit) {
     // Music and an effect at their usual levels stay below the threshold.
-    const auto in = Stereo(1.0, [](double t) {
-        return 0.28 * std::sin(kTwoPi * 220 * t) + 0.5 * std::sin(kTwoPi * 1046 * t) * std::exp(-t * 4);
-    }, -0.7);
+    const auto in = Stereo(
+        1.0,
+        [](double t) {
+            return 0.28 * std::sin(kTwoPi * 220 * t) + 0.5 * std::sin(kTwoPi * 1046 * t) * std::exp(-t * 4);
+        },
+        -0.7);
     ASSERT_LT(Peak(in), 0.8f);
     auto out = in;
     host::PeakLimiter limiter(kRate, 2);
@@ -60,11 +63,14 @@ TEST(PeakLimiterTest, NoSampleReachesFullScaleWhateverComesIn) {
     } cases[] = {
         // Two copies of a loud chime over the music: the mix the start of a game once made.
         {"doubled chime over music",
-         [](double t) { return 0.28 * std::sin(kTwoPi * 110 * t) + 1.6 * std::sin(kTwoPi * 523 * t) * std::exp(-t * 3); }},
+         [](double t) {
+             return 0.28 * std::sin(kTwoPi * 110 * t) + 1.6 * std::sin(kTwoPi * 523 * t) * std::exp(-t * 3);
+         }},
         {"a step to four times full scale", [](double t) { return t < 0.3 ? 0.1 : 4.0; }},
         {"a single-sample spike", [](double t) { return std::fabs(t - 0.5) < 0.5 / kRate ? 50.0 : 0.0; }},
         {"a low bass far over", [](double t) { return 2.5 * std::sin(kTwoPi * 40 * t); }},
-        {"not a number now and then", [nan](double t) { return std::fmod(t, 0.1) < 0.001 ? nan : 1.5 * std::sin(kTwoPi * 300 * t); }},
+        {"not a number now and then",
+         [nan](double t) { return std::fmod(t, 0.1) < 0.001 ? nan : 1.5 * std::sin(kTwoPi * 300 * t); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

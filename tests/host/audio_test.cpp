@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(AudioTest, OneShotsOverlapAndEndWithTheirClips) {
-    auto click = Clip("click", 6);   // 0.1 s
+    auto click = Clip("click", 6);      // 0.1 s
     auto score = Clip("getScore", 30);  // 0.5 s
     source->PlayOneShot(click);
     source->PlayOneShot(click, 0.5f);

@@ -34,15 +34,15 @@ TEST(CxxCompat, ParseFloatingTakesWholeDecimalNumbersOnlyInBothVersions) {
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},  {"-0.25", true, -0.25}, {"3", true, 3.0},  {"1e3", true, 1000.0},
-        {".5", true, 0.5},   {"", false, 0},         {"+1", false, 0},  {" 1", false, 0},
-        {"1 ", false, 0},    {"0x10", false, 0},     {"1.5h", false, 0}, {"abc", false, 0},
-        {"1e999", false, 0},
+        {"1.5", true, 1.5}, {"-0.25", true, -0.25}, {"3", true, 3.0},    {"1e3", true, 1000.0}, {".5", true, 0.5},
+        {"", false, 0},     {"+1", false, 0},       {" 1", false, 0},    {"1 ", false, 0},      {"0x10", false, 0},
+        {"1.5h", false, 0}, {"abc", false, 0},      {"1e999", false, 0},
     };
     for (const Case& c : cases) {
         for (const bool fallback : {false, true}) {
             double out = 42.0;
-            const bool ok = fallback ? host::detail::ParseFloatingByStrtod(c.text, out) : host::ParseFloating(c.text, out);
+            const bool ok =
+                fallback ? host::detail::ParseFloatingByStrtod(c.text, out) : host::ParseFloating(c.text, out);
             EXPECT_EQ(ok, c.ok) << '"' << c.text << "\" fallback " << fallback;
             EXPECT_EQ(out, c.ok ? c.value : 42.0) << '"' << c.text << "\" fallback " << fallback;
         }

@@ -54,7 +54,7 @@ TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {
     ASSERT_TRUE(made.ok()) << made.error;
     EXPECT_EQ(made.path, nested);
     EXPECT_TRUE(fs::is_directory(nested));
-    EXPECT_TRUE(EnsureDataDir(nested).ok()); // already there
+    EXPECT_TRUE(EnsureDataDir(nested).ok());  // already there
 
     const fs::path file = tmp.path() / "file";
     std::ofstream(file) << "x";
@@ -136,5 +136,5 @@ TEST(DataDirLockTest, AKilledHolderLetsGo) {
     EXPECT_NE(DataDirLock::Acquire(dir.path(), error), nullptr) << error;
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -148,7 +148,6 @@ TEST_F(EngineTest, EachPassSeesTheEnabledStateAtTheComponentsTurn) {
     late->SetEnabled(true);
     engine.Step();
     EXPECT_THAT(journal.lines, ElementsAre("late.OnEnable", "late.Update", "late.LateUpdate")) << "no second Start";
-
 }
 
 TEST_F(EngineTest, AComponentDestroyedAtOnceByAnEarlierUpdateIsSkippedAndTheFrameGoesOn) {
@@ -186,9 +185,9 @@ TEST_F(EngineTest, DestroyTakesEffectAtEndOfFrameChildrenFirst) {
     EXPECT_TRUE(handle);
     EXPECT_EQ(host::Find("parent"), parent);  // still there until the end of the frame
     engine.Step();
-    EXPECT_THAT(journal.lines, ElementsAre("parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate",
-                                           "child.OnDisable", "child.OnDestroy", "parent.OnDisable",
-                                           "parent.OnDestroy"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate", "child.OnDisable",
+                            "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"));
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(compHandle.get(), nullptr);

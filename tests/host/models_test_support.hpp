@@ -35,8 +35,8 @@ protected:
     }
 
     // A sprite of w x h pixels on a texture of tw x th pixels.
-    static host::SpritePtr MakeSprite(float w, float h, float ppu = 100.0f, int texture = 7,
-                                      host::Rect rect = {}, host::Vec2 textureSize = {}) {
+    static host::SpritePtr MakeSprite(float w, float h, float ppu = 100.0f, int texture = 7, host::Rect rect = {},
+                                      host::Vec2 textureSize = {}) {
         auto s = std::make_shared<host::Sprite>();
         s->name = "s";
         s->textureId = texture;
@@ -51,8 +51,8 @@ protected:
     }
 
     // A fixed-size element centred on `anchor` of its parent, with an Image.
-    host::Image* MakeImage(const std::string& name, host::GameObject* parent, host::Vec2 anchor,
-                           host::Vec2 pos, host::Vec2 size) {
+    host::Image* MakeImage(const std::string& name, host::GameObject* parent, host::Vec2 anchor, host::Vec2 pos,
+                           host::Vec2 size) {
         auto* go = host::GameObject::Create(name, parent);
         go->AddComponent<host::RectTransform>()->Place(anchor, {0.5f, 0.5f}, pos, size);
         return go->AddComponent<host::Image>();

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(Platform, OnlyHttpHttpsAndMarketAddressesAreOpenable) {
-    for (const char* ok : {"http://example.org", "https://example.org/a?b=c", "market://details?id=org.x",
-                           "HTTPS://EXAMPLE.ORG"})
+    for (const char* ok :
+         {"http://example.org", "https://example.org/a?b=c", "market://details?id=org.x", "HTTPS://EXAMPLE.ORG"})
         EXPECT_TRUE(host::IsOpenableUrl(ok)) << ok;
     for (const char* bad : {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "ftp://x", "-http://x",
                             "https://a b", "https://a\nb", "mailto:a@b"})
@@ -25,8 +25,7 @@ TEST(Platform, DesktopRefusesOtherAddressesWithoutStartingAnything) {
 }
 
 TEST(Platform, AStoreAddressOpensTheStoresWebPageOnTheDesktopAndHeadlessRunsOnlyLogIt) {
-    EXPECT_EQ(host::DesktopAddress("market://details?id=org.x"),
-              std::string(host::kStoreWebPage) + "details?id=org.x");
+    EXPECT_EQ(host::DesktopAddress("market://details?id=org.x"), std::string(host::kStoreWebPage) + "details?id=org.x");
     EXPECT_EQ(host::DesktopAddress("https://example.org/a"), "https://example.org/a");
 
     host::LogCapture log;

@@ -109,5 +109,5 @@ TEST_F(PrefsTest, OpenStoreUsesTheFileOrFallsBackToMemory) {
     EXPECT_EQ(messages.entries.size(), 1u);
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -177,4 +177,4 @@ private:
     }
 };
 
-} // namespace host::testing
+}  // namespace host::testing

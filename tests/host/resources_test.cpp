@@ -22,15 +22,14 @@ class ResourcesTest : public EngineTest {
 protected:
     std::filesystem::path root;
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("twinlink_res_" + std::to_string(::getpid()) + "_" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("twinlink_res_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "assets" / "data");
         host::Resources::SetAssetRoot(root.string());
     }
     void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(root / "assets" / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / "assets" / rel) << text; }
 };
 
 TEST_F(ResourcesTest, TemplatesBuildInsideABuildAndAreInstantiatedPerCall) {
@@ -48,8 +47,8 @@ TEST_F(ResourcesTest, TemplatesBuildInsideABuildAndAreInstantiatedPerCall) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a->parent(), parent);
     EXPECT_EQ(parent->children().size(), 2u);
-    EXPECT_THAT(journal.lines, ElementsAre("tile-configured.Awake", "tile-configured.OnEnable",
-                                           "tile-configured.Awake", "tile-configured.OnEnable"));
+    EXPECT_THAT(journal.lines, ElementsAre("tile-configured.Awake", "tile-configured.OnEnable", "tile-configured.Awake",
+                                           "tile-configured.OnEnable"));
 
     host::Template field([](host::GameObject* p) { return host::GameObject::Create("FromField", p); });
     EXPECT_EQ(field.Instantiate()->name(), "FromField");

@@ -47,8 +47,8 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndCompletesInALaterFrame) {
     EXPECT_EQ(host::ActiveSceneName(), "Home");
     EXPECT_EQ(host::ActiveSceneIndex(), 1);
     // The new scene's objects start in the frame of the load, after the notification.
-    EXPECT_THAT(journal.lines, ElementsAre("home.Awake", "home.OnEnable", "home.Start", "home.Update",
-                                           "home.LateUpdate"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("home.Awake", "home.OnEnable", "home.Start", "home.Update", "home.LateUpdate"));
 }
 
 TEST_F(SceneTest, LoadDestroysSceneObjectsAndKeepsSurvivors) {

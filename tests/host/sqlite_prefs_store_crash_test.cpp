@@ -23,9 +23,7 @@ namespace {
 
 constexpr int kKeys = 20;
 
-std::string Key(int i) {
-    return "counter." + std::to_string(i);
-}
+std::string Key(int i) { return "counter." + std::to_string(i); }
 
 // Runs in the child: saves kKeys keys set to an ever larger counter, and after each completed save
 // writes the counter to `fd`. Never returns; the parent kills it.
@@ -47,7 +45,7 @@ std::string Key(int i) {
             _exit(5);
         }
     }
-    _exit(6); // the parent should have killed us long before
+    _exit(6);  // the parent should have killed us long before
 }
 
 // Reads what the pipe holds now (waiting up to `timeoutMs` for the first bytes); returns the last counter
@@ -79,7 +77,7 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
 
-    std::int32_t completed = 0; // the last save any child reported as done
+    std::int32_t completed = 0;  // the last save any child reported as done
     int roundsWithSaves = 0;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -98,11 +96,9 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
         // even rounds wait for a first completed save and then kill at a random moment of the burst.
         if (round % 2 == 0) {
             completed = Drain(fds[0], completed, 20'000);
-            std::this_thread::sleep_for(
-                std::chrono::microseconds(std::uniform_int_distribution(0, 30'000)(rng)));
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30'000)(rng)));
         } else {
-            std::this_thread::sleep_for(
-                std::chrono::microseconds(std::uniform_int_distribution(0, 8'000)(rng)));
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 8'000)(rng)));
         }
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -132,5 +128,5 @@ TEST(SqlitePrefsStoreCrashTest, KillDuringSavesNeverLosesTheLastCompletedSave) {
     EXPECT_TRUE(messages.entries.empty()) << messages.entries.front().text;
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -32,9 +32,7 @@ std::string ReadFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // Files named like the damaged file after it was moved aside.
 std::vector<fs::path> MovedAside(const fs::path& dir) {
@@ -166,9 +164,9 @@ TEST_F(SqlitePrefsStoreTest, OnlySavedChangesSurviveAReopen) {
         store->SetInt("kept", 1);
         store->SetString("gone", "x");
         ASSERT_TRUE(store->Save());
-        store->SetInt("kept", 2);    // changed in memory ...
-        store->SetInt("unsaved", 3); // ... added ...
-        store->DeleteKey("gone");    // ... and deleted, but never saved
+        store->SetInt("kept", 2);     // changed in memory ...
+        store->SetInt("unsaved", 3);  // ... added ...
+        store->DeleteKey("gone");     // ... and deleted, but never saved
         EXPECT_EQ(store->GetInt("kept", 0), 2);
         EXPECT_FALSE(store->HasKey("gone"));
     }
@@ -248,7 +246,7 @@ TEST_F(SqlitePrefsStoreTest, AFileInUseElsewhereIsLeftAlone) {
 struct Damage {
     const char* name;
     void (*make)(const fs::path& file);
-    const char* walBytes; // a -wal file left beside it, or nullptr
+    const char* walBytes;  // a -wal file left beside it, or nullptr
 };
 
 void MakeDatabase(const fs::path& file, const char* sql) {
@@ -257,8 +255,7 @@ void MakeDatabase(const fs::path& file, const char* sql) {
 }
 
 const Damage kDamages[] = {
-    {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); },
-     nullptr},
+    {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); }, nullptr},
     {"garbage with a stale log", [](const fs::path& f) { WriteFile(f, "SQLite format 3 but not really"); },
      "stale log bytes"},
     {"table of another shape",
@@ -269,9 +266,7 @@ const Damage kDamages[] = {
     {"another program's database",
      [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores(name TEXT, score INTEGER);"); }, nullptr},
     {"prefs as a view",
-     [](const fs::path& f) {
-         MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;");
-     },
+     [](const fs::path& f) { MakeDatabase(f, "CREATE VIEW prefs AS SELECT 'k' AS key, 'int' AS type, 1 AS value;"); },
      nullptr},
     {"prefs table with a constraint that refuses saves",
      [](const fs::path& f) {
@@ -287,10 +282,9 @@ const Damage kDamages[] = {
      nullptr},
     {"unsupported schema format",
      [](const fs::path& f) {
-         MakeDatabase(
-             f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);");
+         MakeDatabase(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);");
          std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-         io.seekp(44); // the header's schema format number, 1 to 4 in every SQLite file
+         io.seekp(44);  // the header's schema format number, 1 to 4 in every SQLite file
          io.write("\0\0\0\x09", 4);
      },
      nullptr},
@@ -325,8 +319,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         }
         ASSERT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(messages.entries[0].level, PrefsMessageLevel::warning);
-        EXPECT_NE(messages.entries[0].text.find(moved[0].string()), std::string::npos)
-            << messages.entries[0].text;
+        EXPECT_NE(messages.entries[0].text.find(moved[0].string()), std::string::npos) << messages.entries[0].text;
 
         // The fresh store works and is a store of our own shape.
         store->SetInt("after", 1);
@@ -355,8 +348,8 @@ std::vector<fs::path> Backups(const fs::path& dir) {
 TEST_F(SqlitePrefsStoreTest, ABadRowIsSkippedAndReportedAndTheRestIsKept) {
     struct BadRow {
         const char* name;
-        const char* insert; // the bad row, beside good rows 'ok' and 'name'
-        const char* reported; // what the message says about it
+        const char* insert;    // the bad row, beside good rows 'ok' and 'name'
+        const char* reported;  // what the message says about it
     };
     const BadRow kBadRows[] = {
         {"unknown type", "('odd', 'bool', 1)", "\"odd\""},
@@ -459,8 +452,8 @@ std::vector<std::string> CheckUnusableFileSession(const fs::path& dir, bool read
     const char* says = readable ? "cannot be written" : "cannot be opened";
     expect(messages.entries.size() == 1, "one message, not " + std::to_string(messages.entries.size()));
     for (const auto& m : messages.entries) {
-        expect(m.level == level && m.text.find(file) != std::string::npos &&
-                   m.text.find(says) != std::string::npos && m.text.find("left") != std::string::npos,
+        expect(m.level == level && m.text.find(file) != std::string::npos && m.text.find(says) != std::string::npos &&
+                   m.text.find("left") != std::string::npos,
                "the message says what happened: " + m.text);
     }
     return failed;
@@ -599,9 +592,7 @@ std::string RunAs(uid_t uid, const std::function<std::vector<std::string>()>& se
     return WEXITSTATUS(status) == 0 ? report : "the session's report was lost\n" + report;
 }
 
-fs::path Companion(const fs::path& dir, const char* suffix) {
-    return dir / (std::string("prefs.sqlite3") + suffix);
-}
+fs::path Companion(const fs::path& dir, const char* suffix) { return dir / (std::string("prefs.sqlite3") + suffix); }
 
 // The SQLite companions of the store's file that exist in `dir`.
 std::vector<std::string> Companions(const fs::path& dir) {
@@ -736,8 +727,11 @@ TEST_F(SqlitePrefsStoreTest, NoReadOnlySessionStopsALaterOneFromSaving) {
         {"a read-only session on a save in the -wal alone, without its -shm",
          {{owner, [d] { return StoreSession(d, true, -1, 1); }},
           {owner, [d] { return LeaveUnwritableWalHoldingASave(d); }},
-          {owner, [d] { return fs::remove(Companion(d, "-shm")) ? std::vector<std::string>{}
-                                                                  : std::vector<std::string>{"no -shm"}; }},
+          {owner,
+           [d] {
+               return fs::remove(Companion(d, "-shm")) ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{"no -shm"};
+           }},
           {owner, chmodFile(0444)},
           {owner, [d] { return StoreSession(d, false, 3, 5); }},
           {owner, chmodFile(0644)},
@@ -842,5 +836,5 @@ TEST_F(SqlitePrefsStoreTest, AnUnusableDirectoryGivesNoStoreAndSaysWhy) {
     EXPECT_EQ(ReadFile(notADir), "x");
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

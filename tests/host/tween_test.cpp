@@ -21,17 +21,37 @@ TEST(EaseCurves, StandardValuesAtTheMiddle) {
     // Values of the standard curves at t = 0.5, derived from their formulas.
     const EaseCase cases[] = {
         {Ease::linear, 0.5f},
-        {Ease::easeInQuad, 0.25f},          {Ease::easeOutQuad, 0.75f},       {Ease::easeInOutQuad, 0.5f},
-        {Ease::easeInCubic, 0.125f},        {Ease::easeOutCubic, 0.875f},     {Ease::easeInOutCubic, 0.5f},
-        {Ease::easeInQuart, 0.0625f},       {Ease::easeOutQuart, 0.9375f},    {Ease::easeInOutQuart, 0.5f},
-        {Ease::easeInQuint, 0.03125f},      {Ease::easeOutQuint, 0.96875f},   {Ease::easeInOutQuint, 0.5f},
-        {Ease::easeInSine, 0.2928932f},     {Ease::easeOutSine, 0.7071068f},  {Ease::easeInOutSine, 0.5f},
-        {Ease::easeInExpo, 0.03125f},       {Ease::easeOutExpo, 0.96875f},    {Ease::easeInOutExpo, 0.5f},
-        {Ease::easeInCirc, 0.1339746f},     {Ease::easeOutCirc, 0.8660254f},  {Ease::easeInOutCirc, 0.5f},
+        {Ease::easeInQuad, 0.25f},
+        {Ease::easeOutQuad, 0.75f},
+        {Ease::easeInOutQuad, 0.5f},
+        {Ease::easeInCubic, 0.125f},
+        {Ease::easeOutCubic, 0.875f},
+        {Ease::easeInOutCubic, 0.5f},
+        {Ease::easeInQuart, 0.0625f},
+        {Ease::easeOutQuart, 0.9375f},
+        {Ease::easeInOutQuart, 0.5f},
+        {Ease::easeInQuint, 0.03125f},
+        {Ease::easeOutQuint, 0.96875f},
+        {Ease::easeInOutQuint, 0.5f},
+        {Ease::easeInSine, 0.2928932f},
+        {Ease::easeOutSine, 0.7071068f},
+        {Ease::easeInOutSine, 0.5f},
+        {Ease::easeInExpo, 0.03125f},
+        {Ease::easeOutExpo, 0.96875f},
+        {Ease::easeInOutExpo, 0.5f},
+        {Ease::easeInCirc, 0.1339746f},
+        {Ease::easeOutCirc, 0.8660254f},
+        {Ease::easeInOutCirc, 0.5f},
         {Ease::spring, 1.0510158f},
-        {Ease::easeInBounce, 0.234375f},    {Ease::easeOutBounce, 0.765625f}, {Ease::easeInOutBounce, 0.5f},
-        {Ease::easeInBack, -0.0876975f},    {Ease::easeOutBack, 1.0876975f},  {Ease::easeInOutBack, 0.5f},
-        {Ease::easeInElastic, -0.015625f},  {Ease::easeOutElastic, 1.015625f}, {Ease::easeInOutElastic, 0.5f},
+        {Ease::easeInBounce, 0.234375f},
+        {Ease::easeOutBounce, 0.765625f},
+        {Ease::easeInOutBounce, 0.5f},
+        {Ease::easeInBack, -0.0876975f},
+        {Ease::easeOutBack, 1.0876975f},
+        {Ease::easeInOutBack, 0.5f},
+        {Ease::easeInElastic, -0.015625f},
+        {Ease::easeOutElastic, 1.015625f},
+        {Ease::easeInOutElastic, 0.5f},
         {Ease::punch, -0.0270633f},
     };
     EXPECT_EQ(std::size(cases), static_cast<std::size_t>(host::kEaseCount));
@@ -129,10 +149,9 @@ TEST_F(TweenTest, LoopAndPingPongCounts) {
 
 TEST_F(TweenTest, EndlessPingPongRunsUntilCancelledWithoutCompletion) {
     bool completed = false;
-    host::Tween::Scale(go, {2, 2, 2}, 0.1f)
-        .SetLoop(host::LoopType::pingPong)
-        .SetEase(Ease::linear)
-        .SetOnComplete([&] { completed = true; });
+    host::Tween::Scale(go, {2, 2, 2}, 0.1f).SetLoop(host::LoopType::pingPong).SetEase(Ease::linear).SetOnComplete([&] {
+        completed = true;
+    });
     engine.StepFrames(600);
     EXPECT_TRUE(host::Tween::IsTweening(go));
     const float scale = go->transform().localScale().x;

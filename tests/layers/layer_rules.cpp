@@ -56,7 +56,8 @@ void JudgeParts(const Include& inc, std::vector<std::string>& out) {
     const std::string from = PartOf(inc.file);
     const auto allowed = MonetisationParts().find(from);
     if (allowed == MonetisationParts().end()) {
-        out.push_back(where + "monetisation/ files live in one of its parts (ads, network, analytics, rewards, social)");
+        out.push_back(where +
+                      "monetisation/ files live in one of its parts (ads, network, analytics, rewards, social)");
         return;
     }
     const std::string to = PartOf(inc.target);

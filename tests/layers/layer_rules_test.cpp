@@ -10,8 +10,8 @@
 
 namespace {
 
-using layer_rules::Include;
 using layer_rules::AppIncludesOutsideApp;
+using layer_rules::Include;
 using layer_rules::Violations;
 
 std::vector<std::string> Judge(const std::string& file, const std::string& target) {
@@ -42,7 +42,7 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
         {"dialogs/hud.cpp", "play/hud1.hpp", false},
         {"menu/home_scene.cpp", "dialogs/hud.hpp", true},
         {"menu/home_scene.cpp", "app/scenes/ui_kit.hpp", false},
-        {"play/map_ui.cpp", "menu/sound_base.hpp", true},  // one row, no cycle
+        {"play/map_ui.cpp", "menu/sound_base.hpp", true},         // one row, no cycle
         {"framework/base_scene.cpp", "nlohmann/json.hpp", true},  // no layer: not judged
         // The parts of monetisation/.
         {"monetisation/ads/ad_manager.cpp", "monetisation/analytics/analytics_controller.hpp", true},
@@ -55,9 +55,9 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
         {"monetisation/social/rate_page.hpp", "monetisation/rewards/reward_popup.hpp", true},
         {"monetisation/analytics/analytics_controller.cpp", "monetisation/ads/ad_manager.hpp", false},
         {"monetisation/network/simulated_ad_view.cpp", "monetisation/ads/ad_manager.hpp", false},
-        {"monetisation/ad_manager.cpp", "monetisation/ads/ad_configs.hpp", false},  // in no part
+        {"monetisation/ad_manager.cpp", "monetisation/ads/ad_configs.hpp", false},   // in no part
         {"monetisation/retention/x.cpp", "monetisation/ads/ad_manager.hpp", false},  // no such part
-        {"play/hud1.cpp", "monetisation/rewards/reward_popup.hpp", true},  // other layers: the row's rule
+        {"play/hud1.cpp", "monetisation/rewards/reward_popup.hpp", true},            // other layers: the row's rule
     };
     for (const auto& c : cases)
         EXPECT_EQ(Judge(c.file, c.target).empty(), c.keeps) << c.file << " includes " << c.target;
@@ -65,7 +65,7 @@ TEST(LayerRulesTest, EachIncludeIsJudgedByTheLayersOfBothSides) {
 
 TEST(LayerRulesTest, NothingButAppIncludesApp) {
     const std::vector<Include> includes = {
-        {"play/map_ui.cpp", 3, "app/scenes/scenes.hpp"},         // a layer below the root
+        {"play/map_ui.cpp", 3, "app/scenes/scenes.hpp"},  // a layer below the root
         {"monetisation/ads/x.cpp", 4, "app/program/ads_setup.hpp"},
         {"app/scenes/scenes.cpp", 5, "app/program/ads_setup.hpp"},  // the root itself
         {"play/map_ui_test.cpp", 6, "play/map_ui.hpp"},
@@ -81,7 +81,9 @@ TEST(LayerRulesTest, NothingButAppIncludesApp) {
 TEST(LayerRulesTest, AMessageNamesTheFileTheLineAndBothLayers) {
     const std::vector<std::string> out = Violations({Include{"game/game_manager.cpp", 18, "menu/sound_base.hpp"}});
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0], "game/game_manager.cpp:18: game/ includes \"menu/sound_base.hpp\" from menu/, which game/ may not include");
+    EXPECT_EQ(
+        out[0],
+        "game/game_manager.cpp:18: game/ includes \"menu/sound_base.hpp\" from menu/, which game/ may not include");
 }
 
 TEST(LayerRulesTest, AMonetisationMessageNamesBothParts) {
@@ -96,21 +98,22 @@ TEST(LayerRulesTest, AMonetisationMessageNamesBothParts) {
 TEST(LayerRulesTest, LayersOfTheRowMayNotIncludeEachOtherInACycle) {
     const std::vector<Include> twoWay = {{"play/a.cpp", 1, "menu/b.hpp"}, {"menu/b.cpp", 2, "play/a.hpp"}};
     EXPECT_FALSE(Violations(twoWay).empty());
-    const std::vector<Include> around = {
-        {"play/a.cpp", 1, "menu/b.hpp"}, {"menu/b.cpp", 1, "monetisation/c.hpp"}, {"monetisation/c.cpp", 1, "play/a.hpp"}};
+    const std::vector<Include> around = {{"play/a.cpp", 1, "menu/b.hpp"},
+                                         {"menu/b.cpp", 1, "monetisation/c.hpp"},
+                                         {"monetisation/c.cpp", 1, "play/a.hpp"}};
     EXPECT_FALSE(Violations(around).empty());
-    const std::vector<Include> oneWay = {{"play/a.cpp", 1, "menu/b.hpp"}, {"menu/b.cpp", 1, "monetisation/c.hpp"},
+    const std::vector<Include> oneWay = {{"play/a.cpp", 1, "menu/b.hpp"},
+                                         {"menu/b.cpp", 1, "monetisation/c.hpp"},
                                          {"play/a.cpp", 2, "monetisation/c.hpp"}};
     EXPECT_TRUE(Violations(oneWay).empty());
 }
 
 TEST(LayerRulesTest, OnlyQuotedIncludeLinesAreRead) {
-    const std::string text =
-        "#include \"game/settings.hpp\"\n"
-        "  #  include \"menu/sound_base.hpp\"  // spaced\n"
-        "#include <vector>\n"
-        "// #include \"play/theme.hpp\" is text in a comment\n"
-        "const char* s = \"#include \\\"x/y.hpp\\\"\";\n";
+    const std::string text = "#include \"game/settings.hpp\"\n"
+                             "  #  include \"menu/sound_base.hpp\"  // spaced\n"
+                             "#include <vector>\n"
+                             "// #include \"play/theme.hpp\" is text in a comment\n"
+                             "const char* s = \"#include \\\"x/y.hpp\\\"\";\n";
     const std::vector<Include> got = layer_rules::ParseIncludes("game/x.cpp", text);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].target, "game/settings.hpp");

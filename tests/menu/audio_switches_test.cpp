@@ -240,10 +240,9 @@ TEST_F(AudioSwitchesTest, TheSoundHolderDoesNotStackARepeatAndClimbsOnQuickMatch
         int frames;
         const char* clip;
     } matches[] = {
-        {0, "getScore"},    {30, "getScore1"}, {30, "getScore2"}, {234, "getScore3"}, {30, "getScore4"},
-        {30, "getScore"},   // past the top step the chain goes round again
-        {30, "getScore1"},
-        {270, "getScore"},  // 4.5 s: the chain starts again
+        {0, "getScore"},    {30, "getScore1"}, {30, "getScore2"},
+        {234, "getScore3"}, {30, "getScore4"}, {30, "getScore"},  // past the top step the chain goes round again
+        {30, "getScore1"},  {270, "getScore"},                    // 4.5 s: the chain starts again
         {30, "getScore1"},
     };
     device.ClearCalls();

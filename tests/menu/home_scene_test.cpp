@@ -65,9 +65,8 @@ protected:
         host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
         int index = 2;
         for (const char* scene : {"LeisureModeScene", "TimeModeScene", "ChallengeModeScene", "SurvivalModeScene"})
-            engine_.RegisterScene(scene, index++, [scene] {
-                host::GameObject::Create(scene)->AddComponent<RecordingScene>();
-            });
+            engine_.RegisterScene(scene, index++,
+                                  [scene] { host::GameObject::Create(scene)->AddComponent<RecordingScene>(); });
         engine_.RegisterScene("Home", 1, [this] { BuildHome(); });
         BuildHome();
     }
@@ -235,9 +234,18 @@ TEST_F(HomeSceneTest, TheDialogsOpenAndCloseOnTheHomeStack) {
     auto* stackObject = host::GameObject::Create("DialogStack", canvas);
     home_->dialogStack = host::Handle<HUD>(stackObject->AddComponent<HUD>());
     host::GameObject* panel = nullptr;
-    host::GameObject* mode = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "ModeDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
-    host::GameObject* board = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "BoardDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
-    host::GameObject* settings = dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "SettingsDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)->gameObject();
+    host::GameObject* mode =
+        dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()), "ModeDialog",
+                                                  {400, 300}, "", dialogs::DialogLook::Screen, &panel)
+            ->gameObject();
+    host::GameObject* board =
+        dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()),
+                                                  "BoardDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)
+            ->gameObject();
+    host::GameObject* settings =
+        dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(home_->dialogStack.get()),
+                                                  "SettingsDialog", {400, 300}, "", dialogs::DialogLook::Screen, &panel)
+            ->gameObject();
     engine_.Step();
     auto names = [this] {
         std::vector<std::string> out;

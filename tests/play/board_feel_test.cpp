@@ -64,7 +64,8 @@ TEST_F(BoardFeelTest, HintMarkersFollowTheNewPairAfterAShuffleOrGoWithoutOne) {
     const auto [firstId, secondId] = *manager_->currentPairCellIds.begin();
     const Cell first = BaseUtil::GetCellById(firstId, 0, 12), second = BaseUtil::GetCellById(secondId, 0, 12);
     EXPECT_EQ(FaceAt(first.row, first.col), FaceAt(second.row, second.col));
-    for (auto [marker, cell] : {std::pair{view_->firstTarget.get(), first}, std::pair{view_->secondTarget.get(), second}}) {
+    for (auto [marker, cell] :
+         {std::pair{view_->firstTarget.get(), first}, std::pair{view_->secondTarget.get(), second}}) {
         EXPECT_TRUE(marker->activeSelf());
         EXPECT_FLOAT_EQ(marker->transform().position().x, view_->PositionOf(cell).x);
         EXPECT_FLOAT_EQ(marker->transform().position().y, view_->PositionOf(cell).y);
@@ -153,13 +154,11 @@ TEST_P(BoardShapeTest, CellsKeepATilesProportionsAndArtKeepsItsOwn) {
     EXPECT_EQ(view_->firstSelectCell, Cell(2, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBoardsAndWindowShapes, BoardShapeTest,
-                         ::testing::Values(ShapeCase{DifficultLevel::Normal, {720, 1280}},
-                                           ShapeCase{DifficultLevel::Hard, {720, 1280}},
-                                           ShapeCase{DifficultLevel::Normal, {1000, 1000}},
-                                           ShapeCase{DifficultLevel::Hard, {1000, 1000}},
-                                           ShapeCase{DifficultLevel::Normal, {500, 1300}},
-                                           ShapeCase{DifficultLevel::Hard, {500, 1300}}));
+INSTANTIATE_TEST_SUITE_P(
+    BothBoardsAndWindowShapes, BoardShapeTest,
+    ::testing::Values(ShapeCase{DifficultLevel::Normal, {720, 1280}}, ShapeCase{DifficultLevel::Hard, {720, 1280}},
+                      ShapeCase{DifficultLevel::Normal, {1000, 1000}}, ShapeCase{DifficultLevel::Hard, {1000, 1000}},
+                      ShapeCase{DifficultLevel::Normal, {500, 1300}}, ShapeCase{DifficultLevel::Hard, {500, 1300}}));
 
 // Press and release a key in one frame.
 void PressKey(host::Engine& engine, host::Key key, int times = 1) {
@@ -213,7 +212,8 @@ TEST_F(BoardFeelTest, TheKeyboardMovesACursorSelectsAPairAndAsksForHintsAndShuff
 TEST_F(BoardFeelTest, GravitySlidesTheMovedTilesToTheirCellsInUnderAFifthOfASecond) {
     // Row 2: a pair of 5 at columns 2 and 4 around a 9, and 6, 7, 8 further right; the rule
     // slides the four left to columns 1 to 4.
-    Place(Board(7, 12, {{2, 2, 5}, {2, 3, 9}, {2, 4, 5}, {2, 6, 6}, {2, 8, 7}, {2, 10, 8}, {4, 4, 9}}), GameStrategy::Left);
+    Place(Board(7, 12, {{2, 2, 5}, {2, 3, 9}, {2, 4, 5}, {2, 6, 6}, {2, 8, 7}, {2, 10, 8}, {4, 4, 9}}),
+          GameStrategy::Left);
     engine_.StepSeconds(TileFeedback::kDealSeconds + 0.05);
     TapCell(2, 2);
     TapCell(2, 3);  // 5 and 9: no pair, both shake
@@ -263,7 +263,9 @@ TEST_F(BoardFeelTest, ANewBoardIsDealtInAndTheBannerSaysWhichWayTilesSlide) {
 // The end panels read the game when they show: the level-complete panel its level, the score it
 // brought, the best and the next level's slide; the game-over pop-up why and the final score.
 TEST_F(BoardFeelTest, TheEndPanelsSayWhatTheLevelBroughtAndWhyTheGameEnded) {
-    auto label = [](const char* name) { return host::Handle<host::Text>(host::GameObject::Create(name)->AddComponent<host::Text>()); };
+    auto label = [](const char* name) {
+        return host::Handle<host::Text>(host::GameObject::Create(name)->AddComponent<host::Text>());
+    };
     manager_->level = 2;
     manager_->score = 40;
     Place(BoardMatrix(*manager_->matrix), GameStrategy::Bottom);  // a new board: the level starts at 40
@@ -287,7 +289,8 @@ TEST_F(BoardFeelTest, TheEndPanelsSayWhatTheLevelBroughtAndWhyTheGameEnded) {
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_EQ(summary->bestText->text(), "Best 400");
-    EXPECT_EQ(summary->nextText->text(), std::string("Next: ") + TileFeedback::SlideDirectionText(GameStrategy::Normal));
+    EXPECT_EQ(summary->nextText->text(),
+              std::string("Next: ") + TileFeedback::SlideDirectionText(GameStrategy::Normal));
 
     auto* popup = host::GameObject::Create("LosePopup");
     popup->SetActive(false);

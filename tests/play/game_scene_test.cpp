@@ -227,9 +227,18 @@ TEST_P(SurvivalBuyTest, SpendsScoreOnItemsAndClosesTheDialog) {
     const int hints = manager_->SearchNum(), shuffles = manager_->ShuffeNum();
     int index = 0;
     switch (c.what) {
-        case BuyCase::What::Hint: scene->OnClickBuyHint(c.num); index = 0; break;
-        case BuyCase::What::Time: scene->OnClickBuyTime(c.num); index = 1; break;
-        case BuyCase::What::Shuffle: scene->OnClickBuyShuffle(c.num); index = 2; break;
+        case BuyCase::What::Hint:
+            scene->OnClickBuyHint(c.num);
+            index = 0;
+            break;
+        case BuyCase::What::Time:
+            scene->OnClickBuyTime(c.num);
+            index = 1;
+            break;
+        case BuyCase::What::Shuffle:
+            scene->OnClickBuyShuffle(c.num);
+            index = 2;
+            break;
     }
     EXPECT_EQ(manager_->score, c.bought ? c.scoreAfter : c.score);
     // A buy the score does not allow says what it needs.
@@ -256,14 +265,13 @@ TEST_P(SurvivalBuyTest, SpendsScoreOnItemsAndClosesTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, SurvivalBuyTest,
-    ::testing::Values(BuyCase{BuyCase::What::Hint, 1, 1500, true, 0, 1}, BuyCase{BuyCase::What::Hint, 1, 1499, false, 0, 0},
-                      BuyCase{BuyCase::What::Hint, 5, 5000, true, 3500, 5}, BuyCase{BuyCase::What::Hint, 5, 4999, false, 0, 0},
-                      BuyCase{BuyCase::What::Hint, 2, 9000, false, 0, 0}, BuyCase{BuyCase::What::Time, 30, 3500, true, 0, 30},
-                      BuyCase{BuyCase::What::Time, 5, 5000, true, 1500, 5}, BuyCase{BuyCase::What::Time, 5, 4999, false, 0, 0},
-                      BuyCase{BuyCase::What::Shuffle, 1, 2500, true, 0, 1},
-                      BuyCase{BuyCase::What::Shuffle, 3, 6000, true, 0, 3},
-                      BuyCase{BuyCase::What::Shuffle, 3, 5999, false, 0, 0},
-                      BuyCase{BuyCase::What::Shuffle, 2, 9000, false, 0, 0}));
+    ::testing::Values(
+        BuyCase{BuyCase::What::Hint, 1, 1500, true, 0, 1}, BuyCase{BuyCase::What::Hint, 1, 1499, false, 0, 0},
+        BuyCase{BuyCase::What::Hint, 5, 5000, true, 3500, 5}, BuyCase{BuyCase::What::Hint, 5, 4999, false, 0, 0},
+        BuyCase{BuyCase::What::Hint, 2, 9000, false, 0, 0}, BuyCase{BuyCase::What::Time, 30, 3500, true, 0, 30},
+        BuyCase{BuyCase::What::Time, 5, 5000, true, 1500, 5}, BuyCase{BuyCase::What::Time, 5, 4999, false, 0, 0},
+        BuyCase{BuyCase::What::Shuffle, 1, 2500, true, 0, 1}, BuyCase{BuyCase::What::Shuffle, 3, 6000, true, 0, 3},
+        BuyCase{BuyCase::What::Shuffle, 3, 5999, false, 0, 0}, BuyCase{BuyCase::What::Shuffle, 2, 9000, false, 0, 0}));
 
 TEST_F(GameSceneTest, TheBuyTrayIgnoresPressesWhileItSlides) {
     auto* scene = BuildScene<SurvivalModeScene, SurvivalModeManager>();

@@ -253,12 +253,10 @@ class HudRestartTest : public HudTest {
 protected:
     HudRestartTest() {
         host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
-        engine_.RegisterScene("TimeModeScene", 3, [] {
-            host::GameObject::Create("TimeModeScene")->AddComponent<RecordingScene>();
-        });
-        engine_.RegisterScene("ChallengeModeScene", 4, [] {
-            host::GameObject::Create("ChallengeModeScene")->AddComponent<RecordingScene>();
-        });
+        engine_.RegisterScene("TimeModeScene", 3,
+                              [] { host::GameObject::Create("TimeModeScene")->AddComponent<RecordingScene>(); });
+        engine_.RegisterScene("ChallengeModeScene", 4,
+                              [] { host::GameObject::Create("ChallengeModeScene")->AddComponent<RecordingScene>(); });
         RecordingScene::received = nullptr;
     }
 };
@@ -297,8 +295,10 @@ TEST_P(HudRestartModeTest, RestartsKeepTheScreensModeAndBoardAndMarkTheSaveArea)
         hud_->ShowLosePopup();
         lose_->OnPlayAgainClick();
     } else {
-        yesNo_->title = host::Handle<host::Text>(host::GameObject::Create("Title", yesNo_->gameObject())->AddComponent<host::Text>());
-        yesNo_->yesText = host::Handle<host::Text>(host::GameObject::Create("Yes", yesNo_->gameObject())->AddComponent<host::Text>());
+        yesNo_->title = host::Handle<host::Text>(
+            host::GameObject::Create("Title", yesNo_->gameObject())->AddComponent<host::Text>());
+        yesNo_->yesText =
+            host::Handle<host::Text>(host::GameObject::Create("Yes", yesNo_->gameObject())->AddComponent<host::Text>());
         hud_->ShowPausePopup(false);
         pause_->OnRestartClick();
         ASSERT_EQ(hud_->Current(), yesNo_);

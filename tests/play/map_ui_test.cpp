@@ -21,9 +21,7 @@ protected:
     void SetUp() override { StartGame<GameManager>(); }
 
     // Normal board (7 x 12): a pair of face 5 side by side at (1,1)-(1,2), faces 6 and 7 apart.
-    void PlaceSmallBoard() {
-        Place(Board(7, 12, {{1, 1, 5}, {1, 2, 5}, {3, 3, 6}, {3, 6, 7}, {5, 9, 6}, {5, 10, 7}}));
-    }
+    void PlaceSmallBoard() { Place(Board(7, 12, {{1, 1, 5}, {1, 2, 5}, {3, 3, 6}, {3, 6, 7}, {5, 9, 6}, {5, 10, 7}})); }
     int Frame() const { return host::Time::frameCount(); }
 };
 

@@ -102,9 +102,9 @@ protected:
         auto* go = host::GameObject::Create("SoundBase");
         go->AddComponent<host::AudioSource>()->SetPlayOnAwake(false);
         auto* holder = go->AddComponent<SoundBase>();
-        for (auto [field, name] : {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::getScore, "getScore"},
-                                   std::pair{&SoundBase::levelComplete, "levelComplete"},
-                                   std::pair{&SoundBase::lose, "lose"}}) {
+        for (auto [field, name] :
+             {std::pair{&SoundBase::click, "click"}, std::pair{&SoundBase::getScore, "getScore"},
+              std::pair{&SoundBase::levelComplete, "levelComplete"}, std::pair{&SoundBase::lose, "lose"}}) {
             holder->*field = host::MakeAudioClip(name, std::vector<float>(441, 0.0f));
         }
     }
@@ -152,7 +152,8 @@ protected:
         topBar_->LevelText = label("LevelText");
         topBar_->ScoreText = label("ScoreText");
         topBar_->countdownText = label("CountdownText");
-        topBar_->countDownBar = host::Handle<host::Image>(host::GameObject::Create("Bar", ui)->AddComponent<host::Image>());
+        topBar_->countDownBar =
+            host::Handle<host::Image>(host::GameObject::Create("Bar", ui)->AddComponent<host::Image>());
         auto* notice = host::GameObject::Create("Notice", ui);
         feedback_->noticeText = host::Handle<host::Text>(notice->AddComponent<host::Text>());
         notice->SetActive(false);
@@ -196,7 +197,8 @@ protected:
 
     // Window pixel of a cell's centre.
     host::Vec2 ScreenOf(Cell cell) const {
-        const host::Vec3 world = view_->cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
+        const host::Vec3 world =
+            view_->cellsPos[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
         return camera_->WorldToScreenPoint(world).xy();
     }
     // Press and release at a window pixel, one frame.

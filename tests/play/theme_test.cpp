@@ -48,9 +48,7 @@ TEST_F(ThemeTest, ThemeUnlocksKeepTheThemesAndTheRewardItemsInStep) {
     unlocks.Unlock(7);  // no such theme: only the item's record
     EXPECT_TRUE(WatchToUnlockPopUp::IsItemUnlocked(7));
 
-    const struct {
-        bool theme, item;
-    } cases[] = {{true, false}, {false, true}, {false, false}};
+    const struct { bool theme, item; } cases[] = {{true, false}, {false, true}, {false, false}};
     for (const auto& c : cases) {
         host::Prefs::SetStore(std::make_unique<host::MemoryPrefsStore>());
         second->SetUnlock(c.theme);

@@ -64,8 +64,12 @@ TEST_F(UiAnimationTest, ScaleTweenAnimGrowsFromZeroOnEveryShowingOrOnlyTheFirst)
 }
 
 TEST_F(UiAnimationTest, MoveTweenAnimSlidesInAndRecordsAnOriginPositionAnew) {
-    auto* placed = Element<MoveTweenAnim>([](MoveTweenAnim& m) { m._moveMode = eMOVE_MODE::Up; m.tweenType = host::Ease::linear; },
-                                          {3, 4, 0});
+    auto* placed = Element<MoveTweenAnim>(
+        [](MoveTweenAnim& m) {
+            m._moveMode = eMOVE_MODE::Up;
+            m.tweenType = host::Ease::linear;
+        },
+        {3, 4, 0});
     engine_.Step();
     EXPECT_GT(placed->transform().position().y, 4.0f + 900.0f);  // coming down from 1000 above
     Seconds(0.6);

@@ -115,8 +115,9 @@ struct DiskRecording {
 // Runs `play` on a device whose output goes to a file, and reads the file back.
 template <class Play>
 DiskRecording Record(const std::string& what, Play play) {
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("twinlink_sdl_" + what + "_" + std::to_string(getpid()) + ".raw")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("twinlink_sdl_" + what + "_" + std::to_string(getpid()) + ".raw"))
+            .string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     DiskRecording rec;

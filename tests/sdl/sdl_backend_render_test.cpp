@@ -45,10 +45,10 @@ public:
     host::Rect hole;  // element space
     void PopulateMesh(host::Mesh& mesh, const host::Rect& r) const override {
         const Color c = color();
-        mesh.AddRect({r.x, r.y, r.w, hole.y - r.y}, c);                                  // below
-        mesh.AddRect({r.x, hole.yMax(), r.w, r.yMax() - hole.yMax()}, c);                  // above
-        mesh.AddRect({r.x, hole.y, hole.x - r.x, hole.h}, c);                             // left
-        mesh.AddRect({hole.xMax(), hole.y, r.xMax() - hole.xMax(), hole.h}, c);           // right
+        mesh.AddRect({r.x, r.y, r.w, hole.y - r.y}, c);                          // below
+        mesh.AddRect({r.x, hole.yMax(), r.w, r.yMax() - hole.yMax()}, c);        // above
+        mesh.AddRect({r.x, hole.y, hole.x - r.x, hole.h}, c);                    // left
+        mesh.AddRect({hole.xMax(), hole.y, r.xMax() - hole.xMax(), hole.h}, c);  // right
     }
 };
 

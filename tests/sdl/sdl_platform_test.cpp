@@ -20,11 +20,11 @@ TEST(SdlWindowFit, TheFirstWindowKeepsItsShapeInsideTheUsableArea) {
     const struct {
         int usableW, usableH, wantW, wantH, w, h;
     } cases[] = {
-        {1920, 1040, 540, 960, 540, 960},   // fits as it is
-        {1366, 728, 540, 960, 409, 728},    // a laptop: the height decides
-        {1080, 1920, 540, 960, 540, 960},   // a portrait screen
-        {300, 1920, 540, 960, 300, 533},    // a narrow one: the width decides
-        {0, 0, 540, 960, 540, 960},         // no usable area reported: as asked
+        {1920, 1040, 540, 960, 540, 960},  // fits as it is
+        {1366, 728, 540, 960, 409, 728},   // a laptop: the height decides
+        {1080, 1920, 540, 960, 540, 960},  // a portrait screen
+        {300, 1920, 540, 960, 300, 533},   // a narrow one: the width decides
+        {0, 0, 540, 960, 540, 960},        // no usable area reported: as asked
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.usableW) + " x " + std::to_string(c.usableH));
@@ -36,7 +36,8 @@ TEST(SdlWindowFit, TheFirstWindowKeepsItsShapeInsideTheUsableArea) {
 }
 
 TEST(SdlWindowFit, OpenGlDrawnInSoftwareIsRecognised) {
-    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "SwiftShader Device"})
+    for (const char* name :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "SwiftShader Device"})
         EXPECT_TRUE(host::sdl::IsSoftwareGlRenderer(name)) << name;
     for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
                              "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", ""})
@@ -45,7 +46,8 @@ TEST(SdlWindowFit, OpenGlDrawnInSoftwareIsRecognised) {
 
 // SDL's preference path is the folder the game has always used on Linux, so saves are found.
 TEST(SdlPreferencePath, IsTheUsualDataFolderOnLinux) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("twinlink_pref_" + std::to_string(getpid()));
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("twinlink_pref_" + std::to_string(getpid()));
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     const char* oldXdg = std::getenv("XDG_DATA_HOME");

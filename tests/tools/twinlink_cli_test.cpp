@@ -69,9 +69,7 @@ json Rows(const BoardMatrix& m) {
     return rows;
 }
 
-BoardMatrix FromJson(const json& rows) {
-    return BoardMatrix::FromRows(rows.get<std::vector<std::vector<int32_t>>>());
-}
+BoardMatrix FromJson(const json& rows) { return BoardMatrix::FromRows(rows.get<std::vector<std::vector<int32_t>>>()); }
 
 // 1 x 3 inner cells: A B A; the A's join through the ring row beyond the larger row (row 2).
 const json kLine = json::parse("[[0,0,0,0,0],[0,1,2,1,0],[0,0,0,0,0]]");

@@ -21,7 +21,8 @@ RgbaImage AppIcon(int size) {
     c.Fill(s::Outline(s::Box(at(64, 64), {58 * u, 58 * u}, 22 * u), std::max(0.5f, 1.0f * u)), Color(1, 1, 1, 0.18f));
 
     // The link between the two tiles: out of the first tile's right side, down into the second.
-    const Sdf link = s::Union(s::Segment(at(40, 42), at(88, 42), 4.5f * u), s::Segment(at(88, 42), at(88, 86), 4.5f * u));
+    const Sdf link =
+        s::Union(s::Segment(at(40, 42), at(88, 42), 4.5f * u), s::Segment(at(88, 42), at(88, 86), 4.5f * u));
     c.FillSoft(link, Hex(0xFFD180, 0.7f), 5 * u);
     c.Fill(link, Hex(0xFF9100));
 

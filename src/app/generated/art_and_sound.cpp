@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kSymbolsKey = "symbols";
 
 constexpr std::pair<const char*, const char*> kAliases[] = {
-    {"tiles/back", "tiles/backing"},   {"tiles/select", "tiles/selection"}, {"ui/switch_on", "ui/toggle_on"},
+    {"tiles/back", "tiles/backing"},    {"tiles/select", "tiles/selection"}, {"ui/switch_on", "ui/toggle_on"},
     {"ui/switch_off", "ui/toggle_off"}, {"ui/lock", "ui/icon/lock_dark"},
 };
 
@@ -132,7 +132,8 @@ std::shared_ptr<const Generated> Collect(Job& job) {
     job.out->entries = job.atlas.entries();
     if (job.earlySounds.valid()) job.clips = job.earlySounds.get();
     for (SynthClip& clip : job.clips)
-        job.out->clips.emplace_back("sounds/" + clip.name, host::MakeAudioClip(clip.name, std::move(clip.samples), kSampleRate));
+        job.out->clips.emplace_back("sounds/" + clip.name,
+                                    host::MakeAudioClip(clip.name, std::move(clip.samples), kSampleRate));
     job.clips.clear();
     return job.out;
 }
@@ -256,12 +257,14 @@ ArtReport RegisterArtAndSound(host::Engine& engine, const ArtOptions& options) {
     std::vector<int> textureIds;
     for (std::size_t i = 0; i < gen->pages.size(); ++i) {
         const RgbaImage& page = gen->pages[i];
-        textureIds.push_back(host::Textures::Create("generated/atlas" + std::to_string(i), page.rgba, page.width, page.height));
+        textureIds.push_back(
+            host::Textures::Create("generated/atlas" + std::to_string(i), page.rgba, page.width, page.height));
         if (textureIds.back() != 0) ++report.textures;
     }
     for (const AtlasBuilder::Entry& e : gen->entries) {
         const int id = textureIds[static_cast<std::size_t>(e.page)];
-        host::Resources::RegisterSprite(e.path, host::Textures::MakeSprite(id, e.path, e.rect, e.pixelsPerUnit, e.pivot));
+        host::Resources::RegisterSprite(e.path,
+                                        host::Textures::MakeSprite(id, e.path, e.rect, e.pixelsPerUnit, e.pivot));
         ++report.sprites;
     }
     // The names the scenes used before these paths were settled.

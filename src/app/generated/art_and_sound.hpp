@@ -2,11 +2,11 @@
 // The game's generated art and sounds, registered in the running engine's Resources.
 //
 // RegisterArtAndSound(engine) makes every image and sound (once per process, unless
-// keepForLaterEngines is off; later calls reuse them), uploads the images through the engine's render device (packed into a few
-// atlas textures) and registers each sprite and clip under the paths below. With the SDL
-// backend built in, the emoji themes are colour emoji from Noto Color Emoji; when that font
-// is missing or does not render, they show the symbol faces instead and one line says so in
-// the log. Without a render device the sprites are registered with no texture.
+// keepForLaterEngines is off; later calls reuse them), uploads the images through the engine's render device (packed
+// into a few atlas textures) and registers each sprite and clip under the paths below. With the SDL backend built in,
+// the emoji themes are colour emoji from Noto Color Emoji; when that font is missing or does not render, they show the
+// symbol faces instead and one line says so in the log. Without a render device the sprites are registered with no
+// texture.
 //
 // Sprite paths (native size in pixels; see docs/art.md):
 //   tiles/fruit/0 .. tiles/fruit/18        theme "Fruit", colour emoji       128 x 128
@@ -68,8 +68,8 @@ struct ArtOptions {
 };
 
 struct ArtReport {
-    bool emojiThemes = false;   // the emoji themes show emoji
-    std::string emojiProblem;   // why not, when they do not
+    bool emojiThemes = false;  // the emoji themes show emoji
+    std::string emojiProblem;  // why not, when they do not
     int sprites = 0;
     int clips = 0;
     int textures = 0;

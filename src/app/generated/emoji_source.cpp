@@ -16,8 +16,8 @@ constexpr int kEmojiBitmapSize = 109;
 std::string DefaultEmojiFontPath() { return host::sdl::DefaultEmojiFontPath(); }
 bool EmojiBuiltIn() { return true; }
 
-bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints,
-                     std::vector<RgbaImage>& out, std::string& why) {
+bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints, std::vector<RgbaImage>& out,
+                     std::string& why) {
     std::vector<host::sdl::GlyphImage> glyphs;
     out.clear();
     if (!host::sdl::RenderEmojiGlyphs(fontPath, codePoints, kEmojiBitmapSize, glyphs, why)) return false;
@@ -36,8 +36,7 @@ bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& c
 std::string DefaultEmojiFontPath() { return {}; }
 bool EmojiBuiltIn() { return false; }
 
-bool LoadEmojiGlyphs(const std::string&, const std::vector<char32_t>&, std::vector<RgbaImage>& out,
-                     std::string& why) {
+bool LoadEmojiGlyphs(const std::string&, const std::vector<char32_t>&, std::vector<RgbaImage>& out, std::string& why) {
     (void)kEmojiBitmapSize;
     out.clear();
     why = "this build has no SDL_ttf for colour emoji";

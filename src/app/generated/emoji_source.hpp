@@ -17,7 +17,7 @@ bool EmojiBuiltIn();
 
 // One image per code point at the font's bitmap size. False, with `why` set, when the font is
 // missing, lacks a glyph or does not render in colour (or emoji support is not built in).
-bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints,
-                     std::vector<RgbaImage>& out, std::string& why);
+bool LoadEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>& codePoints, std::vector<RgbaImage>& out,
+                     std::string& why);
 
 }  // namespace app::generated

@@ -14,8 +14,8 @@ struct Rgba {
     std::uint8_t r, g, b, a;
 };
 
-constexpr Rgba kHues[6] = {{220, 60, 60, 255},  {240, 150, 40, 255}, {230, 210, 50, 255},
-                           {70, 180, 80, 255},  {60, 120, 220, 255}, {150, 80, 200, 255}};
+constexpr Rgba kHues[6] = {{220, 60, 60, 255}, {240, 150, 40, 255}, {230, 210, 50, 255},
+                           {70, 180, 80, 255}, {60, 120, 220, 255}, {150, 80, 200, 255}};
 constexpr Rgba kWhite = {255, 255, 255, 255};
 constexpr Rgba kClear = {0, 0, 0, 0};
 
@@ -43,8 +43,8 @@ private:
 float ShapeDistance(int shape, float dx, float dy) {
     switch (shape % 3) {
         case 0: return std::fmax(std::fabs(dx), std::fabs(dy));  // square
-        case 1: return std::fabs(dx) + std::fabs(dy);             // diamond
-        default: return std::sqrt(dx * dx + dy * dy);             // circle
+        case 1: return std::fabs(dx) + std::fabs(dy);            // diamond
+        default: return std::sqrt(dx * dx + dy * dy);            // circle
     }
 }
 
@@ -65,18 +65,27 @@ std::vector<unsigned char> Rounded(int size, Rgba fill, Rgba border, float borde
             // Distance outside the rounded rectangle inset by `radius`.
             const float px = std::fabs(static_cast<float>(x) + 0.5f - half) - (half - radius);
             const float py = std::fabs(static_cast<float>(y) + 0.5f - half) - (half - radius);
-            const float d = std::sqrt(std::fmax(px, 0.0f) * std::fmax(px, 0.0f) + std::fmax(py, 0.0f) * std::fmax(py, 0.0f));
+            const float d =
+                std::sqrt(std::fmax(px, 0.0f) * std::fmax(px, 0.0f) + std::fmax(py, 0.0f) * std::fmax(py, 0.0f));
             if (d > radius) continue;
             canvas.Set(x, y, d > radius - borderWidth ? border : fill);
         }
     return canvas.take();
 }
 
-std::vector<unsigned char> TileBack(int size) { return Rounded(size, {250, 246, 236, 255}, {170, 160, 140, 255}, 3.0f, 8.0f); }
+std::vector<unsigned char> TileBack(int size) {
+    return Rounded(size, {250, 246, 236, 255}, {170, 160, 140, 255}, 3.0f, 8.0f);
+}
 std::vector<unsigned char> SelectMarker(int size) { return Rounded(size, kClear, {255, 200, 40, 255}, 5.0f, 8.0f); }
-std::vector<unsigned char> HintMarker(int size) { return Rounded(size, {120, 230, 255, 90}, {40, 200, 255, 255}, 5.0f, 8.0f); }
-std::vector<unsigned char> SwitchOn(int size) { return Rounded(size, {80, 190, 90, 255}, {40, 120, 50, 255}, 3.0f, 12.0f); }
-std::vector<unsigned char> SwitchOff(int size) { return Rounded(size, {150, 150, 150, 255}, {90, 90, 90, 255}, 3.0f, 12.0f); }
+std::vector<unsigned char> HintMarker(int size) {
+    return Rounded(size, {120, 230, 255, 90}, {40, 200, 255, 255}, 5.0f, 8.0f);
+}
+std::vector<unsigned char> SwitchOn(int size) {
+    return Rounded(size, {80, 190, 90, 255}, {40, 120, 50, 255}, 3.0f, 12.0f);
+}
+std::vector<unsigned char> SwitchOff(int size) {
+    return Rounded(size, {150, 150, 150, 255}, {90, 90, 90, 255}, 3.0f, 12.0f);
+}
 std::vector<unsigned char> Lock(int size) { return Rounded(size, {90, 90, 100, 220}, {40, 40, 50, 255}, 3.0f, 6.0f); }
 
 // A short tone: frequency sweeping from f0 to f1, with a quick attack and a smooth decay.
@@ -105,8 +114,8 @@ std::vector<float> Notes(std::initializer_list<float> freqs, float each, float v
 
 // A calm loop of four chords, two seconds each.
 std::vector<float> Music(int rate = 44100) {
-    const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f},
-                                {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
+    const float chords[4][3] = {
+        {261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
     const int per = 2 * rate;
     std::vector<float> out(static_cast<std::size_t>(4 * per));
     for (int c = 0; c < 4; ++c)
@@ -142,8 +151,8 @@ std::vector<unsigned char> FacePixels(int themeIndex, int face) {
             const float d = ShapeDistance(themeIndex, dx, dy);
             if (d > 1.0f) continue;
             Rgba c = hue;
-            if (style == 1 && d < 0.55f) c = kClear;   // ring
-            if (style == 2 && d < 0.35f) c = kWhite;   // white centre
+            if (style == 1 && d < 0.55f) c = kClear;  // ring
+            if (style == 2 && d < 0.35f) c = kWhite;  // white centre
             canvas.Set(x, y, c);
         }
     return canvas.take();
@@ -157,8 +166,8 @@ void RegisterMissing(const std::vector<std::vector<std::string>>& spritePaths) {
             if (path.empty() || !host::Resources::IsValidPath(path) || host::Resources::LoadSprite(path)) continue;
             // Faces beyond 18 repeat the pattern; the board shows 1 to 18 only.
             const int shown = face == 0 ? 0 : static_cast<int>((face - 1) % 18 + 1);
-            host::Resources::RegisterSprite(path, MakeSprite(path, FacePixels(static_cast<int>(theme), shown), kFacePixels,
-                                                             kFacePixels));
+            host::Resources::RegisterSprite(
+                path, MakeSprite(path, FacePixels(static_cast<int>(theme), shown), kFacePixels, kFacePixels));
         }
     }
     RegisterSpriteIfMissing("tiles/back", &TileBack, kFacePixels);
@@ -172,7 +181,9 @@ void RegisterMissing(const std::vector<std::vector<std::string>>& spritePaths) {
     RegisterClipIfMissing("sounds/click", [] { return Tone(0.04f, 1400.0f, 1000.0f, 0.5f); });
     RegisterClipIfMissing("sounds/getScore", [] { return Tone(0.15f, 660.0f, 1320.0f, 0.45f); });
     RegisterClipIfMissing("sounds/coins", [] { return Notes({988.0f, 1319.0f}, 0.08f, 0.4f); });
-    RegisterClipIfMissing("sounds/levelComplete", [] { return Notes({523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.45f); });
+    RegisterClipIfMissing("sounds/levelComplete", [] {
+        return Notes({523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.45f);
+    });
     RegisterClipIfMissing("sounds/lose", [] { return Notes({392.0f, 329.6f, 261.6f}, 0.2f, 0.45f); });
     RegisterClipIfMissing("sounds/win", [] { return Notes({523.3f, 784.0f, 1046.5f}, 0.15f, 0.45f); });
     RegisterClipIfMissing("sounds/deal", [] { return Notes({523.3f, 587.3f, 659.3f, 784.0f}, 0.05f, 0.3f); });

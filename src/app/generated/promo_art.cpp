@@ -25,7 +25,8 @@ void Card(Canvas& c, Color top, Color bottom, float radius) {
 // A tile with a star on it, as a promoted puzzle game might show.
 void Tile(Canvas& c, Vec2 at, float half, Color face, float degrees) {
     c.FillSoft(s::Box({at.x + 2, at.y + 3}, {half, half}, half * 0.25f), Color(0, 0, 0, 0.3f), 3.0f);
-    c.Fill(s::Box(at, {half, half}, half * 0.25f), VerticalGradient(Hex(0xFFF8E7), Hex(0xE8DCC0), at.y - half, at.y + half));
+    c.Fill(s::Box(at, {half, half}, half * 0.25f),
+           VerticalGradient(Hex(0xFFF8E7), Hex(0xE8DCC0), at.y - half, at.y + half));
     c.Fill(s::Star(at, half * 0.7f, half * 0.3f, 5, degrees), face);
 }
 
@@ -56,13 +57,13 @@ RgbaImage Game(int which) {
     const Vec2 centre{80, 80};
     switch (which) {
         case 0:  // a race car seen from the side (a chequered pattern would read as missing art)
-            c.Fill(s::Box({74, 70}, {26, 14}, 10), Color(1, 1, 1, 0.95f));                        // cabin
-            c.Fill(s::Box({70, 72}, {16, 9}, 5), Hex(0x90CAF9));                                   // window
-            c.Fill(s::Box({80, 94}, {54, 15}, 9), Color(1, 1, 1, 0.95f));                         // body
-            c.Fill(s::Box({80, 94}, {54, 3}, 1), Hex(0xE53935));                                  // stripe
-            c.Fill(s::Box({136, 84}, {4, 12}, 2), Color(1, 1, 1, 0.95f));                         // spoiler
+            c.Fill(s::Box({74, 70}, {26, 14}, 10), Color(1, 1, 1, 0.95f));  // cabin
+            c.Fill(s::Box({70, 72}, {16, 9}, 5), Hex(0x90CAF9));            // window
+            c.Fill(s::Box({80, 94}, {54, 15}, 9), Color(1, 1, 1, 0.95f));   // body
+            c.Fill(s::Box({80, 94}, {54, 3}, 1), Hex(0xE53935));            // stripe
+            c.Fill(s::Box({136, 84}, {4, 12}, 2), Color(1, 1, 1, 0.95f));   // spoiler
             for (float x : {50.0f, 112.0f}) {
-                c.Fill(s::Circle({x, 110}, 14), Hex(0x263238));                                  // wheels
+                c.Fill(s::Circle({x, 110}, 14), Hex(0x263238));  // wheels
                 c.Fill(s::Circle({x, 110}, 6), Hex(0xB0BEC5));
             }
             break;
@@ -89,7 +90,8 @@ RgbaImage PrizeWheel() {
         const float from = i * 60.0f;
         std::vector<Vec2> sector{centre};
         for (float a = from + 1.0f; a <= from + 59.01f; a += 2.0f)
-            sector.push_back({centre.x + 112 * std::cos(a * host::kDeg2Rad), centre.y + 112 * std::sin(a * host::kDeg2Rad)});
+            sector.push_back(
+                {centre.x + 112 * std::cos(a * host::kDeg2Rad), centre.y + 112 * std::sin(a * host::kDeg2Rad)});
         c.Fill(s::Polygon(std::move(sector)), cells[i]);
         const float mid = (from + 30.0f) * host::kDeg2Rad;
         c.Fill(s::Star({centre.x + 78 * std::cos(mid), centre.y + 78 * std::sin(mid)}, 14, 6, 5), Color(1, 1, 1, 0.9f));

@@ -47,7 +47,7 @@ Sdf Polygon(std::vector<Vec2> v) {
             const float t = host::Clamp01(Vec2::Dot(w, e) / Vec2::Dot(e, e));
             const Vec2 b = w - e * t;
             d = std::min(d, Vec2::Dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);

@@ -57,7 +57,10 @@ void Coin(Canvas& c, Vec2 at, float r) {
 
 RgbaImage CoinPile() {
     Canvas c(224, 176);
-    const struct { Vec2 p; float r; } coins[] = {
+    const struct {
+        Vec2 p;
+        float r;
+    } coins[] = {
         {{56, 128}, 34}, {{112, 132}, 36}, {{168, 128}, 34}, {{84, 92}, 34}, {{140, 92}, 34}, {{112, 54}, 36},
     };
     for (const auto& coin : coins) Coin(c, coin.p, coin.r);

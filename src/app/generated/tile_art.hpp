@@ -17,8 +17,8 @@ inline constexpr int kTileWidth = 112;
 inline constexpr int kTileHeight = 140;
 
 struct EmojiThemeSpec {
-    const char* key;   // path segment: tiles/<key>/<face>
-    const char* name;  // shown in the theme list
+    const char* key;                                  // path segment: tiles/<key>/<face>
+    const char* name;                                 // shown in the theme list
     std::array<char32_t, kFaceCount - 1> codePoints;  // faces 1 to 18
 };
 

@@ -19,8 +19,8 @@ struct ButtonColour {
     std::uint32_t rgb;
 };
 const ButtonColour kButtonColours[] = {
-    {"", 0xF4F4F4},        {"_green", 0x43A047}, {"_blue", 0x1E88E5}, {"_orange", 0xFB8C00},
-    {"_red", 0xE53935},    {"_purple", 0x8E24AA}, {"_yellow", 0xFDD835},
+    {"", 0xF4F4F4},     {"_green", 0x43A047},  {"_blue", 0x1E88E5},   {"_orange", 0xFB8C00},
+    {"_red", 0xE53935}, {"_purple", 0x8E24AA}, {"_yellow", 0xFDD835},
 };
 
 RgbaImage Button(int w, int h, float radius, Color colour) {
@@ -138,19 +138,28 @@ Sdf Arrowhead(Vec2 tip, Vec2 dir, float length, float width) {
 std::vector<std::pair<std::string, std::function<RgbaImage()>>> IconMakers() {
     const Vec2 c{48, 48};
     return {
-        {"home", [] {
+        {"home",
+         [] {
              Sdf roof = s::Offset(s::Polygon({{48, 12}, {88, 48}, {8, 48}}), 1);
              Sdf body = s::Box({48, 64}, {27, 22}, 3);
              return Icon(s::Subtract(s::Union(roof, body), s::Box({48, 76}, {8, 12}, 2)));
          }},
-        {"pause", [] { return Icon(s::Union(s::Box({33, 48}, {9, 30}, 3), s::Box({63, 48}, {9, 30}, 3))); }},
-        {"play", [] { return Icon(s::Offset(s::Polygon({{32, 18}, {80, 48}, {32, 78}}), 3)); }},
-        {"hint", [] {
+        {"pause",
+         [] {
+             return Icon(s::Union(s::Box({33, 48}, {9, 30}, 3), s::Box({63, 48}, {9, 30}, 3)));
+         }},
+        {"play",
+         [] {
+             return Icon(s::Offset(s::Polygon({{32, 18}, {80, 48}, {32, 78}}), 3));
+         }},
+        {"hint",
+         [] {
              Sdf bulb = s::Union(s::Circle({48, 38}, 25), s::Box({48, 62}, {12, 8}, 2));
              bulb = s::Union(bulb, s::Box({48, 77}, {10, 4}, 2));
              return Icon(s::Union(bulb, s::Box({48, 86}, {6, 3}, 2)));
          }},
-        {"shuffle", [] {
+        {"shuffle",
+         [] {
              Sdf a = s::Union(s::Segment({14, 28}, {30, 28}, 5), s::Segment({30, 28}, {62, 68}, 5));
              a = s::Union(a, s::Segment({62, 68}, {72, 68}, 5));
              Sdf b = s::Union(s::Segment({14, 68}, {30, 68}, 5), s::Segment({30, 68}, {62, 28}, 5));
@@ -158,30 +167,40 @@ std::vector<std::pair<std::string, std::function<RgbaImage()>>> IconMakers() {
              Sdf heads = s::Union(Arrowhead({88, 28}, {1, 0}, 20, 13), Arrowhead({88, 68}, {1, 0}, 20, 13));
              return Icon(s::Union(s::Union(a, b), heads));
          }},
-        {"time", [c] {
+        {"time",
+         [c] {
              Sdf face = s::Arc(c, 34, 5, 0, 360);
              return Icon(s::Union(face, s::Union(s::Segment(c, {48, 24}, 4.5f), s::Segment(c, {65, 56}, 4.5f))));
          }},
-        {"sound_on", [] {
+        {"sound_on",
+         [] {
              Sdf waves = s::Union(s::Arc({50, 48}, 16, 4, -45, 45), s::Arc({50, 48}, 30, 4, -48, 48));
              return Icon(s::Union(Speaker(), waves));
          }},
-        {"sound_off", [] {
+        {"sound_off",
+         [] {
              Sdf cross = s::Union(s::Segment({62, 36}, {84, 60}, 4.5f), s::Segment({84, 36}, {62, 60}, 4.5f));
              return Icon(s::Union(Speaker(), cross));
          }},
         {"music_on", [] { return Icon(Note()); }},
         {"music_off", [] { return Icon(Slashed(Note())); }},
-        {"close", [] {
+        {"close",
+         [] {
              return Icon(s::Union(s::Segment({24, 24}, {72, 72}, 8), s::Segment({72, 24}, {24, 72}, 8)));
          }},
-        {"back", [] {
-             return Icon(s::Offset(s::Polygon({{12, 48}, {44, 18}, {44, 37}, {84, 37}, {84, 59}, {44, 59}, {44, 78}}), 2));
+        {"back",
+         [] {
+             return Icon(
+                 s::Offset(s::Polygon({{12, 48}, {44, 18}, {44, 37}, {84, 37}, {84, 59}, {44, 59}, {44, 78}}), 2));
          }},
         {"lock", [] { return Icon(Lock()); }},
         {"lock_dark", [] { return Icon(Lock(), Hex(0x455A64)); }},
-        {"star", [] { return Icon(s::Offset(s::Star({48, 51}, 40, 17, 5), 2)); }},
-        {"coin", [c] {
+        {"star",
+         [] {
+             return Icon(s::Offset(s::Star({48, 51}, 40, 17, 5), 2));
+         }},
+        {"coin",
+         [c] {
              Canvas k(96, 96);
              k.FillSoft(s::Circle({49.5f, 50.5f}, 38), Color(0, 0, 0, 0.3f), 3.0f);
              k.Fill(s::Circle(c, 38), Hex(0xC77C02));
@@ -190,29 +209,37 @@ std::vector<std::pair<std::string, std::function<RgbaImage()>>> IconMakers() {
              k.Fill(s::Offset(s::Star(c, 16, 7, 5), 1), Hex(0xFFF3C4));
              return k.ToImage();
          }},
-        {"theme", [] {
+        {"theme",
+         [] {
              Sdf a = s::Union(s::Box({30, 30}, {15, 15}, 5), s::Box({66, 30}, {15, 15}, 5));
              Sdf b = s::Union(s::Box({30, 66}, {15, 15}, 5), s::Circle({66, 66}, 16));
              return Icon(s::Union(a, b));
          }},
         {"settings", [] { return Icon(Gear()); }},
-        {"check", [] {
+        {"check",
+         [] {
              return Icon(s::Union(s::Segment({20, 50}, {40, 70}, 8), s::Segment({40, 70}, {78, 28}, 8)));
          }},
-        {"restart", [c] {
+        {"restart",
+         [c] {
              const float a = 320.0f * host::kDeg2Rad;
              const Vec2 end{c.x + 30 * std::cos(a), c.y + 30 * std::sin(a)};
              const Vec2 dir{-std::sin(a), std::cos(a)};
              return Icon(s::Union(s::Arc(c, 30, 6, 30, 320), Arrowhead(end + dir * 12.0f, dir, 24, 15)));
          }},
-        {"plus", [c] { return Icon(s::Union(s::Box(c, {9, 34}, 3), s::Box(c, {34, 9}, 3))); }},
-        {"trophy", [] {
+        {"plus",
+         [c] {
+             return Icon(s::Union(s::Box(c, {9, 34}, 3), s::Box(c, {34, 9}, 3)));
+         }},
+        {"trophy",
+         [] {
              Sdf cup = s::Offset(s::Polygon({{24, 14}, {72, 14}, {66, 46}, {48, 56}, {30, 46}}), 2);
              Sdf handles = s::Union(s::Arc({24, 30}, 12, 4, 90, 270), s::Arc({72, 30}, 12, 4, -90, 90));
              Sdf stand = s::Union(s::Box({48, 64}, {5, 9}), s::Box({48, 80}, {21, 6}, 2));
              return Icon(s::Union(s::Union(cup, handles), stand));
          }},
-        {"video", [c] {
+        {"video",
+         [c] {
              return Icon(s::Subtract(s::Box(c, {38, 28}, 8), s::Polygon({{40, 34}, {62, 48}, {40, 62}})));
          }},
     };
@@ -240,8 +267,11 @@ std::vector<NamedImage> UiArt() {
         Canvas bg(180, 320);
         bg.Fill(s::Box({90, 160}, {200, 200}), VerticalGradient(Hex(0x4F93CF), Hex(0x1B3B6E), 0, 320));
         // A few faint discs of light.
-        const struct { Vec2 p; float r; float a; } discs[] = {
-            {{30, 40}, 34, 0.07f}, {{150, 90}, 46, 0.05f}, {{60, 210}, 52, 0.04f}, {{160, 280}, 30, 0.06f}};
+        const struct {
+            Vec2 p;
+            float r;
+            float a;
+        } discs[] = {{{30, 40}, 34, 0.07f}, {{150, 90}, 46, 0.05f}, {{60, 210}, 52, 0.04f}, {{160, 280}, 30, 0.06f}};
         for (const auto& d : discs) bg.FillSoft(s::Circle(d.p, d.r * 0.6f), Color(1, 1, 1, d.a), d.r * 0.4f);
         out.push_back({"ui/background", bg.ToImage()});
     }

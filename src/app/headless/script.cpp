@@ -23,10 +23,9 @@ struct KeyEntry {
     host::Key key;
 };
 constexpr KeyEntry kKeys[] = {
-    {"back", host::Key::Back},   {"up", host::Key::Up},     {"down", host::Key::Down},
-    {"left", host::Key::Left},   {"right", host::Key::Right}, {"enter", host::Key::Enter},
-    {"space", host::Key::Space}, {"tab", host::Key::Tab},   {"h", host::Key::H},
-    {"s", host::Key::S},         {"p", host::Key::P},
+    {"back", host::Key::Back},   {"up", host::Key::Up},       {"down", host::Key::Down},   {"left", host::Key::Left},
+    {"right", host::Key::Right}, {"enter", host::Key::Enter}, {"space", host::Key::Space}, {"tab", host::Key::Tab},
+    {"h", host::Key::H},         {"s", host::Key::S},         {"p", host::Key::P},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
@@ -54,9 +53,7 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
-bool ParseDouble(std::string_view word, double& out) {
-    return host::ParseFloating(word, out) && std::isfinite(out);
-}
+bool ParseDouble(std::string_view word, double& out) { return host::ParseFloating(word, out) && std::isfinite(out); }
 
 template <class I>
 bool ParseInt(std::string_view word, I& out) {
@@ -88,8 +85,7 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         std::string_view rest = Trim(StripComment(line));
         if (rest.empty()) continue;
         if (rest.find('\0') != std::string_view::npos) return ParseError{lineNo, "the line holds a NUL character"};
-        if (quitLine != 0)
-            return ParseError{lineNo, "nothing may follow quit (line " + std::to_string(quitLine) + ")"};
+        if (quitLine != 0) return ParseError{lineNo, "nothing may follow quit (line " + std::to_string(quitLine) + ")"};
         Command c;
         c.line = lineNo;
         const std::string word(NextWord(rest));
@@ -110,8 +106,8 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         } else if (word == "tap") {
             c.kind = Command::Kind::Tap;
             double x = 0, y = 0;
-            if (!ParseDouble(NextWord(rest), x) || !ParseDouble(NextWord(rest), y) || !noMore() ||
-                std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+            if (!ParseDouble(NextWord(rest), x) || !ParseDouble(NextWord(rest), y) || !noMore() || std::fabs(x) > 1e6 ||
+                std::fabs(y) > 1e6)
                 return fail("tap needs two numbers, the window pixel X and Y, e.g. \"tap 360 640\"");
             c.x = static_cast<float>(x);
             c.y = static_cast<float>(y);
@@ -125,8 +121,8 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         } else if (word == "key") {
             c.kind = Command::Kind::Key;
             const std::string_view name = NextWord(rest);
-            const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                             [&](const KeyEntry& k) { return name == k.name; });
+            const auto* found =
+                std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyEntry& k) { return name == k.name; });
             if (found == std::end(kKeys) || !noMore())
                 return fail("key needs one key name: back, up, down, left, right, enter, space, tab, h, s or p, "
                             "e.g. \"key enter\"");
@@ -139,16 +135,19 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         } else if (word == "screenshot" || word == "dump") {
             c.kind = word == "dump" ? Command::Kind::Dump : Command::Kind::Screenshot;
             c.text = std::string(rest);
-            if (c.text.empty()) return fail(word + " needs a file name, e.g. \"" + word + " out." +
-                                            (word == "dump" ? "json" : "png") + "\"");
+            if (c.text.empty())
+                return fail(word + " needs a file name, e.g. \"" + word + " out." + (word == "dump" ? "json" : "png") +
+                            "\"");
         } else if (word == "clock-offset") {
             c.kind = Command::Kind::ClockOffset;
-            if (!ParseDouble(NextWord(rest), c.seconds) || !noMore() || std::fabs(c.seconds) > host::WallClock::kMaxOffsetHours)
+            if (!ParseDouble(NextWord(rest), c.seconds) || !noMore() ||
+                std::fabs(c.seconds) > host::WallClock::kMaxOffsetHours)
                 return fail("clock-offset needs one number of hours from -87600 to 87600, e.g. \"clock-offset 25\"");
         } else if (word == "network") {
             c.kind = Command::Kind::Network;
             c.text = std::string(NextWord(rest));
-            if ((c.text != "on" && c.text != "off") || !noMore()) return fail("network needs on or off, e.g. \"network off\"");
+            if ((c.text != "on" && c.text != "off") || !noMore())
+                return fail("network needs on or off, e.g. \"network off\"");
         } else if (word == "expect") {
             c.kind = Command::Kind::Expect;
             c.text = std::string(NextWord(rest));
@@ -164,7 +163,8 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
             quitLine = lineNo;
         } else {
             return fail("unknown command \"" + word +
-                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, expect, clock-offset, network, quit)");
+                        "\" (commands: wait, frames, click, tap, tap-cell, pair, key, focus, screenshot, dump, expect, "
+                        "clock-offset, network, quit)");
         }
         commands.push_back(std::move(c));
     }

@@ -31,7 +31,23 @@
 namespace script {
 
 struct Command {
-    enum class Kind { Wait, Frames, Click, Tap, TapCell, Pair, Key, FocusOut, FocusIn, Screenshot, Dump, Expect, Quit, ClockOffset, Network };
+    enum class Kind {
+        Wait,
+        Frames,
+        Click,
+        Tap,
+        TapCell,
+        Pair,
+        Key,
+        FocusOut,
+        FocusIn,
+        Screenshot,
+        Dump,
+        Expect,
+        Quit,
+        ClockOffset,
+        Network
+    };
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the script
     double seconds = 0.0;     // wait; clock-offset: hours
@@ -40,7 +56,7 @@ struct Command {
     std::string value;        // expect: VALUE, checked to be JSON
     float x = 0.0f;           // tap
     float y = 0.0f;
-    int row = 0;              // tap-cell
+    int row = 0;  // tap-cell
     int col = 0;
     host::Key key = host::Key::Back;  // key
 };

@@ -52,10 +52,8 @@ bool Transient(GameState state) {
         case GameState::StartGame:
         case GameState::Matching:
         case GameState::ResetMap:
-        case GameState::CreateNextLevel:
-            return true;
-        default:
-            return false;
+        case GameState::CreateNextLevel: return true;
+        default: return false;
     }
 }
 
@@ -143,8 +141,7 @@ bool ScriptRunner::Interrupted(int line) {
 ScriptRunner::Task<std::optional<ScriptRunner::Failure>> ScriptRunner::RunAll(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
         if (!quit_ && Interrupted(command.line)) co_return std::nullopt;
-        if (engine_.hasQuit() || quit_)
-            co_return Failure{command.line, "the game has quit; nothing more can run"};
+        if (engine_.hasQuit() || quit_) co_return Failure{command.line, "the game has quit; nothing more can run"};
         expectationFailed_ = false;
         std::optional<std::string> error;
         error = co_await Execute(command);
@@ -158,19 +155,13 @@ ScriptRunner::Task<std::optional<ScriptRunner::Failure>> ScriptRunner::RunAll(co
 
 ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Execute(const Command& c) {
     switch (c.kind) {
-        case Command::Kind::Wait:
-            co_await StepFrames(FramesFor(c.seconds));
-            co_return std::nullopt;
-        case Command::Kind::Frames:
-            co_await StepFrames(c.frames);
-            co_return std::nullopt;
+        case Command::Kind::Wait: co_await StepFrames(FramesFor(c.seconds)); co_return std::nullopt;
+        case Command::Kind::Frames: co_await StepFrames(c.frames); co_return std::nullopt;
         case Command::Kind::Click: {
             std::optional<std::string> error = co_await Click(c.text);
             co_return error;
         }
-        case Command::Kind::Tap:
-            co_await Tap(c.x, c.y);
-            co_return std::nullopt;
+        case Command::Kind::Tap: co_await Tap(c.x, c.y); co_return std::nullopt;
         case Command::Kind::TapCell: {
             std::optional<std::string> error = co_await TapCell(c.row, c.col);
             co_return error;
@@ -192,25 +183,20 @@ ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Execute(const Comma
             co_await driver_.NextFrame();
             co_return std::nullopt;
         case Command::Kind::Screenshot:
-            if (std::optional<std::string> missing = MissingFolder(c.text)) co_return "screenshot " + c.text + ": " + *missing;
+            if (std::optional<std::string> missing = MissingFolder(c.text))
+                co_return "screenshot " + c.text + ": " + *missing;
             if (!engine_.backend().Screenshot(c.text)) {
                 if (dynamic_cast<host::NullBackend*>(&engine_.backend()))
                     co_return "screenshot " + c.text +
-                           ": this backend cannot write screenshots (the headless null backend draws nothing; a "
-                           "build with the SDL backend can)";
+                        ": this backend cannot write screenshots (the headless null backend draws nothing; a "
+                        "build with the SDL backend can)";
                 co_return "screenshot " + c.text + ": the frame could not be written (the log line above says why)";
             }
             co_return std::nullopt;
-        case Command::Kind::Dump:
-            co_return Dump(c.text);
-        case Command::Kind::ClockOffset:
-            host::WallClock::SetOffsetHours(c.seconds);
-            co_return std::nullopt;
-        case Command::Kind::Network:
-            host::SetNetworkForcedOffline(c.text == "off");
-            co_return std::nullopt;
-        case Command::Kind::Expect:
-            co_return Expect(c.text, c.value);
+        case Command::Kind::Dump: co_return Dump(c.text);
+        case Command::Kind::ClockOffset: host::WallClock::SetOffsetHours(c.seconds); co_return std::nullopt;
+        case Command::Kind::Network: host::SetNetworkForcedOffline(c.text == "off"); co_return std::nullopt;
+        case Command::Kind::Expect: co_return Expect(c.text, c.value);
         case Command::Kind::Quit:
             engine_.Quit();
             host::Prefs::Save();
@@ -303,9 +289,7 @@ ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Pair() {
     const auto [firstId, secondId] = *game->currentPairCellIds.begin();
     const Cell first = BaseUtil::GetCellById(firstId, 0, game->col);
     const Cell second = BaseUtil::GetCellById(secondId, 0, game->col);
-    auto gone = [&](const Cell& tapped) {
-        return "pair: the game went away after the tap on " + tapped.ToString();
-    };
+    auto gone = [&](const Cell& tapped) { return "pair: the game went away after the tap on " + tapped.ToString(); };
     std::optional<std::string> error = co_await TapCell(first.row, first.col);
     if (error) co_return error;
     if (!Live(game)) co_return gone(first);
@@ -314,7 +298,7 @@ ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Pair() {
     if (!Live(game)) co_return gone(second);
     if (game->CurrentState() != GameState::Matching)
         co_return "pair: tapping " + first.ToString() + " and " + second.ToString() +
-               " removed nothing (a cell selected before may have taken the first tap)";
+            " removed nothing (a cell selected before may have taken the first tap)";
     for (int budget = FramesFor(2.0); budget > 0 && !engine_.hasQuit(); --budget) {
         const GameManager* now = GameManager::Instance();
         if (!now || now->CurrentState() != GameState::Matching) break;

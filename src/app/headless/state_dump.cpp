@@ -100,9 +100,9 @@ nlohmann::json Capture() {
     // The ads: what the player sees of each format, the pending rewarded callback, the toast.
     nlohmann::json ads;
     const AdController* controller = AdController::Instance();
-    for (auto [key, format] : {std::pair{"interstitial", ad_network::AdFormat::Interstitial},
-                               std::pair{"rewarded", ad_network::AdFormat::Rewarded},
-                               std::pair{"banner", ad_network::AdFormat::Banner}})
+    for (auto [key, format] :
+         {std::pair{"interstitial", ad_network::AdFormat::Interstitial},
+          std::pair{"rewarded", ad_network::AdFormat::Rewarded}, std::pair{"banner", ad_network::AdFormat::Banner}})
         ads[key] = controller ? std::string(controller->FormatState(format)) : std::string("none");
     out["ads"] = std::move(ads);
     const AdOrchestrator* orchestrator = AdOrchestrator::instance();

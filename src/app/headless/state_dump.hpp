@@ -21,5 +21,4 @@ namespace state_dump {
 
 nlohmann::json Capture();
 
-
 }  // namespace state_dump

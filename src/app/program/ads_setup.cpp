@@ -29,13 +29,13 @@ AdSetup& Setup() {
     return setup;
 }
 
-
 void BuildLoadingPanel(host::GameObject* canvasRoot, AdManager* manager) {
-    host::Image* panel = Panel(canvasRoot, "LoadingPanel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, colors::kBackground, true);
+    host::Image* panel =
+        Panel(canvasRoot, "LoadingPanel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, colors::kBackground, true);
     Fill(panel->gameObject());
     host::GameObject* p = panel->gameObject();
-    Label(p, "Title", "Twinlink", 96, {0.5f, 0.5f}, {0, 240}, {680, 140}, colors::kLight, host::TextAnchor::MiddleCenter,
-          true);
+    Label(p, "Title", "Twinlink", 96, {0.5f, 0.5f}, {0, 240}, {680, 140}, colors::kLight,
+          host::TextAnchor::MiddleCenter, true);
     Label(p, "Subtitle", "join the pairs", 34, {0.5f, 0.5f}, {0, 150}, {680, 60}, colors::kAccent);
     host::Text* text = Label(p, "LoadingText", AdManager::LoadingText(0.0f), 40, {0.5f, 0.5f}, {0, -60}, {600, 70});
     Panel(p, "LoadingTrack", {0.5f, 0.5f}, {0, -140}, {520, 28}, colors::kBar, false);

@@ -45,8 +45,10 @@ std::unique_ptr<host::Backend> Create(bool headless, std::string& error, bool sc
             // The window opens as the last session left it: full screen only when the player
             // chose it, at the size the player gave it (fitted to this display).
             options.fullScreen = host::Prefs::GetInt(kWindowFullScreenKey, 0) != 0;
-            const int width = host::Prefs::GetInt(kWindowWidthKey, 0), height = host::Prefs::GetInt(kWindowHeightKey, 0);
-            if (width >= kMinWindowSide && height >= kMinWindowSide && width <= kMaxWindowSide && height <= kMaxWindowSide) {
+            const int width = host::Prefs::GetInt(kWindowWidthKey, 0),
+                      height = host::Prefs::GetInt(kWindowHeightKey, 0);
+            if (width >= kMinWindowSide && height >= kMinWindowSide && width <= kMaxWindowSide &&
+                height <= kMaxWindowSide) {
                 options.width = width;
                 options.height = height;
             }

@@ -161,12 +161,8 @@ class Session {
 public:
     Session(const Options& options, std::ostream& out, std::ostream& err, std::unique_ptr<host::DataDirLock> lock,
             std::unique_ptr<host::Backend> backend, std::vector<script::Command> commands)
-        : options_(options),
-          out_(out),
-          err_(err),
-          folderLock_(std::move(lock)),
-          engine_(std::make_unique<host::Engine>(std::move(backend))),
-          commands_(std::move(commands)) {
+        : options_(options), out_(out), err_(err), folderLock_(std::move(lock)),
+          engine_(std::make_unique<host::Engine>(std::move(backend))), commands_(std::move(commands)) {
         art_.keepForLaterEngines = false;  // one engine: the pixels are not needed after upload
     }
 
@@ -187,11 +183,9 @@ public:
                 phase_ = Phase::Playing;
                 return Start();
             }
-            case Phase::Playing:
-                return Play();
+            case Phase::Playing: return Play();
             case Phase::Done:
-            case Phase::Failed:
-                return false;
+            case Phase::Failed: return false;
         }
         return false;
     }
@@ -475,8 +469,8 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         if (options.replay) {
             // Everything a run starts from is in the replay; a second source would contradict it.
             if (options.script) return "--replay and --script cannot go together";
-            if (options.seed || options.dataDir || options.clockOffsetHours || options.offline ||
-                options.adConfig || options.ads != "realistic" || options.fromLoading || options.developer)
+            if (options.seed || options.dataDir || options.clockOffsetHours || options.offline || options.adConfig ||
+                options.ads != "realistic" || options.fromLoading || options.developer)
                 return "--replay takes the seed, the data, the clock, the network, the ads and the developer "
                        "pages from the replay: "
                        "give only --headless, --quiet or --verbose with it";
@@ -537,7 +531,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     const nlohmann::json* replayHeader = playback ? &playback->header : nullptr;
-    const std::uint64_t seed = replayHeader    ? (*replayHeader)["seed"].get<std::uint64_t>()
+    const std::uint64_t seed = replayHeader   ? (*replayHeader)["seed"].get<std::uint64_t>()
                                : options.seed ? *options.seed
                                               : std::uint64_t{std::random_device{}()};
     const std::string adsMode = replayHeader ? (*replayHeader)["ads"].get<std::string>() : options.ads;
@@ -627,8 +621,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
-    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend),
-                                             std::move(commands));
+    auto session =
+        std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend), std::move(commands));
     host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
     // In the browser the frames go on after this returns (host/frame_loop.hpp).
     return host::kFrameLoopReturnsAtOnce ? kExitOk : session->status();

@@ -36,10 +36,9 @@ constexpr host::Vec2 kCentre{0.5f, 0.5f};
 // warm and with the largest caption; the others are quieter.
 host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
                         std::function<void()> onClick, bool loud = false) {
-    host::Button* button = loud ? MakeButton(parent, name, caption, kCentre, at, {480, 124}, std::move(onClick),
-                                             colors::kAccent, 46)
-                                : MakeButton(parent, name, caption, kCentre, at, {380, 90}, std::move(onClick),
-                                             colors::kButton, 34);
+    host::Button* button =
+        loud ? MakeButton(parent, name, caption, kCentre, at, {480, 124}, std::move(onClick), colors::kAccent, 46)
+             : MakeButton(parent, name, caption, kCentre, at, {380, 90}, std::move(onClick), colors::kButton, 34);
     auto* ripple = button->gameObject()->AddComponent<RippleButton>();
     ripple->playSoundClick = false;  // the bound operations play their own click
     ripple->activeScale = 1.06f;
@@ -80,15 +79,17 @@ HUD* BuildDialogStack(host::GameObject* canvas, HomeScene* home) {
 
 // The two setups of the Time mode, the loudest controls, each with its line.
 void BuildPlaySetups(host::GameObject* canvas, HomeScene* home) {
-    BigButton(canvas, "DynamicButton", "Dynamic", {0, 160}, [home] { home->OnDynamic(); }, true);
+    BigButton(
+        canvas, "DynamicButton", "Dynamic", {0, 160}, [home] { home->OnDynamic(); }, true);
     Label(canvas, "DynamicCaption", "Time mode, Normal board", 24, kCentre, {0, 80}, {600, 36});
-    BigButton(canvas, "ClassicButton", "Classic", {0, -5}, [home] { home->OnClassic(); }, true);
+    BigButton(
+        canvas, "ClassicButton", "Classic", {0, -5}, [home] { home->OnClassic(); }, true);
     Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -85}, {600, 36});
 }
 
 // A dialog of the home screen's stack.
 dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
-                                  host::GameObject** panelOut) {
+                                 host::GameObject** panelOut) {
     return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
                                                      dialogs::DialogLook::Screen, panelOut);
 }
@@ -107,8 +108,8 @@ void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialo
     });
     BigButton(canvas, "SettingsButton", "Settings", {0, -330},
               [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); });
-    host::Button* rate = MakeButton(canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80},
-                                    [home] { home->rate(); }, colors::kButton, 30);
+    host::Button* rate = MakeButton(
+        canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
     rate->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 140.0f;
 }
@@ -126,8 +127,9 @@ void BuildBoardDialog(host::GameObject* boardPanel, HomeScene* home, host::GameO
                [home] { home->OnChooseBoard(DifficultLevel::Normal); });
     MakeButton(boardPanel, "HardButton", "Hard (10 x 8)", kCentre, {0, -70}, {420, 90},
                [home] { home->OnChooseBoard(DifficultLevel::Hard); });
-    MakeButton(boardPanel, "BoardCloseButton", "Close", kCentre, {0, -210}, {260, 80},
-               [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
+    MakeButton(
+        boardPanel, "BoardCloseButton", "Close", kCentre, {0, -210}, {260, 80},
+        [home, boardDialog] { home->OnCloseDialogClick(boardDialog); }, colors::kDanger);
 }
 
 // The mode choice: one control per mode with the line that says what it is.
@@ -140,12 +142,13 @@ void BuildModeDialog(host::GameObject* modePanel, HomeScene* home, const HomeDia
                    [home, mode = mode, name = name, boardDialog = dialogs.board] {
                        home->OnModeButton(mode, name, boardDialog);
                    });
-        Label(modePanel, std::string(name) + "LineText", HomeScene::ModeLine(mode), 24, kCentre, {0, y - 62},
-              {540, 34}, colors::kText);
+        Label(modePanel, std::string(name) + "LineText", HomeScene::ModeLine(mode), 24, kCentre, {0, y - 62}, {540, 34},
+              colors::kText);
         y -= 140.0f;
     }
-    MakeButton(modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
-               [home, modeDialog = dialogs.mode] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
+    MakeButton(
+        modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
+        [home, modeDialog = dialogs.mode] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
 }
 
 // Settings: the switches for music and sounds, the follow panel and the ads demonstration page.
@@ -156,10 +159,12 @@ void BuildSettingsDialog(host::GameObject* settingsPanel, HomeScene* home, dialo
     page->Music_off = page->sound_off = host::Resources::LoadSprite("ui/switch_off");
     Label(settingsPanel, "MusicCaption", "Music", 34, kCentre, {-100, 150}, {240, 60}, colors::kText);
     Label(settingsPanel, "SoundCaption", "Sound", 34, kCentre, {-100, 50}, {240, 60}, colors::kText);
-    host::Button* music = MakeButton(settingsPanel, "MusicButton", "", kCentre, {130, 150}, {120, 70},
-                                     [page] { page->MusicClicked(); }, colors::kLight);
-    host::Button* sound = MakeButton(settingsPanel, "SoundButton", "", kCentre, {130, 50}, {120, 70},
-                                     [page] { page->SoundClicked(); }, colors::kLight);
+    host::Button* music = MakeButton(
+        settingsPanel, "MusicButton", "", kCentre, {130, 150}, {120, 70}, [page] { page->MusicClicked(); },
+        colors::kLight);
+    host::Button* sound = MakeButton(
+        settingsPanel, "SoundButton", "", kCentre, {130, 50}, {120, 70}, [page] { page->SoundClicked(); },
+        colors::kLight);
     MakeButton(settingsPanel, "FollowUsButton", "Follow us", kCentre, {0, -60}, {360, 86}, [home] {
         home->OnPlayClick();
         if (AdManager* ads = AdManager::instance()) ads->ShowSocialBtns();
@@ -174,8 +179,9 @@ void BuildSettingsDialog(host::GameObject* settingsPanel, HomeScene* home, dialo
     }
     page->Music_img = host::Handle<host::Image>(music->GetComponent<host::Image>());
     page->Sound_img = host::Handle<host::Image>(sound->GetComponent<host::Image>());
-    MakeButton(settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, developer ? -265.0f : -190.0f}, {260, 80},
-               [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
+    MakeButton(
+        settingsPanel, "SettingsCloseButton", "Close", kCentre, {0, developer ? -265.0f : -190.0f}, {260, 80},
+        [home, settingsDialog] { home->OnCloseDialogClick(settingsDialog); }, colors::kDanger);
     // The settings dialog is opened at zero scale; its own animation grows it.
     settingsFrame->growSeconds = 0.0f;
     auto* grow = settingsDialog->AddComponent<ScaleTweenAnim>();

@@ -26,7 +26,8 @@ host::GameObject* Wheel(host::GameObject* canvas, const std::string& name, host:
     host::Image* wheel = Panel(canvas, name, kCentre, at, {260, 260}, host::Color::White(), false);
     wheel->SetSprite(host::Resources::LoadSprite("ui/prize_wheel"));
     wheel->SetPreserveAspect(true);
-    host::Image* pointer = Panel(canvas, name + "Pointer", kCentre, {at.x, at.y + 140}, {44, 58}, host::Color::White(), false);
+    host::Image* pointer =
+        Panel(canvas, name + "Pointer", kCentre, {at.x, at.y + 140}, {44, 58}, host::Color::White(), false);
     pointer->SetSprite(host::Resources::LoadSprite("ui/wheel_pointer"));
     Label(canvas, name + "Caption", caption, 26, kCentre, {at.x, at.y - 160}, {300, 40});
     return wheel->gameObject();
@@ -41,11 +42,10 @@ void BuildMenuSampleScene() {
     root->AddComponent<BackKeyGoesHome>()->homeSceneName = kHomeScene;
 
     host::GameObject* canvas = Canvas("Canvas");
-    Label(canvas, "Title", "Ads Demo", 72, kCentre, {0, 540}, {680, 100}, colors::kLight, host::TextAnchor::MiddleCenter,
-          true);
-    sample->CoinsTxt = host::Handle<host::Text>(
-        Label(canvas, "MyCoinsText", "Coins:", 40, kCentre, {0, 450}, {600, 60}, colors::kAccent,
-              host::TextAnchor::MiddleCenter, true));
+    Label(canvas, "Title", "Ads Demo", 72, kCentre, {0, 540}, {680, 100}, colors::kLight,
+          host::TextAnchor::MiddleCenter, true);
+    sample->CoinsTxt = host::Handle<host::Text>(Label(canvas, "MyCoinsText", "Coins:", 40, kCentre, {0, 450}, {600, 60},
+                                                      colors::kAccent, host::TextAnchor::MiddleCenter, true));
 
     // The wheels: LuckyDraw's hinge is turned by its motor, LuckyWheel by animation.
     host::GameObject* draw = Wheel(canvas, "LuckyDraw", {-170, 230}, "Lucky Draw");
@@ -72,12 +72,14 @@ void BuildMenuSampleScene() {
     for (const auto& b : buttons) {
         const float x = i % 2 == 0 ? -160.0f : 160.0f;
         const float y = -10.0f - static_cast<float>(i / 2) * 110.0f;
-        MakeButton(canvas, b.name, b.caption, kCentre, {x, y}, {300, 90}, [sample, click = b.click] { (sample->*click)(); },
-                   b.color, 28);
+        MakeButton(
+            canvas, b.name, b.caption, kCentre, {x, y}, {300, 90}, [sample, click = b.click] { (sample->*click)(); },
+            b.color, 28);
         ++i;
     }
-    MakeButton(canvas, "SampleHomeButton", "Home", kCentre, {160, -340}, {300, 90},
-               [] { host::LoadSceneAsync(kHomeScene); }, colors::kDanger, 30);
+    MakeButton(
+        canvas, "SampleHomeButton", "Home", kCentre, {160, -340}, {300, 90}, [] { host::LoadSceneAsync(kHomeScene); },
+        colors::kDanger, 30);
 }
 
 }  // namespace app_scenes

@@ -74,7 +74,8 @@ host::Handle<T> H(T* p) {
 
 // A pop-up of HUD1: the stack's frame `Frame`, growing in each time it is shown.
 template <class Frame>
-Frame* HudPopup(HUD1* hud, const std::string& name, host::Vec2 size, const std::string& title, host::GameObject** panelOut) {
+Frame* HudPopup(HUD1* hud, const std::string& name, host::Vec2 size, const std::string& title,
+                host::GameObject** panelOut) {
     Frame* frame = dialogs::BuildFrame<Frame>(dialogs::DialogLayer::OnStack(hud), name, size, title,
                                               dialogs::DialogLook::PopUp, panelOut);
     auto* grow = frame->gameObject()->template AddComponent<ScaleTweenAnim>();
@@ -84,7 +85,8 @@ Frame* HudPopup(HUD1* hud, const std::string& name, host::Vec2 size, const std::
 }
 
 // A dialog of the play screen's own, on its canvas and on no stack.
-dialogs::Dialog CanvasDialog(host::GameObject* canvas, const std::string& name, host::Vec2 size, const std::string& title) {
+dialogs::Dialog CanvasDialog(host::GameObject* canvas, const std::string& name, host::Vec2 size,
+                             const std::string& title) {
     return dialogs::BuildDialog(dialogs::DialogLayer::OnCanvas(canvas), name, size, title, dialogs::DialogLook::Screen);
 }
 
@@ -167,8 +169,9 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
     constexpr float kStripY = -MapUI::kTopBarHeight / 2 - 48.0f;  // the top bar's strip under its bar
     host::Image* tray = Panel(canvas, "BuyDialog", kTop, {kHiddenX, kStripY}, {470, 46}, colors::kBar);
     AddSlideClips(tray->gameObject(), kShownX, kHiddenX);
-    MakeButton(canvas, "BuyButton", "Buy", kTop, {235, kStripY}, {190, 44},
-               [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
+    MakeButton(
+        canvas, "BuyButton", "Buy", kTop, {235, kStripY}, {190, 44},
+        [scene, trayObject = tray->gameObject()] { scene->OnClickBuyDialog(trayObject); }, colors::kAccent, 30);
 
     struct Offer {
         const char* dialog;
@@ -182,12 +185,32 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         SurvivalModeScene::Item item;
     };
     const Offer offers[] = {
-        {"BuyHintDialog", "BuyHintButton", "Buy hints", "Hints", {1, 5}, {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
-         &SurvivalModeScene::buyHintDialog, &SurvivalModeScene::OnClickBuyHint, SurvivalModeScene::Item::Hint},
-        {"BuyTimeDialog", "BuyTimeButton", "Buy time", "Time", {30, 5}, {"30 s: 3500", "5 s: 3500 (score 5000)"},
-         &SurvivalModeScene::buyTimeDialog, &SurvivalModeScene::OnClickBuyTime, SurvivalModeScene::Item::Time},
-        {"BuyShuffleDialog", "BuyShuffleButton", "Buy shuffles", "Shuffles", {1, 3}, {"1 shuffle: 2500", "3 shuffles: 6000"},
-         &SurvivalModeScene::buyShuffleDialog, &SurvivalModeScene::OnClickBuyShuffle,
+        {"BuyHintDialog",
+         "BuyHintButton",
+         "Buy hints",
+         "Hints",
+         {1, 5},
+         {"1 hint: 1500", "5 hints: 1500 (score 5000)"},
+         &SurvivalModeScene::buyHintDialog,
+         &SurvivalModeScene::OnClickBuyHint,
+         SurvivalModeScene::Item::Hint},
+        {"BuyTimeDialog",
+         "BuyTimeButton",
+         "Buy time",
+         "Time",
+         {30, 5},
+         {"30 s: 3500", "5 s: 3500 (score 5000)"},
+         &SurvivalModeScene::buyTimeDialog,
+         &SurvivalModeScene::OnClickBuyTime,
+         SurvivalModeScene::Item::Time},
+        {"BuyShuffleDialog",
+         "BuyShuffleButton",
+         "Buy shuffles",
+         "Shuffles",
+         {1, 3},
+         {"1 shuffle: 2500", "3 shuffles: 6000"},
+         &SurvivalModeScene::buyShuffleDialog,
+         &SurvivalModeScene::OnClickBuyShuffle,
          SurvivalModeScene::Item::Shuffle},
     };
     float x = -150.0f;
@@ -196,20 +219,23 @@ void BuildSurvivalExtras(host::GameObject* canvas, SurvivalModeScene* scene) {
         host::GameObject* panel = built.panel;
         host::GameObject* dialog = built.root;
         scene->*offer.field = H(dialog);
-        const std::string base = std::string(offer.dialog).substr(0, std::string(offer.dialog).size() - 6);  // "BuyHint"
+        const std::string base =
+            std::string(offer.dialog).substr(0, std::string(offer.dialog).size() - 6);  // "BuyHint"
         float y = 60.0f;
         for (int i = 0; i < 2; ++i) {
             const int amount = offer.amounts[i];
-            host::Button* buy =
-                MakeButton(panel, base + std::to_string(amount) + "Button", offer.captions[i], kCentre, {0, y},
-                           {520, 90}, [scene, buy = offer.buy, amount] { (scene->*buy)(amount); }, colors::kButton, 28);
+            host::Button* buy = MakeButton(
+                panel, base + std::to_string(amount) + "Button", offer.captions[i], kCentre, {0, y}, {520, 90},
+                [scene, buy = offer.buy, amount] { (scene->*buy)(amount); }, colors::kButton, 28);
             LooksDisabledUnless(buy, [scene, item = offer.item, amount] { return scene->CanBuy(item, amount); });
             y -= 110.0f;
         }
-        MakeButton(panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
-                   [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
-        MakeButton(tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {144, 40},
-                   [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 24);
+        MakeButton(
+            panel, base + "CloseButton", "Close", kCentre, {0, -170}, {240, 76},
+            [scene, dialog] { scene->OnDialogClose(dialog); }, colors::kDanger);
+        MakeButton(
+            tray->gameObject(), offer.opener, offer.tab, kCentre, {x, 0}, {144, 40},
+            [scene, dialog] { scene->OnShowDialog(dialog); }, colors::kAccent, 24);
         x += 150.0f;
     }
 }
@@ -251,11 +277,13 @@ void BuildThemeList(host::GameObject* popup, ChangeThemePopup* themes, float hei
         host::Image* lock = Panel(row, "LockIcon", kCentre, {100, 0}, {44, 44}, host::Color::White(), false);
         lock->SetSprite(host::Resources::LoadSprite("ui/lock"));
         item->lockIcon = H(lock->gameObject());
-        host::Button* use = MakeButton(row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70},
-                                       [item] { item->UseAndClose(); }, colors::kButton, 28);
+        host::Button* use = MakeButton(
+            row, "ThemeSelectButton", "Use", kCentre, {195, 0}, {130, 70}, [item] { item->UseAndClose(); },
+            colors::kButton, 28);
         item->selectCaption = H(CaptionOf(use->gameObject()));
-        host::Button* unlock = MakeButton(row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70},
-                                          [item] { item->UnlockByVideo(); }, colors::kAccent, 26);
+        host::Button* unlock = MakeButton(
+            row, "ThemeUnlockButton", "Unlock", kCentre, {195, 0}, {130, 70}, [item] { item->UnlockByVideo(); },
+            colors::kAccent, 26);
         item->selectButton = H(use->gameObject());
         item->unlockButton = H(unlock->gameObject());
         row->SetActive(false);
@@ -325,18 +353,20 @@ TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
     auto* texts = bar0->AddComponent<TopBarTexts>();
     const host::Color caption = host::Color::FromBytes(170, 185, 210);
     constexpr float kCaptionY = 56.0f, kValueY = 24.0f, kBarY = -14.0f, kStripY = -48.0f;
-    Label(bar0, "LevelCaption", "LEVEL", 20, kCentre, {-230, kCaptionY}, {230, 26}, caption, host::TextAnchor::MiddleLeft, true);
+    Label(bar0, "LevelCaption", "LEVEL", 20, kCentre, {-230, kCaptionY}, {230, 26}, caption,
+          host::TextAnchor::MiddleLeft, true);
     texts->LevelText = H(Label(bar0, "LevelText", TopBarTexts::LevelCaption(1), 32, kCentre, {-230, kValueY}, {230, 44},
-                              colors::kLight, host::TextAnchor::MiddleLeft, true));
-    Label(bar0, "ScoreCaption", "SCORE", 20, kCentre, {10, kCaptionY}, {200, 26}, caption, host::TextAnchor::MiddleCenter, true);
+                               colors::kLight, host::TextAnchor::MiddleLeft, true));
+    Label(bar0, "ScoreCaption", "SCORE", 20, kCentre, {10, kCaptionY}, {200, 26}, caption,
+          host::TextAnchor::MiddleCenter, true);
     texts->ScoreText = H(Label(bar0, "ScoreText", "0", 40, kCentre, {10, kValueY - 2}, {220, 48}, colors::kAccent,
-                              host::TextAnchor::MiddleCenter, true));
+                               host::TextAnchor::MiddleCenter, true));
     const bool clock = mode == GameMode::Challenge || mode == GameMode::Survival;
     if (clock) {
-        Label(bar0, "CountdownCaption", "TIME", 20, kCentre, {250, kCaptionY}, {180, 26}, caption, host::TextAnchor::MiddleRight,
-              true);
-        texts->countdownText = H(Label(bar0, "CountdownText", "00:00", 36, kCentre, {250, kValueY}, {180, 48}, colors::kLight,
-                                      host::TextAnchor::MiddleRight, true));
+        Label(bar0, "CountdownCaption", "TIME", 20, kCentre, {250, kCaptionY}, {180, 26}, caption,
+              host::TextAnchor::MiddleRight, true);
+        texts->countdownText = H(Label(bar0, "CountdownText", "00:00", 36, kCentre, {250, kValueY}, {180, 48},
+                                       colors::kLight, host::TextAnchor::MiddleRight, true));
     }
     Skin(Panel(bar0, "CountdownBarBack", kCentre, {0, kBarY}, {640, 22}, host::Color::FromBytes(60, 70, 90), false),
          "ui/bar_back");
@@ -349,8 +379,8 @@ TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
         bar->SetFillAmount(0.0f);
         Label(bar0, "BarCaption", "Pairs cleared", 22, kCentre, {-170, kStripY}, {300, 30}, caption,
               host::TextAnchor::MiddleLeft);
-        texts->progressText = H(Label(bar0, "ProgressText", "0 / 0", 22, kCentre, {170, kStripY}, {300, 30}, colors::kLight,
-                                     host::TextAnchor::MiddleRight, true));
+        texts->progressText = H(Label(bar0, "ProgressText", "0 / 0", 22, kCentre, {170, kStripY}, {300, 30},
+                                      colors::kLight, host::TextAnchor::MiddleRight, true));
     } else if (mode == GameMode::Leisure) {
         bar->SetFillAmount(0.0f);  // until the first pair
         Label(bar0, "BarCaption", "Next free shuffle", 22, kCentre, {-170, kStripY}, {300, 30}, caption,
@@ -364,7 +394,8 @@ TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
 host::Button* BarButton(host::GameObject* bar, const std::string& name, const std::string& caption, const char* icon,
                         float x, float y, std::function<void()> onClick, host::Color color) {
     constexpr float kBody = 96.0f;
-    host::Button* button = MakeButton(bar, name, caption, kCentre, {x, y}, {kBody, kBody}, std::move(onClick), color, 22);
+    host::Button* button =
+        MakeButton(bar, name, caption, kCentre, {x, y}, {kBody, kBody}, std::move(onClick), color, 22);
     host::Image* picture = Panel(button->gameObject(), "Icon", kCentre, {0, 0}, {58, 58}, host::Color::White(), false);
     picture->SetSprite(host::Resources::LoadSprite(std::string("ui/icon/") + icon));
     picture->SetColor(host::Color::White());
@@ -384,18 +415,28 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
     bottom->gameObject()->AddComponent<BannerClearance>()->controlsBottom = 10.0f;
     const float y = 14.0f;
     host::GameObject* bar = bottom->gameObject();
-    host::Button* hint = BarButton(bar, "HintButton", "Hint", "hint", -280, y, [view] { view->SearchPair(); }, colors::kButton);
+    host::Button* hint = BarButton(
+        bar, "HintButton", "Hint", "hint", -280, y, [view] { view->SearchPair(); }, colors::kButton);
     CounterLabel(hint->gameObject(), "HintCount", Drosk::EventType::SEARCH_CHANGE, {1, 1}, {-4, -4});
     LooksDisabledUnless(hint, [view] { return view->CanSearch(); });
-    host::Button* shuffle =
-        BarButton(bar, "ShuffleButton", "Shuffle", "shuffle", -140, y, [view] { view->Shuffe(); }, colors::kButton);
+    host::Button* shuffle = BarButton(
+        bar, "ShuffleButton", "Shuffle", "shuffle", -140, y, [view] { view->Shuffe(); }, colors::kButton);
     CounterLabel(shuffle->gameObject(), "ShuffleCount", Drosk::EventType::SHUFFE_CHANGE, {1, 1}, {-4, -4});
     LooksDisabledUnless(shuffle, [view] { return view->CanShuffle(); });
-    BarButton(bar, "ThemeButton", "Theme", "theme", 0, y,
-              [] { if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme(); }, colors::kButton);
-    BarButton(bar, "PauseButton", "Pause", "pause", 140, y,
-              [] { if (HUD1* hud = HUD1::Instance()) hud->ShowPausePopup(false); }, colors::kButton);
-    BarButton(bar, "HomeButton", "Home", "home", 280, y, [scene] { scene->OnHomeClick(); }, colors::kDanger);
+    BarButton(
+        bar, "ThemeButton", "Theme", "theme", 0, y,
+        [] {
+            if (HUD1* hud = HUD1::Instance()) hud->ShowChangeTheme();
+        },
+        colors::kButton);
+    BarButton(
+        bar, "PauseButton", "Pause", "pause", 140, y,
+        [] {
+            if (HUD1* hud = HUD1::Instance()) hud->ShowPausePopup(false);
+        },
+        colors::kButton);
+    BarButton(
+        bar, "HomeButton", "Home", "home", 280, y, [scene] { scene->OnHomeClick(); }, colors::kDanger);
 }
 
 // The banner of the automatic reshuffle and of a new level's slide direction, over the middle of
@@ -403,8 +444,8 @@ void BuildBottomBar(host::GameObject* canvas, MapUI* view, GameScene* scene) {
 void BuildReshuffleNotice(host::GameObject* canvas, TileFeedback* view) {
     // In the strip under the top bar (the board's empty ring on the Hard board), so it covers no
     // tile while a new level's tiles deal in.
-    host::Image* notice = Panel(canvas, "ReshuffleNotice", kTop, {0, -(MapUI::kTopBarHeight + 36)}, {620, 60},
-                                colors::kBar, false);
+    host::Image* notice =
+        Panel(canvas, "ReshuffleNotice", kTop, {0, -(MapUI::kTopBarHeight + 36)}, {620, 60}, colors::kBar, false);
     view->notice = H(notice->gameObject());
     host::Text* text = Label(notice->gameObject(), "ReshuffleNoticeText", TileFeedback::kReshuffleNotice, 32, kCentre,
                              {0, 0}, {600, 56}, colors::kLight, host::TextAnchor::MiddleCenter, true);
@@ -460,12 +501,13 @@ void BuildLevelComplete(host::GameObject* canvas, GameScene* scene, GameManager*
         }
         next();
     };
-    host::Button* nextButton = MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, -60}, {320, 96}, nextOrRoundEnd,
-                                          colors::kButton, 36);
+    host::Button* nextButton =
+        MakeButton(lcPanel, "NextButton", "Next", kCentre, {0, -60}, {320, 96}, nextOrRoundEnd, colors::kButton, 36);
     auto* pulse = nextButton->gameObject()->AddComponent<LoopScaleTweenAnim>();
     pulse->_xx = pulse->_yy = 1.06f;
-    MakeButton(lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -180}, {240, 80}, [scene] { scene->OnExitClick(); },
-               colors::kDanger, 30);
+    MakeButton(
+        lcPanel, "LevelCompleteHomeButton", "Home", kCentre, {0, -180}, {240, 80}, [scene] { scene->OnExitClick(); },
+        colors::kDanger, 30);
 }
 
 // The Time mode's notice when the hint items have run out.
@@ -475,8 +517,9 @@ void BuildHintOffer(host::GameObject* canvas, TimeModeManager* time) {
     host::GameObject* offer = built.root;
     Label(offerPanel, "SearchPopupsText", "A free hint comes with every new level.", 26, kCentre, {0, 10}, {460, 80},
           colors::kText);
-    MakeButton(offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
-               colors::kButton, 30);
+    MakeButton(
+        offerPanel, "SearchPopupsCloseButton", "OK", kCentre, {0, -95}, {220, 76}, [time] { time->ClickOnExit(); },
+        colors::kButton, 30);
     time->SearchPopups = H(offer);
 }
 
@@ -494,13 +537,16 @@ struct PauseControlNames {
     const char* close;
 };
 
-void BuildPauseControls(host::GameObject* panel, IPauseControls* pause, GameScene* scene, const PauseControlNames& names) {
+void BuildPauseControls(host::GameObject* panel, IPauseControls* pause, GameScene* scene,
+                        const PauseControlNames& names) {
     MakeButton(panel, names.resume, "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
-    MakeButton(panel, names.restart, "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
-               colors::kAccent);
-    MakeButton(panel, names.home, "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); },
-               colors::kDanger);
-    dialogs::CloseControl(panel, names.close, [pause] { pause->OnCloseButtonClicked(); }, dialogs::DialogLook::PopUp);
+    MakeButton(
+        panel, names.restart, "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
+        colors::kAccent);
+    MakeButton(
+        panel, names.home, "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); }, colors::kDanger);
+    dialogs::CloseControl(
+        panel, names.close, [pause] { pause->OnCloseButtonClicked(); }, dialogs::DialogLook::PopUp);
 }
 
 void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
@@ -509,17 +555,20 @@ void BuildLosePopup(LosePopup* lose, host::GameObject* panel) {
                                   host::TextAnchor::MiddleCenter, true));
     summary->scoreText = H(Label(panel, "LoseScoreText", "", 40, kCentre, {0, 66}, {500, 52},
                                  host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
-    MakeButton(panel, "LoseRestartButton", "Play again", kCentre, {0, -30}, {360, 96}, [lose] { lose->OnPlayAgainClick(); });
-    MakeButton(panel, "LoseHomeButton", "Home", kCentre, {0, -145}, {360, 96}, [lose] { lose->GoHome(); },
-               colors::kDanger);
+    MakeButton(panel, "LoseRestartButton", "Play again", kCentre, {0, -30}, {360, 96},
+               [lose] { lose->OnPlayAgainClick(); });
+    MakeButton(
+        panel, "LoseHomeButton", "Home", kCentre, {0, -145}, {360, 96}, [lose] { lose->GoHome(); }, colors::kDanger);
 }
 
 void BuildYesNoPopup(YesNoPopup* yesNo, host::GameObject* panel) {
     // The question in a box that breaks it into even lines (no word left alone on the last).
     yesNo->title = H(Label(panel, "YesNoText", "", 32, kCentre, {0, 20}, {400, 100}, colors::kText));
-    host::Button* yes = MakeButton(panel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
+    host::Button* yes =
+        MakeButton(panel, "YesButton", "Yes", kCentre, {-120, -100}, {200, 90}, [yesNo] { yesNo->Yes(); });
     yesNo->yesText = H(CaptionOf(yes->gameObject()));
-    MakeButton(panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
+    MakeButton(
+        panel, "NoButton", "No", kCentre, {120, -100}, {200, 90}, [yesNo] { yesNo->No(); }, colors::kDanger);
 }
 
 // The round's end: what the five levels brought, and Next.
@@ -535,8 +584,9 @@ void BuildRoundComplete(RoundCompletePanel* round, host::GameObject* panel, Game
     round->bestText = H(Label(panel, "RoundBestText", "", 28, kCentre, {0, 46}, {500, 40}, colors::kText));
     round->pairsText = H(Label(panel, "RoundPairsText", "", 28, kCentre, {0, 6}, {500, 40}, colors::kText));
     round->timeText = H(Label(panel, "RoundTimeText", "", 28, kCentre, {0, -34}, {500, 40}, colors::kText));
-    host::Button* next = MakeButton(panel, "RoundCompleteNextButton", "Next", kCentre, {0, -160}, {320, 96},
-                                    [round] { round->Next(); }, colors::kButton, 36);
+    host::Button* next = MakeButton(
+        panel, "RoundCompleteNextButton", "Next", kCentre, {0, -160}, {320, 96}, [round] { round->Next(); },
+        colors::kButton, 36);
     auto* pulse = next->gameObject()->AddComponent<LoopScaleTweenAnim>();
     pulse->_xx = pulse->_yy = 1.06f;
 }
@@ -544,8 +594,9 @@ void BuildRoundComplete(RoundCompletePanel* round, host::GameObject* panel, Game
 void BuildThemePopup(ChangeThemePopup* themes, host::GameObject* panel, float height) {
     const float list = height - ThemeListTitleSpace - ThemeListCloseSpace;
     BuildThemeList(panel, themes, list);
-    MakeButton(panel, "ThemeCloseButton", "Close", kCentre, {0, -height / 2 + ThemeListCloseSpace / 2}, {240, 76},
-               [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
+    MakeButton(
+        panel, "ThemeCloseButton", "Close", kCentre, {0, -height / 2 + ThemeListCloseSpace / 2}, {240, 76},
+        [themes] { themes->OnCloseButtonClicked(); }, colors::kDanger, 30);
 }
 
 // The curtain that hides the board while the game is paused: the area between the bars, under
@@ -585,7 +636,8 @@ HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
     // The theme list as tall as its rows (up to five; more scroll), with no empty space under them.
     const ThemeResource* themeList = ThemeResource::Instance();
     const int rows = std::clamp(themeList ? themeList->ThemeCount() : 1, 1, 5);
-    const float themeHeight = ThemeListTitleSpace + ThemeListCloseSpace + static_cast<float>(rows) * NamedThemeItem::kRowHeight + 10.0f;
+    const float themeHeight =
+        ThemeListTitleSpace + ThemeListCloseSpace + static_cast<float>(rows) * NamedThemeItem::kRowHeight + 10.0f;
     auto* themes = HudPopup<ChangeThemePopup>(hud, "ChangeThemePopup", {620, themeHeight}, "Themes", &themePanel);
     hud->pausePopup = H(pause);
     hud->losePopup = H(lose);

@@ -18,9 +18,9 @@ struct RenderRegistry;
 
 // World-to-window mapping of the main camera for one frame.
 struct WorldView {
-    Vec2 center;            // camera position, world units
+    Vec2 center;  // camera position, world units
     float pixelsPerUnit = 1.0f;
-    Vec2 windowSize;        // pixels
+    Vec2 windowSize;  // pixels
     // World point to window pixels (origin top-left, y down).
     Vec2 ToScreen(Vec2 world) const {
         return {windowSize.x * 0.5f + (world.x - center.x) * pixelsPerUnit,
@@ -28,7 +28,11 @@ struct WorldView {
     }
     // The same as an affine map.
     Affine2 matrix() const {
-        return {pixelsPerUnit, 0.0f, 0.0f, -pixelsPerUnit, windowSize.x * 0.5f - center.x * pixelsPerUnit,
+        return {pixelsPerUnit,
+                0.0f,
+                0.0f,
+                -pixelsPerUnit,
+                windowSize.x * 0.5f - center.x * pixelsPerUnit,
                 windowSize.y * 0.5f + center.y * pixelsPerUnit};
     }
 };

@@ -51,7 +51,8 @@ std::string Match(FcConfig* config, const FontQuery& query) {
     if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         FcChar8* path = nullptr;
         FcBool colour = FcFalse;
-        const bool colourOk = !query.colour || (FcPatternGetBool(match, FC_COLOR, 0, &colour) == FcResultMatch && colour);
+        const bool colourOk =
+            !query.colour || (FcPatternGetBool(match, FC_COLOR, 0, &colour) == FcResultMatch && colour);
         if (colourOk && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
             file = reinterpret_cast<const char*>(path);
         FcPatternDestroy(match);

@@ -19,7 +19,8 @@ std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ScaledCopies::ScaledCopies(SDL_Renderer* renderer, std::size_t pixelBudget) : renderer_(renderer), budget_(pixelBudget) {}
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer, std::size_t pixelBudget)
+    : renderer_(renderer), budget_(pixelBudget) {}
 
 ScaledCopies::~ScaledCopies() {
     for (auto& [key, entry] : copies_) SDL_DestroyTexture(entry.copy.texture);
@@ -120,7 +121,8 @@ void ScaledCopies::ReleaseOldest() {
 }
 
 std::size_t ScaledCopies::BudgetFor(int outputWidth, int outputHeight) {
-    const std::size_t area = static_cast<std::size_t>(std::max(outputWidth, 0)) * static_cast<std::size_t>(std::max(outputHeight, 0));
+    const std::size_t area =
+        static_cast<std::size_t>(std::max(outputWidth, 0)) * static_cast<std::size_t>(std::max(outputHeight, 0));
     return std::max(kMinBudget, kLayersPerFrame * area);
 }
 

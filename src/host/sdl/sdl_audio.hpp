@@ -71,14 +71,14 @@ private:
         Samples samples;
         std::size_t position = 0;  // the next frame to put out
         bool loop = false;
-        float volume = 1.0f;       // the target the model asked for
-        float gain = 0.0f;         // where the ramp is now
-        float rate = 0.0f;         // gain change per frame while ramping (positive)
-        long fadeFrames = 0;       // the voice's fade-in, in frames; 0 = none
-        float left = 1.0f;         // pan gains
+        float volume = 1.0f;  // the target the model asked for
+        float gain = 0.0f;    // where the ramp is now
+        float rate = 0.0f;    // gain change per frame while ramping (positive)
+        long fadeFrames = 0;  // the voice's fade-in, in frames; 0 = none
+        float left = 1.0f;    // pan gains
         float right = 1.0f;
-        bool fading = false;       // rising at the pace of its fade-in (until it is there)
-        bool stopping = false;     // ramping down to be removed
+        bool fading = false;    // rising at the pace of its fade-in (until it is there)
+        bool stopping = false;  // ramping down to be removed
     };
     // The mixer's music hook: mixes every voice into the stream and limits (on the audio thread).
     static void MixHook(void* self, Uint8* stream, int length);
@@ -104,8 +104,8 @@ private:
     mutable std::mutex mutex_;  // guards everything below, shared with the audio thread
     std::vector<Voice> voices_;
     std::vector<VoiceId> ended_;
-    bool holding_ = false;    // paused: the voices ramp to silence, then hold their place
-    float hold_ = 1.0f;       // the pause's own gain over the whole mix (ramps)
+    bool holding_ = false;  // paused: the voices ramp to silence, then hold their place
+    float hold_ = 1.0f;     // the pause's own gain over the whole mix (ramps)
     std::vector<float> scratch_;
     std::unique_ptr<PeakLimiter> limiter_;
 };

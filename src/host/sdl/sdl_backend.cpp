@@ -78,7 +78,8 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     videoSubsystem_ = true;
     // Without a display SDL falls back to its window-less drivers: a window nobody sees.
     const std::string driver = videoDriver();
-    if (!options_.headless && SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+    if (!options_.headless && SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoSubsystem_ = false;
         throw std::runtime_error("no display to open a window on (run with --headless --script FILE without one)");
@@ -181,8 +182,8 @@ WindowFit FitWindow(int usableWidth, int usableHeight, int wantWidth, int wantHe
     wantWidth = std::max(wantWidth, 1);
     wantHeight = std::max(wantHeight, 1);
     if (usableWidth <= 0 || usableHeight <= 0) return {wantWidth, wantHeight};
-    const double scale = std::min({1.0, static_cast<double>(usableWidth) / wantWidth,
-                                   static_cast<double>(usableHeight) / wantHeight});
+    const double scale =
+        std::min({1.0, static_cast<double>(usableWidth) / wantWidth, static_cast<double>(usableHeight) / wantHeight});
     return {std::max(1, static_cast<int>(std::floor(wantWidth * scale))),
             std::max(1, static_cast<int>(std::floor(wantHeight * scale)))};
 }
@@ -211,8 +212,8 @@ void SdlBackend::SetIcon() {
     if (options_.headless || size <= 0 ||
         options_.iconRgba.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4)
         return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(options_.iconRgba.data(), size, size, 32, size * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(options_.iconRgba.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
     SDL_FreeSurface(icon);
@@ -501,8 +502,7 @@ bool SdlBackend::DrawAsRect(const DrawList& list, const DrawCommand& cmd, std::s
     if (col.a == 0) return true;
     const Vertex &tl = *at[0][0], &tr = *at[1][0], &bl = *at[0][1], &br = *at[1][1];
     if (slot) {
-        if (!near(tl.uv.x, bl.uv.x) || !near(tr.uv.x, br.uv.x) || !near(tl.uv.y, tr.uv.y) ||
-            !near(bl.uv.y, br.uv.y))
+        if (!near(tl.uv.x, bl.uv.x) || !near(tr.uv.x, br.uv.x) || !near(tl.uv.y, tr.uv.y) || !near(bl.uv.y, br.uv.y))
             return false;
     }
     FlushBatch();

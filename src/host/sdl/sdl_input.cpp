@@ -98,7 +98,10 @@ bool InputMapper::Handle(const SDL_Event& e, const ViewMapping& m, InputEvents& 
                 case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; return true;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; exposed_ = true; return true;
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    exposed_ = true;
+                    return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED: resized_ = exposed_ = true; return true;
                 case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; return true;

@@ -185,8 +185,9 @@ TextRenderer::Layout* TextRenderer::GetLayout(const std::string& text, int size,
     layout.lineSkip = TTF_FontLineSkip(font);
     layout.height = layout.lineSkip * static_cast<int>(layout.lines.size());
     if (layouts_.size() >= kMaxLayouts) {
-        auto oldest = std::min_element(layouts_.begin(), layouts_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        auto oldest = std::min_element(layouts_.begin(), layouts_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
         layouts_.erase(oldest);
     }

@@ -161,9 +161,7 @@ void EventSystem::Dispatch(Engine& engine) {
                 Deliver<IPointerDownHandler>(s.downTarget.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
                 break;
             }
-            case InputEvent::Type::PointerMove:
-                PointerMoved(s, ev.position);
-                break;
+            case InputEvent::Type::PointerMove: PointerMoved(s, ev.position); break;
             case InputEvent::Type::PointerUp: {
                 if (!s.pressed) break;
                 Vec2 p = ev.position;
@@ -175,7 +173,8 @@ void EventSystem::Dispatch(Engine& engine) {
                     Deliver<IEndDragHandler>(s.dragTarget.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
                 } else if (GameObject* pressedClick = s.clickTarget.get()) {
                     if (NearestHandler<IPointerClickHandler>(hit) == pressedClick)
-                        Deliver<IPointerClickHandler>(pressedClick, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+                        Deliver<IPointerClickHandler>(pressedClick,
+                                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
                 }
                 s.pressed = false;
                 s.dragging = false;
@@ -185,8 +184,7 @@ void EventSystem::Dispatch(Engine& engine) {
                 break;
             }
             case InputEvent::Type::KeyDown:
-            case InputEvent::Type::KeyUp:
-                break;
+            case InputEvent::Type::KeyUp: break;
         }
     }
 }

@@ -96,7 +96,8 @@ void Image::PopulateMesh(Mesh& mesh, const Rect& elementRect) const {
             std::vector<Vec2> boundary;
             boundary.push_back(EdgePoint(r, start));
             Vec2 center = r.center();
-            const Vec2 corners[4] = {{r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}};
+            const Vec2 corners[4] = {
+                {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}};
             struct Passed {
                 float along;
                 Vec2 p;

@@ -78,10 +78,10 @@ GameObject* MakeRing() {
     auto* rect = ring->AddComponent<RectTransform>();
     rect->Stretch(0.0f);
     const float g = kRingGap, t = kRingGap + kRingThickness;
-    AddBar(ring, {0, 1}, {1, 1}, {-t, g}, {t, t});     // top
-    AddBar(ring, {0, 0}, {1, 0}, {-t, -t}, {t, -g});   // bottom
-    AddBar(ring, {0, 0}, {0, 1}, {-t, -g}, {-g, g});   // left
-    AddBar(ring, {1, 0}, {1, 1}, {g, -g}, {t, g});     // right
+    AddBar(ring, {0, 1}, {1, 1}, {-t, g}, {t, t});    // top
+    AddBar(ring, {0, 0}, {1, 0}, {-t, -t}, {t, -g});  // bottom
+    AddBar(ring, {0, 0}, {0, 1}, {-t, -g}, {-g, g});  // left
+    AddBar(ring, {1, 0}, {1, 1}, {g, -g}, {t, g});    // right
     return ring;
 }
 

@@ -18,9 +18,9 @@ namespace host {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // window pixels, origin top-left
-    Vec2 pressPosition;  // where the pointer went down
-    Vec2 delta;          // movement since the last event, window pixels
+    Vec2 position;                                // window pixels, origin top-left
+    Vec2 pressPosition;                           // where the pointer went down
+    Vec2 delta;                                   // movement since the last event, window pixels
     GameObject* pointerCurrentRaycast = nullptr;  // the topmost hit graphic's object, or nullptr
     GameObject* pointerPress = nullptr;           // the object that received the down
     bool dragging = false;

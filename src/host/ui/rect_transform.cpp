@@ -79,9 +79,7 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2::Scale(sizeDelta_, pivot_); }
 
-Vec2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::One() - pivot_);
-}
+Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::One() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 delta = v - offsetMin();

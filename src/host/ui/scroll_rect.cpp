@@ -52,14 +52,20 @@ void ScrollRect::Clamp() const {
     if (!Measure(g)) return;
     Vec2 fix{};
     if (horizontal_) {
-        if (g.content.w <= g.view.w) fix.x = g.view.xMin() - g.content.xMin();
-        else if (g.content.xMin() > g.view.xMin()) fix.x = g.view.xMin() - g.content.xMin();
-        else if (g.content.xMax() < g.view.xMax()) fix.x = g.view.xMax() - g.content.xMax();
+        if (g.content.w <= g.view.w)
+            fix.x = g.view.xMin() - g.content.xMin();
+        else if (g.content.xMin() > g.view.xMin())
+            fix.x = g.view.xMin() - g.content.xMin();
+        else if (g.content.xMax() < g.view.xMax())
+            fix.x = g.view.xMax() - g.content.xMax();
     }
     if (vertical_) {
-        if (g.content.h <= g.view.h) fix.y = g.view.yMax() - g.content.yMax();
-        else if (g.content.yMax() < g.view.yMax()) fix.y = g.view.yMax() - g.content.yMax();
-        else if (g.content.yMin() > g.view.yMin()) fix.y = g.view.yMin() - g.content.yMin();
+        if (g.content.h <= g.view.h)
+            fix.y = g.view.yMax() - g.content.yMax();
+        else if (g.content.yMax() < g.view.yMax())
+            fix.y = g.view.yMax() - g.content.yMax();
+        else if (g.content.yMin() > g.view.yMin())
+            fix.y = g.view.yMin() - g.content.yMin();
     }
     MoveContent(fix);
 }

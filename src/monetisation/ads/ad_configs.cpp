@@ -134,8 +134,10 @@ struct Key {
     void (*read)(const json&, Ad_Configs&);
 };
 
-#define TWINLINK_AD_KEY(field, reader) \
-    Key { #field, [](const json& j, Ad_Configs& c) { c.field = reader(j, #field); } }
+#define TWINLINK_AD_KEY(field, reader)                                                                                 \
+    Key {                                                                                                              \
+#field, [](const json& j, Ad_Configs& c) { c.field = reader(j, #field); }                                      \
+    }
 
 const std::vector<Key>& Keys() {
     static const std::vector<Key> keys = {
@@ -165,8 +167,8 @@ const std::vector<Key>& Keys() {
             }},
         Key{"M_Ad_BannerAtPage",
             [](const json& j, Ad_Configs& c) {
-                c.M_Ad_BannerAtPage = ReadTable<Ad_BannerAtPage, PageType>(j, "M_Ad_BannerAtPage", "CurrentPage",
-                                                                           kPageTypeCount, PageTypeFromName, PageTypeName);
+                c.M_Ad_BannerAtPage = ReadTable<Ad_BannerAtPage, PageType>(
+                    j, "M_Ad_BannerAtPage", "CurrentPage", kPageTypeCount, PageTypeFromName, PageTypeName);
             }},
         TWINLINK_AD_KEY(RotationAdsList, ReadIntList<ReadInt>),
         TWINLINK_AD_KEY(RotationVideoAdsList, ReadIntList<ReadInt>),

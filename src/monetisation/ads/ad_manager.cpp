@@ -319,7 +319,8 @@ void AdManager::RunActions(Actiontype CurrentAction, int /*LvlNo*/, int /*score*
     }
     const auto i = static_cast<std::size_t>(CurrentAction);
     if (static_cast<int>(CurrentAction) < 0 || i >= M_Ad_Configs.M_Ad_ButtonAction.size()) {
-        Log::Error("RunActions: the configuration has no entry for action " + Kelvra::Core::EnumToString(CurrentAction));
+        Log::Error("RunActions: the configuration has no entry for action " +
+                   Kelvra::Core::EnumToString(CurrentAction));
         return;
     }
     if (!M_Ad_Configs.M_Ad_ButtonAction[i].IsActive) return;

@@ -31,7 +31,14 @@ class Text;
 
 class AdController;
 
-enum class RewardType : std::int32_t { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4, Gift = 5 };
+enum class RewardType : std::int32_t {
+    WelcomeGift = 0,
+    Coins = 1,
+    DoubleCoins = 2,
+    Resume = 3,
+    WatchVideoAgain = 4,
+    Gift = 5
+};
 enum class RewardDescType : std::int32_t {
     WelcomeGift = 0,
     WatchVideo = 1,

@@ -142,7 +142,9 @@ void LocalAnalyticsService::Append(const std::string& name, const AnalyticsParam
     while (!rest.empty()) {
         const ssize_t n = ::write(fd_, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw std::runtime_error("could not write to the analytics file " + file_.string() + ": " + std::strerror(errno));
+        if (n <= 0)
+            throw std::runtime_error("could not write to the analytics file " + file_.string() + ": " +
+                                     std::strerror(errno));
         rest.remove_prefix(static_cast<std::size_t>(n));
         size_ += static_cast<std::uintmax_t>(n);
     }

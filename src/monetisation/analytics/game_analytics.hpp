@@ -3,8 +3,8 @@
 #include "game/game_event_log.hpp"
 
 // The game's own events in the analytics log: a game started ("mode" "Time/Normal", with
-// " resumed" for a saved game), a level completed ("level"), a game over ("score"), a finished game's replay kept ("file"), each logged
-// through the analytics controller while one exists. Registered as the game's event log by the
+// " resumed" for a saved game), a level completed ("level"), a game over ("score"), a finished game's replay kept
+// ("file"), each logged through the analytics controller while one exists. Registered as the game's event log by the
 // process-wide services.
 class GameAnalytics final : public IGameEventLog {
 public:

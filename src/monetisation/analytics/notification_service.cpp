@@ -44,23 +44,26 @@ void ScheduleFileNotificationService::ReplaceAll(const std::vector<LocalNotifica
 void ScheduleFileNotificationService::Write() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const LocalNotification& n : scheduled_) {
-        list.push_back({{"id", n.id},
-                        {"due", UtcStamp(n.due)},
-                        {"delayHours", n.delayHours},
-                        {"title", n.title},
-                        {"message", n.message},
-                        {"ticker", n.ticker},
-                        {"sound", n.sound},
-                        {"vibration", n.vibration},
-                        {"light", n.light},
-                        {"smallIcon", n.smallIcon},
-                        {"smallIconColor", {n.smallIconColor[0], n.smallIconColor[1], n.smallIconColor[2], n.smallIconColor[3]}},
-                        {"largeIcon", n.largeIcon}});
+        list.push_back(
+            {{"id", n.id},
+             {"due", UtcStamp(n.due)},
+             {"delayHours", n.delayHours},
+             {"title", n.title},
+             {"message", n.message},
+             {"ticker", n.ticker},
+             {"sound", n.sound},
+             {"vibration", n.vibration},
+             {"light", n.light},
+             {"smallIcon", n.smallIcon},
+             {"smallIconColor", {n.smallIconColor[0], n.smallIconColor[1], n.smallIconColor[2], n.smallIconColor[3]}},
+             {"largeIcon", n.largeIcon}});
     }
-    const std::string text =
-        nlohmann::ordered_json{{"notifications", std::move(list)}}.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text = nlohmann::ordered_json{{"notifications", std::move(list)}}.dump(
+                                 2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                             "\n";
     if (std::optional<std::string> failure = host::safe_file::Replace(file_, text)) {
-        if (!failing_) host::Log::Error("Notifications: the schedule " + file_.string() + " was not replaced: " + *failure);
+        if (!failing_)
+            host::Log::Error("Notifications: the schedule " + file_.string() + " was not replaced: " + *failure);
         failing_ = true;
         return;
     }

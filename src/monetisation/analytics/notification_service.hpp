@@ -21,9 +21,9 @@ struct LocalNotification {
     bool sound = true;
     bool vibration = true;
     bool light = true;
-    std::string smallIcon;           // one of the service's own icons ("bell")
+    std::string smallIcon;                   // one of the service's own icons ("bell")
     float smallIconColor[4] = {0, 0, 0, 1};  // red, green, blue, alpha
-    std::string largeIcon;           // by name
+    std::string largeIcon;                   // by name
 };
 
 class INotificationService {

@@ -34,8 +34,7 @@ std::optional<SimulationMode> ParseSimulationMode(std::string_view text) {
     return std::nullopt;
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings)
-    : settings_(settings), random_(settings.seed) {}
+SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings) : settings_(settings), random_(settings.seed) {}
 
 double SimulatedAdNetwork::Draw01() { return host::Random::Unit(random_); }
 

@@ -18,7 +18,7 @@ constexpr host::Color kAdInk = host::Color::FromBytes(25, 25, 35);
 constexpr host::Color kAdPaper = host::Color::FromBytes(255, 252, 240);
 constexpr host::Color kTestMark = host::Color::FromBytes(255, 214, 0);
 constexpr host::Color kTileColors[] = {
-    host::Color::FromBytes(232, 84, 84), host::Color::FromBytes(84, 170, 232), host::Color::FromBytes(96, 200, 120),
+    host::Color::FromBytes(232, 84, 84),  host::Color::FromBytes(84, 170, 232),  host::Color::FromBytes(96, 200, 120),
     host::Color::FromBytes(244, 180, 60), host::Color::FromBytes(170, 110, 220),
 };
 
@@ -95,11 +95,11 @@ void SimulatedAdView::Build() {
     ui_kit::Panel(card->gameObject(), "Install", {0.5f, 0.0f}, {0, 110}, {360, 90}, kTileColors[2], false);
     ui_kit::Label(card->gameObject(), "InstallLabel", "INSTALL", 40, {0.5f, 0.0f}, {0, 110}, {360, 90},
                   host::Color::FromBytes(255, 255, 255), host::TextAnchor::MiddleCenter, true);
-    ui_kit::Label(i, "Notice", "This is a test ad. Nothing will be installed.", 26, {0.5f, 0.0f}, {0, 150},
-                  {680, 50}, host::Color::FromBytes(230, 230, 240));
-    interstitialCountdown_ = host::Handle<host::Text>(ui_kit::Label(
-        i, "InterstitialCloseCountdown", "", 28, {1.0f, 1.0f}, {-110, -60}, {200, 56},
-        host::Color::FromBytes(230, 230, 240)));
+    ui_kit::Label(i, "Notice", "This is a test ad. Nothing will be installed.", 26, {0.5f, 0.0f}, {0, 150}, {680, 50},
+                  host::Color::FromBytes(230, 230, 240));
+    interstitialCountdown_ =
+        host::Handle<host::Text>(ui_kit::Label(i, "InterstitialCloseCountdown", "", 28, {1.0f, 1.0f}, {-110, -60},
+                                               {200, 56}, host::Color::FromBytes(230, 230, 240)));
     host::Button* close = ui_kit::MakeButton(
         i, "InterstitialCloseButton", "X", {1.0f, 1.0f}, {-60, -60}, {80, 80},
         [] {
@@ -111,28 +111,29 @@ void SimulatedAdView::Build() {
     i->SetActive(false);
 
     // Rewarded video: the whole screen, a playing "video" with its countdown and progress.
-    host::Image* video = ui_kit::Panel(root, "RewardedAd", {0.5f, 0.5f}, {0, 0}, {720, 1280},
-                                       host::Color::FromBytes(12, 12, 16), true);
+    host::Image* video =
+        ui_kit::Panel(root, "RewardedAd", {0.5f, 0.5f}, {0, 0}, {720, 1280}, host::Color::FromBytes(12, 12, 16), true);
     ui_kit::Fill(video->gameObject());
     host::GameObject* v = video->gameObject();
     TestMark(v, {0.0f, 1.0f}, {100, -60}, {160, 56}, 28);
-    host::Image* screen = ui_kit::Panel(v, "Video", {0.5f, 0.5f}, {0, 60}, {680, 460},
-                                        host::Color::FromBytes(40, 90, 150), false);
+    host::Image* screen =
+        ui_kit::Panel(v, "Video", {0.5f, 0.5f}, {0, 60}, {680, 460}, host::Color::FromBytes(40, 90, 150), false);
     ui_kit::Label(screen->gameObject(), "Title", "Twinlink Deluxe", 50, {0.5f, 1.0f}, {0, -60}, {640, 70},
                   host::Color::FromBytes(255, 255, 255), host::TextAnchor::MiddleCenter, true);
     TileArt(screen->gameObject(), {0.5f, 0.5f}, {0, -20}, 70, 6);
     ui_kit::Label(screen->gameObject(), "Caption", "Rewarded test video", 28, {0.5f, 0.0f}, {0, 50}, {640, 50},
                   host::Color::FromBytes(230, 230, 240));
-    ui_kit::Panel(v, "RewardedProgressTrack", {0.5f, 0.5f}, {0, -200}, {680, 16}, host::Color::FromBytes(70, 70, 80), false);
-    host::Image* progress =
-        ui_kit::Panel(v, "RewardedProgress", {0.5f, 0.5f}, {0, -200}, {680, 16}, kTestMark, false);
+    ui_kit::Panel(v, "RewardedProgressTrack", {0.5f, 0.5f}, {0, -200}, {680, 16}, host::Color::FromBytes(70, 70, 80),
+                  false);
+    host::Image* progress = ui_kit::Panel(v, "RewardedProgress", {0.5f, 0.5f}, {0, -200}, {680, 16}, kTestMark, false);
     progress->SetFillMethod(host::FillMethod::Horizontal);
     rewardedProgress_ = host::Handle<host::Image>(progress);
-    rewardedCountdown_ = host::Handle<host::Text>(ui_kit::Label(
-        v, "RewardedCountdown", "", 40, {0.5f, 0.5f}, {0, -270}, {680, 70}, host::Color::FromBytes(255, 255, 255),
-        host::TextAnchor::MiddleCenter, true));
-    rewardedNotice_ = host::Handle<host::Text>(ui_kit::Label(v, "Notice", kNoticeBeforeReward, 24, {0.5f, 0.0f},
-                                                             {0, 150}, {680, 50}, host::Color::FromBytes(200, 200, 210)));
+    rewardedCountdown_ = host::Handle<host::Text>(ui_kit::Label(v, "RewardedCountdown", "", 40, {0.5f, 0.5f}, {0, -270},
+                                                                {680, 70}, host::Color::FromBytes(255, 255, 255),
+                                                                host::TextAnchor::MiddleCenter, true));
+    rewardedNotice_ =
+        host::Handle<host::Text>(ui_kit::Label(v, "Notice", kNoticeBeforeReward, 24, {0.5f, 0.0f}, {0, 150}, {680, 50},
+                                               host::Color::FromBytes(200, 200, 210)));
     host::Button* videoClose = ui_kit::MakeButton(
         v, "RewardedCloseButton", "X", {1.0f, 1.0f}, {-60, -60}, {80, 80},
         [] {

@@ -15,13 +15,16 @@ void CoinBurst::OnEnable() {
     for (int i = 0; i < count; ++i) {
         host::GameObject* coin = &t.GetChild(i)->gameObject();
         host::Tween::Cancel(coin);
-        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(count) + host::Random::Range(-12.0f, 12.0f);
+        const float degrees =
+            360.0f * static_cast<float>(i) / static_cast<float>(count) + host::Random::Range(-12.0f, 12.0f);
         const float reach = distance * host::Random::Range(0.6f, 1.0f);
         const float rad = degrees * host::kDeg2Rad;
         const host::Vec3 to{reach * std::cos(rad), reach * std::sin(rad), 0.0f};
         coin->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         coin->transform().SetLocalScale({0.4f, 0.4f, 1.0f});
-        host::Tween::MoveLocal(coin, to, seconds).SetFrom(host::Vec3{0.0f, 0.0f, 0.0f}).SetEase(host::Ease::easeOutCubic);
+        host::Tween::MoveLocal(coin, to, seconds)
+            .SetFrom(host::Vec3{0.0f, 0.0f, 0.0f})
+            .SetEase(host::Ease::easeOutCubic);
         host::Tween::Scale(coin, {1.0f, 1.0f, 1.0f}, seconds * 0.4f).SetEase(host::Ease::easeOutBack);
         host::Tween::RotateZ(coin, host::Random::Range(-360.0f, 360.0f), seconds);
         host::Tween::Alpha(coin, 0.0f, seconds * 0.5f).SetFrom(1.0f).SetDelay(seconds * 0.5f);

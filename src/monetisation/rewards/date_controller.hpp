@@ -72,8 +72,7 @@ template <class Duration>
 std::chrono::time_point<host::WallClock::clock, Duration> DecodeAs(std::string_view text) {
     const detail::Ticks sinceEpoch = detail::DecodeTicks(text);
     if (!detail::ClockHolds<Duration>(sinceEpoch)) detail::OutsideTheClock(text);
-    return std::chrono::time_point<host::WallClock::clock, Duration>(
-        std::chrono::duration_cast<Duration>(sinceEpoch));
+    return std::chrono::time_point<host::WallClock::clock, Duration>(std::chrono::duration_cast<Duration>(sinceEpoch));
 }
 // "2026-12-24 20:15:02 UTC", for log lines.
 std::string Describe(TimePoint moment);

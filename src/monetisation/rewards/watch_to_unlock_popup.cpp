@@ -82,7 +82,8 @@ host::GameObject* WatchToUnlockPopUp::DeclineLabel() const {
 }
 
 void WatchToUnlockPopUp::FadeIn() {
-    if (host::GameObject* label = DeclineLabel()) host::Tween::Alpha(label, 1.0f, kFadeInSeconds).SetFrom(0.0f).SetEase(host::Ease::linear);
+    if (host::GameObject* label = DeclineLabel())
+        host::Tween::Alpha(label, 1.0f, kFadeInSeconds).SetFrom(0.0f).SetEase(host::Ease::linear);
 }
 
 void WatchToUnlockPopUp::Open() {

@@ -114,7 +114,8 @@ TEST_F(ArtTest, EachThemeHasAnEmptyFaceAndEighteenFacesThatTellApart) {
     for (const auto& theme : app::generated::Themes()) {
         SCOPED_TRACE(theme.key);
         std::vector<RgbaImage> faces;
-        for (int f = 0; f < app::generated::kFaceCount; ++f) faces.push_back(Pixels(app::generated::TileFacePath(theme.key, f)));
+        for (int f = 0; f < app::generated::kFaceCount; ++f)
+            faces.push_back(Pixels(app::generated::TileFacePath(theme.key, f)));
         for (const RgbaImage& face : faces) {
             ASSERT_EQ(face.width, app::generated::kFaceSize);
             ASSERT_EQ(face.height, app::generated::kFaceSize);
@@ -160,10 +161,14 @@ TEST_F(ArtTest, SoundsHaveTheirShapeAndTheMusicLoopsWithoutAClick) {
         const char* path;
         float minSeconds, maxSeconds, peak;
     };
-    for (const Expect& e : {Expect{"sounds/click", 0.01f, 0.15f, 0.5f}, {"sounds/getScore", 0.2f, 0.3f, 0.5f},
-                            {"sounds/getScore1", 0.2f, 0.3f, 0.5f}, {"sounds/getScore4", 0.2f, 0.3f, 0.5f},
-                            {"sounds/coins", 0.2f, 1.0f, 0.5f}, {"sounds/levelComplete", 0.6f, 2.5f, 0.5f},
-                            {"sounds/lose", 0.8f, 3.0f, 0.5f}, {"sounds/win", 1.0f, 3.5f, 0.5f},
+    for (const Expect& e : {Expect{"sounds/click", 0.01f, 0.15f, 0.5f},
+                            {"sounds/getScore", 0.2f, 0.3f, 0.5f},
+                            {"sounds/getScore1", 0.2f, 0.3f, 0.5f},
+                            {"sounds/getScore4", 0.2f, 0.3f, 0.5f},
+                            {"sounds/coins", 0.2f, 1.0f, 0.5f},
+                            {"sounds/levelComplete", 0.6f, 2.5f, 0.5f},
+                            {"sounds/lose", 0.8f, 3.0f, 0.5f},
+                            {"sounds/win", 1.0f, 3.5f, 0.5f},
                             {"sounds/deal", 0.3f, 0.8f, 0.3f},
                             {"sounds/music", 40.0f, 90.0f, 0.28f}}) {
         SCOPED_TRACE(e.path);
@@ -219,18 +224,12 @@ TEST(SoundSynth, EveryClipIsTheSameBitForBit) {
         return h;
     };
     const std::vector<std::pair<const char*, std::uint64_t>> expected = {
-        {"click", 12283924612908514642ull},
-        {"getScore", 14272010927404815668ull},
-        {"getScore1", 6357791510053148843ull},
-        {"getScore2", 17317165844327012473ull},
-        {"getScore3", 11047409707299648019ull},
-        {"getScore4", 7081955440670546592ull},
-        {"coins", 8699756585594780272ull},
-        {"levelComplete", 3733849998095806397ull},
-        {"lose", 11725494534004322274ull},
-        {"win", 10871635598089234723ull},
-        {"deal", 17234940495540601904ull},
-        {"music", 39543503830825841ull},
+        {"click", 12283924612908514642ull},     {"getScore", 14272010927404815668ull},
+        {"getScore1", 6357791510053148843ull},  {"getScore2", 17317165844327012473ull},
+        {"getScore3", 11047409707299648019ull}, {"getScore4", 7081955440670546592ull},
+        {"coins", 8699756585594780272ull},      {"levelComplete", 3733849998095806397ull},
+        {"lose", 11725494534004322274ull},      {"win", 10871635598089234723ull},
+        {"deal", 17234940495540601904ull},      {"music", 39543503830825841ull},
     };
     const std::vector<app::generated::SynthClip> clips = app::generated::SynthesiseAll();
     ASSERT_EQ(clips.size(), expected.size());
@@ -275,8 +274,8 @@ double BandShare(const std::vector<float>& s, int rate, double low, double high)
 TEST_F(ArtTest, TheMatchSoundStrikesAtOnceAndItsStepsClimb) {
     app::generated::RegisterArtAndSound(*engine);
     double previousPitch = 0.0, basePitch = 0.0;
-    for (const char* path : {"sounds/getScore", "sounds/getScore1", "sounds/getScore2", "sounds/getScore3",
-                             "sounds/getScore4"}) {
+    for (const char* path :
+         {"sounds/getScore", "sounds/getScore1", "sounds/getScore2", "sounds/getScore3", "sounds/getScore4"}) {
         SCOPED_TRACE(path);
         host::AudioClipPtr clip = host::Resources::LoadAudioClip(path);
         ASSERT_NE(clip, nullptr);
@@ -349,7 +348,9 @@ TEST(AppIcon, EverySizeIsTheSamePictureWithTransparentCorners) {
         EXPECT_EQ(icon.At(0, 0)[3], 0);
         EXPECT_EQ(icon.At(size - 1, size - 1)[3], 0);
         // The first tile's star (red) and the background beside it (green), in 128-unit places.
-        auto px = [&](float x, float y) { return icon.At(static_cast<int>(x * size / 128), static_cast<int>(y * size / 128)); };
+        auto px = [&](float x, float y) {
+            return icon.At(static_cast<int>(x * size / 128), static_cast<int>(y * size / 128));
+        };
         const std::uint8_t* star = px(40, 46);
         EXPECT_GT(star[0], 180);
         EXPECT_LT(star[1], 100);

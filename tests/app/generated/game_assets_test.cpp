@@ -38,9 +38,11 @@ TEST(GameAssetsTest, EverySpriteAndSoundTheScreensUseIsRegistered) {
     EXPECT_FALSE(themes->Item(1)->unlock());
     for (const auto& theme : themes->Themes())
         for (int face = 1; face <= 18; ++face) EXPECT_NE(theme->GetSprite(face), nullptr) << theme->name << face;
-    for (const char* path : {"tiles/back", "tiles/select", "tiles/hint", "tiles/cursor", "ui/switch_on", "ui/switch_off", "ui/lock"})
+    for (const char* path :
+         {"tiles/back", "tiles/select", "tiles/hint", "tiles/cursor", "ui/switch_on", "ui/switch_off", "ui/lock"})
         EXPECT_NE(host::Resources::LoadSprite(path), nullptr) << path;
-    for (const char* path : {"sounds/click", "sounds/getScore", "sounds/levelComplete", "sounds/lose", "sounds/music"}) {
+    for (const char* path :
+         {"sounds/click", "sounds/getScore", "sounds/levelComplete", "sounds/lose", "sounds/music"}) {
         host::AudioClipPtr clip = host::Resources::LoadAudioClip(path);
         ASSERT_NE(clip, nullptr) << path;
         EXPECT_GT(clip->length(), 0.0f) << path;

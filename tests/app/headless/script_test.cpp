@@ -19,22 +19,21 @@ std::vector<Command> Commands(std::string_view source) {
 }
 
 TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
-    const auto commands = Commands(
-        "# a comment\n"
-        "wait 0.5\n"
-        "\n"
-        "frames 30   # trailing comment\n"
-        "click Dynamic Button\n"
-        "tap 360 640.5\n"
-        "tap-cell 2 -1\n"
-        "  pair\r\n"
-        "key back\n"
-        "screenshot shots/one.png\n"
-        "dump out#1.json\n"
-        "clock-offset -2.5\n"
-        "network off\n"
-        "expect popups [\"PausePopup\", \"Lose\"]\n"
-        "quit");
+    const auto commands = Commands("# a comment\n"
+                                   "wait 0.5\n"
+                                   "\n"
+                                   "frames 30   # trailing comment\n"
+                                   "click Dynamic Button\n"
+                                   "tap 360 640.5\n"
+                                   "tap-cell 2 -1\n"
+                                   "  pair\r\n"
+                                   "key back\n"
+                                   "screenshot shots/one.png\n"
+                                   "dump out#1.json\n"
+                                   "clock-offset -2.5\n"
+                                   "network off\n"
+                                   "expect popups [\"PausePopup\", \"Lose\"]\n"
+                                   "quit");
     ASSERT_EQ(commands.size(), 13u);
     EXPECT_EQ(commands[0].kind, Command::Kind::Wait);
     EXPECT_DOUBLE_EQ(commands[0].seconds, 0.5);

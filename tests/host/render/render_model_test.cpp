@@ -106,7 +106,7 @@ TEST_F(RenderModelTest, SpriteVerticesFollowTheTransformChainAndSpriteSettings) 
         EXPECT_NEAR(v[i].uv.y, uvs[i].y, 1e-6f) << i;
         EXPECT_EQ(v[i].color, (host::Color{1, 0, 0, 0.5f}));
     }
-    EXPECT_NEAR(r->bounds().w, 0.5f, 1e-5f);   // turned: 0.25 x 2 wide
+    EXPECT_NEAR(r->bounds().w, 0.5f, 1e-5f);  // turned: 0.25 x 2 wide
     EXPECT_NEAR(r->bounds().h, 1.0f, 1e-5f);
 
     r->SetFlipX(true);

@@ -118,10 +118,10 @@ TEST_F(CanvasTest, ImageFillShowsThePartOfTheRectangleItNames) {
     const Case cases[] = {
         {M::Horizontal, 0, 0.25f, 0.25f, {260, 590, 50, 100}},
         {M::Horizontal, 1, 0.25f, 0.25f, {410, 590, 50, 100}},
-        {M::Vertical, 0, 0.3f, 0.3f, {260, 660, 200, 30}},  // from the bottom
-        {M::Vertical, 1, 0.3f, 0.3f, {260, 590, 200, 30}},  // from the top
-        {M::Radial360, 0, 0.5f, 0.5f, {260, 590, 100, 100}},  // clockwise from the bottom: left half
-        {M::Radial360, 2, 0.25f, 0.25f, {360, 590, 100, 50}}, // from the top, clockwise: top-right quarter
+        {M::Vertical, 0, 0.3f, 0.3f, {260, 660, 200, 30}},     // from the bottom
+        {M::Vertical, 1, 0.3f, 0.3f, {260, 590, 200, 30}},     // from the top
+        {M::Radial360, 0, 0.5f, 0.5f, {260, 590, 100, 100}},   // clockwise from the bottom: left half
+        {M::Radial360, 2, 0.25f, 0.25f, {360, 590, 100, 50}},  // from the top, clockwise: top-right quarter
         // The sweep is by angle: 45 degrees clockwise from the bottom meets the bottom edge
         // 50 to the left of the centre.
         {M::Radial360, 0, 0.125f, 0.0625f, {310, 640, 50, 50}},
@@ -199,7 +199,10 @@ public:
     void PopulateMesh(host::Mesh& mesh, const Rect& r) const override {
         Rect hole{r.x + r.w / 4, r.y + r.h / 4, r.w / 2, r.h / 2};
         Vec2 outer[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-        Vec2 inner[4] = {{hole.xMin(), hole.yMin()}, {hole.xMax(), hole.yMin()}, {hole.xMax(), hole.yMax()}, {hole.xMin(), hole.yMax()}};
+        Vec2 inner[4] = {{hole.xMin(), hole.yMin()},
+                         {hole.xMax(), hole.yMin()},
+                         {hole.xMax(), hole.yMax()},
+                         {hole.xMin(), hole.yMax()}};
         for (int i = 0; i < 4; ++i) {
             mesh.AddVert(outer[i], color());
             mesh.AddVert(inner[i], color());
@@ -234,8 +237,8 @@ TEST_F(CanvasTest, CanvasesAndHierarchyDrawInOrderWithCustomGraphicsAndMasks) {
     MakeImage("masked", mask->gameObject(), {0.5f, 0.5f}, {0, 200}, {50, 50});
 
     const auto& list = Frame();
-    EXPECT_EQ(SourceNames(list), (std::vector<std::string>{"parent", "child1", "child2", "grandchild", "later",
-                                                           "mask", "masked", "overlay"}));
+    EXPECT_EQ(SourceNames(list), (std::vector<std::string>{"parent", "child1", "child2", "grandchild", "later", "mask",
+                                                           "masked", "overlay"}));
     const auto& overlay = *CommandsOf(list, overlayGo)[0];
     EXPECT_EQ(overlay.indexCount, 24u);
     EXPECT_NEAR(Area(list, overlay), 720 * 1280 * 0.75f, 1.0f);

@@ -65,11 +65,11 @@ TEST_F(EventSystemTest, ClickGoesToTheTopmostHitAndBubblesToTheNearestHandler) {
         host::GameObject* top;
     };
     const Case cases[] = {
-        {{330, 640}, {"button.down", "button.up", "button.click"}, label->gameObject()},   // label -> button
+        {{330, 640}, {"button.down", "button.up", "button.click"}, label->gameObject()},  // label -> button
         {{270, 600}, {"button.down", "button.up", "button.click"}, button->gameObject()},
-        {{435, 640}, {"cover.down", "cover.up", "cover.click"}, cover->gameObject()},      // the later sibling wins
+        {{435, 640}, {"cover.down", "cover.up", "cover.click"}, cover->gameObject()},  // the later sibling wins
         {{100, 400}, {"panel.down", "panel.up", "panel.click"}, panel->gameObject()},
-        {{20, 20}, {}, nullptr},                                                          // outside everything
+        {{20, 20}, {}, nullptr},  // outside everything
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x);
@@ -147,8 +147,8 @@ TEST_F(EventSystemTest, PopupScaledToZeroOrUnderMaskIsNotHitAndPointerOverUiFoll
     view->SetRaycastTarget(false);
     view->gameObject()->AddComponent<host::RectMask>();
     auto* item = MakeImage("item", view->gameObject(), {0.5f, 0.5f}, {0, 80}, {100, 100});
-    EXPECT_EQ(host::EventSystem::RaycastTop({360, 1280 - 140}), item->gameObject());   // inside both
-    EXPECT_EQ(host::EventSystem::RaycastTop({360, 1280 - 200}), nullptr);              // item only
+    EXPECT_EQ(host::EventSystem::RaycastTop({360, 1280 - 140}), item->gameObject());  // inside both
+    EXPECT_EQ(host::EventSystem::RaycastTop({360, 1280 - 200}), nullptr);             // item only
 }
 
 TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractableAndTintsItsGraphic) {

@@ -96,7 +96,7 @@ TEST(AdConfigsTest, JsonRoundTripAndTableEntriesPlacedByTheirName) {
     j["AdDelay"] = 30;
     std::reverse(j["M_Ad_ButtonAction"].begin(), j["M_Ad_ButtonAction"].end());
     j["M_Ad_ButtonAction"][0] = {{"CurrentAction", 8}, {"IsActive", 1}};  // LC_Next, now first
-    j["M_Ad_BannerAtPage"][3]["IsActive"] = true;                          // InGame
+    j["M_Ad_BannerAtPage"][3]["IsActive"] = true;                         // InGame
     std::swap(j["M_Ad_BannerAtPage"][3], j["M_Ad_BannerAtPage"][9]);
     const Ad_Configs parsed = Ad_Configs::FromJson(j);
     EXPECT_EQ(parsed.AdDelay, 30);
@@ -127,7 +127,10 @@ TEST(AdConfigsTest, AnIncompleteMisspeltOrOutOfRangeRecordIsRefusedNamingTheKey)
         {"a fraction for an integer", [](json& j) { j["AdDelay"] = 1e12; }, "AdDelay: expected an integer"},
         {"a negative delay", [](json& j) { j["AdDelay"] = -1; }, "AdDelay: -1 is out of range"},
         {"beyond 32 bits", [](json& j) { j["RotationAdsList"] = {1LL << 31}; }, "RotationAdsList[0]: 2147483648"},
-        {"a negative gift", [](json& j) { j["GiftBoxCoinsList"] = {50, -1000000}; },
+        {"a negative gift",
+         [](json& j) {
+             j["GiftBoxCoinsList"] = {50, -1000000};
+         },
          "GiftBoxCoinsList[1]: -1000000 is out of range (0 to 1000000)"},
         {"2^64 - 1 coins", [](json& j) { j["GiftBoxCoinsList"] = {18446744073709551615ULL}; },
          "GiftBoxCoinsList[0]: 18446744073709551615 is out of range"},
@@ -135,10 +138,15 @@ TEST(AdConfigsTest, AnIncompleteMisspeltOrOutOfRangeRecordIsRefusedNamingTheKey)
         {"too many coins", [](json& j) { j["GiftBoxCoinsList"] = {1000001}; }, "GiftBoxCoinsList[0]"},
         {"a switch at 2", [](json& j) { j["IsAdsOn"] = 2; }, "IsAdsOn: 2 is out of range (0 to 1)"},
         {"level 0", [](json& j) { j["RatingPopInLevels"] = {0}; }, "RatingPopInLevels[0]"},
-        {"a word for a level", [](json& j) { j["SharingPopInLevels"] = {2, "five"}; }, "SharingPopInLevels[1]"},
+        {"a word for a level",
+         [](json& j) {
+             j["SharingPopInLevels"] = {2, "five"};
+         },
+         "SharingPopInLevels[1]"},
         {"a huge float", [](json& j) { j["LastAdShownTime"] = 1e300; }, "LastAdShownTime"},
         {"a string for a list", [](json& j) { j["MgImgLinkList"] = "x"; }, "MgImgLinkList"},
-        {"a misspelt key", [](json& j) { j["AdDelai"] = 90; }, "unknown key \"AdDelai\" (the keys are CurrentVersion, AdDelay,"},
+        {"a misspelt key", [](json& j) { j["AdDelai"] = 90; },
+         "unknown key \"AdDelai\" (the keys are CurrentVersion, AdDelay,"},
         {"a missing key", [](json& j) { j.erase("IsRwdAdBreakEnabled"); }, "missing key \"IsRwdAdBreakEnabled\""},
         {"nine entries of one action",
          [](json& j) {
@@ -154,7 +162,8 @@ TEST(AdConfigsTest, AnIncompleteMisspeltOrOutOfRangeRecordIsRefusedNamingTheKey)
          "M_Ad_ButtonAction[4].CurrentAction: unknown name \"Lvl_Won\""},
         {"a page value out of range", [](json& j) { j["M_Ad_BannerAtPage"][0]["CurrentPage"] = 10; },
          "M_Ad_BannerAtPage[0].CurrentPage: 10 is out of range"},
-        {"an entry not an object", [](json& j) { j["M_Ad_BannerAtPage"][0] = 3; }, "M_Ad_BannerAtPage[0]: expected an object"},
+        {"an entry not an object", [](json& j) { j["M_Ad_BannerAtPage"][0] = 3; },
+         "M_Ad_BannerAtPage[0]: expected an object"},
         {"an entry without its switch", [](json& j) { j["M_Ad_BannerAtPage"][2].erase("IsActive"); },
          "M_Ad_BannerAtPage[2]: missing key \"IsActive\""},
         {"a misspelt entry key", [](json& j) { j["M_Ad_ButtonAction"][1]["IsActiv"] = true; },

@@ -114,10 +114,12 @@ TEST_F(AdControllerTest, ASecondRequestWhileOneIsOutstandingOrLoadedIsRefused) {
 
     controller_->RequestAdmobRewardedAd();
     controller_->RequestAdmobRewardedAd();
-    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "RRRRRRRR RequestAdmobRewardedAd already requested or loaded so returning"));
+    EXPECT_TRUE(
+        log.Contains(host::LogLevel::Info, "RRRRRRRR RequestAdmobRewardedAd already requested or loaded so returning"));
     controller_->RequestAdmobBanner();
     controller_->RequestAdmobBanner();
-    EXPECT_TRUE(log.Contains(host::LogLevel::Info, "BBBBBBBB ----- RequestAdmobBanner already request or loaded so returning"));
+    EXPECT_TRUE(
+        log.Contains(host::LogLevel::Info, "BBBBBBBB ----- RequestAdmobBanner already request or loaded so returning"));
     EXPECT_EQ(network_->CountCalls("Load"), 3);
 }
 
@@ -144,15 +146,17 @@ TEST_F(AdControllerTest, RequestCyclesAreBoundedByThePossibleCountAndStopAtTheSe
             for (int attempt = 0; attempt < 5; ++attempt) {
                 const auto live = network_->Live(format);
                 if (live.empty()) break;
-                const bool outstanding = banner ? controller_->IsBannerAdRequested : controller_->IsInterstitialAdRequested;
+                const bool outstanding =
+                    banner ? controller_->IsBannerAdRequested : controller_->IsInterstitialAdRequested;
                 if (!outstanding) break;
                 network_->Fail(live.back());
             }
             EXPECT_EQ(network_->CountCalls("Load"), c.expectedLoads);
             if (c.expectedLoads == c.possible) {
-                EXPECT_TRUE(log.Contains(host::LogLevel::Info,
-                                         banner ? "BBBBBBBB ----- Request_NextPossible_BannerAd request loop finished"
-                                                : "IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished"));
+                EXPECT_TRUE(
+                    log.Contains(host::LogLevel::Info,
+                                 banner ? "BBBBBBBB ----- Request_NextPossible_BannerAd request loop finished"
+                                        : "IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished"));
             }
             EXPECT_TRUE(log.Contains(host::LogLevel::Info, "with message: No fill"));
             EXPECT_FALSE(banner ? controller_->IsBannerAdRequested : controller_->IsInterstitialAdRequested);
@@ -243,9 +247,8 @@ TEST_F(AdControllerTest, ACallbackThatThrowsIsLoggedAndNeverInvokedAgain) {
             network_->Earned(ad);
             network_->Closed(ad);
         }
-        EXPECT_TRUE(log.Contains(host::LogLevel::Error,
-                                 earnedLast ? "RRRRRRRR Admob Exception e=grant failed"
-                                            : "RRRRRRRR Admob reward Exception e=grant failed"));
+        EXPECT_TRUE(log.Contains(host::LogLevel::Error, earnedLast ? "RRRRRRRR Admob Exception e=grant failed"
+                                                                   : "RRRRRRRR Admob reward Exception e=grant failed"));
         // A later showing must not reach the failed callback a second time.
         const auto next = ShowingVideo(nullptr);
         network_->Earned(next);

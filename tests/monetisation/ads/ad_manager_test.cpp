@@ -346,8 +346,10 @@ TEST_F(AdManagerTest, NoVideoReadyShowsNothingAndAnIndexOutsideItsListIsLoggedNo
     manager_->RequestRewardVideo();
     manager_->Request_Banner_Ad();
     EXPECT_TRUE(log.Contains(host::LogLevel::Error, "Request Ad With Delay exception=RotationAdsList has no entry 4"));
-    EXPECT_TRUE(log.Contains(host::LogLevel::Error, "Request Ad With Delay exception=RotationVideoAdsList has no entry 7"));
-    EXPECT_TRUE(log.Contains(host::LogLevel::Error, "Request Ad With Delay exception=RotationBannerAdsList has no entry -3"));
+    EXPECT_TRUE(
+        log.Contains(host::LogLevel::Error, "Request Ad With Delay exception=RotationVideoAdsList has no entry 7"));
+    EXPECT_TRUE(
+        log.Contains(host::LogLevel::Error, "Request Ad With Delay exception=RotationBannerAdsList has no entry -3"));
     manager_->ShowAd();
     manager_->ShowRewardVideoWithCallback([](bool) {});
     EXPECT_EQ(calls, 0);
@@ -360,8 +362,8 @@ TEST_F(AdManagerTest, LevelEndPopUpsFollowTheLevelListsTheStoredFlagsAndTheNetwo
     config_.WatchToUnlockPopList_LC = {2};
     config_.WatchToUnlockPopList_LF = {1};
     StartApp();
-    CountingPopup rate(named_popups::kRatePage), share(named_popups::kSharePage),
-        gift(named_popups::kGiftBoxPopUp), unlock(named_popups::kWatchToUnlockPopUp);
+    CountingPopup rate(named_popups::kRatePage), share(named_popups::kSharePage), gift(named_popups::kGiftBoxPopUp),
+        unlock(named_popups::kWatchToUnlockPopUp);
     manager_->RunActions(PageType::LCPage, 1, 0);
     EXPECT_EQ(rate.opened, 1);
     EXPECT_EQ(gift.opened, 1) << "both checks run for the same level";

@@ -36,8 +36,8 @@ TEST(SimulatedAdNetworkTest, LoadAnswersArriveAtAPumpAfterTheDelayNeverInsideThe
         SimulationMode mode;
         double answerAt;
     };
-    for (const Case& c : {Case{SimulationMode::Fill, 0.25}, Case{SimulationMode::NoFill, 0.25},
-                          Case{SimulationMode::Off, 0.0}}) {
+    for (const Case& c :
+         {Case{SimulationMode::Fill, 0.25}, Case{SimulationMode::NoFill, 0.25}, Case{SimulationMode::Off, 0.0}}) {
         SCOPED_TRACE(std::string(SimulationModeName(c.mode)));
         SimulatedAdNetwork net(WithMode(c.mode));
         std::vector<std::string> log;

@@ -19,8 +19,8 @@ using namespace std::chrono;
 TEST(StoredMoment, EncodesTicksSinceYearOneWithTheLocalBitAndReadsThemBack) {
     // 1970-01-01 00:00:00 UTC is 621355968000000000 ticks after 0001-01-01; bit 63 makes it negative.
     const stored_moment::TimePoint epoch{};
-    EXPECT_EQ(stored_moment::Encode(epoch), std::to_string(static_cast<std::int64_t>(
-                                                621355968000000000ULL | (1ULL << 63))));
+    EXPECT_EQ(stored_moment::Encode(epoch),
+              std::to_string(static_cast<std::int64_t>(621355968000000000ULL | (1ULL << 63))));
     EXPECT_EQ(stored_moment::Encode(epoch).front(), '-');
 
     const auto moment = stored_moment::TimePoint(seconds(1798142102) + microseconds(123456));
@@ -34,13 +34,14 @@ TEST(StoredMoment, TextThatIsNotANumberIsAnErrorForTheCaller) {
         EXPECT_THROW(stored_moment::Decode(bad), stored_moment::BadMoment) << bad;
 }
 
-constexpr std::int64_t kTicksPerYear = 315'569'520'000'000;  // 365.2425 days of 100 ns ticks
+constexpr std::int64_t kTicksPerYear = 315'569'520'000'000;    // 365.2425 days of 100 ns ticks
 constexpr std::int64_t kEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00 UTC
 
 // Ticks of moments the stored form allows but the clock cannot hold would overflow the clock's 64-bit
 // count when converted: they are errors like text that is not a number.
 TEST(StoredMoment, AMomentBeyondTheClocksYearsIsAnErrorForTheCaller) {
-    for (const std::int64_t ticks : {kEpochTicks + 300 * kTicksPerYear, kEpochTicks - 300 * kTicksPerYear, std::int64_t{0}}) {
+    for (const std::int64_t ticks :
+         {kEpochTicks + 300 * kTicksPerYear, kEpochTicks - 300 * kTicksPerYear, std::int64_t{0}}) {
         EXPECT_THROW(stored_moment::Decode(std::to_string(ticks)), stored_moment::BadMoment) << ticks;
     }
     const auto late = stored_moment::Decode(std::to_string(kEpochTicks + 290 * kTicksPerYear));
@@ -114,7 +115,8 @@ TEST_F(DateControllerTest, AMomentCenturiesAgoGivesItsElapsedTimeWithoutOverflow
     auto* c = host::GameObject::Create("DateController")->AddComponent<DateController>();  // not started
     host::Prefs::SetString(DateController::kDailyGiftKey, std::to_string(kEpochTicks - 270 * kTicksPerYear));
     const double secondsPerYear = kTicksPerYear / 1e7;
-    const double expected = 270.0 + duration<double>(host::WallClock::Now().time_since_epoch()).count() / secondsPerYear;
+    const double expected =
+        270.0 + duration<double>(host::WallClock::Now().time_since_epoch()).count() / secondsPerYear;
     EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / secondsPerYear, expected, 0.01);
     // The home screen's quiet reading of the same clock agrees.
     const std::optional<DateController::TimeSpan> quiet = DateController::TimeSinceDailyGift();

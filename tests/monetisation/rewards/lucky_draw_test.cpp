@@ -105,7 +105,8 @@ TEST(LuckyWheelTest, TurnsQuicklyTwentyToTwentyNineTimesThenThreeSlowTurns) {
     host::Engine engine(std::make_unique<host::NullBackend>());
     host::Random::Seed(3);
     LuckyWheel* wheel = nullptr;
-    engine.RegisterScene("Wheel", 0, [&wheel] { wheel = host::GameObject::Create("Wheel")->AddComponent<LuckyWheel>(); });
+    engine.RegisterScene("Wheel", 0,
+                         [&wheel] { wheel = host::GameObject::Create("Wheel")->AddComponent<LuckyWheel>(); });
     engine.LoadScene(0);
     engine.StepFrames(2);
     ASSERT_GE(wheel->fastTurns, 20);

@@ -215,8 +215,14 @@ TEST_F(RewardPopUpsTest, OfflineEarningsPayPerWholeHourUpToFiveHours) {
     const struct {
         double hours;
         int coins;
-    } cases[] = {{2.9, 400}, {7.0, 1000}, {0.5, 0}, {1.0, 200}, {5.0, 1000}, {-3.0, 0},
-                 {std::numeric_limits<double>::quiet_NaN(), 0}, {1e300, 1000}};
+    } cases[] = {{2.9, 400},
+                 {7.0, 1000},
+                 {0.5, 0},
+                 {1.0, 200},
+                 {5.0, 1000},
+                 {-3.0, 0},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {1e300, 1000}};
     for (const auto& c : cases) {
         offline_->Open(c.hours);
         EXPECT_EQ(offline_->offlineEarningcount, c.coins) << c.hours << " hours";

@@ -53,9 +53,7 @@ host::Handle<T> H(T* p) {
     return host::Handle<T>(p);
 }
 
-host::SpritePtr Picture(const std::string& name) {
-    return std::make_shared<host::Sprite>(host::Sprite{name});
-}
+host::SpritePtr Picture(const std::string& name) { return std::make_shared<host::Sprite>(host::Sprite{name}); }
 
 class SocialPopUpsTest : public ::testing::Test {
 protected:
@@ -116,9 +114,9 @@ protected:
             auto* variant = Element(name, exitObject);
             variant->AddComponent<MonoFrame>();
             variant->SetActive(false);
-            (std::string(name) == "NoAd" ? exit_->PopUp_NoAd : std::string(name) == "Portrait" ? exit_->PopUp_Ad_Portrait
-                                                                                                 : exit_->PopUp_Ad_Landscape) =
-                H(variant);
+            (std::string(name) == "NoAd"       ? exit_->PopUp_NoAd
+             : std::string(name) == "Portrait" ? exit_->PopUp_Ad_Portrait
+                                               : exit_->PopUp_Ad_Landscape) = H(variant);
         }
         exit_->ExitAdImg_P = H(Element("ExitAdP", exitObject)->AddComponent<host::Image>());
         exit_->ExitAdImg_L = H(Element("ExitAdL", exitObject)->AddComponent<host::Image>());
@@ -202,7 +200,8 @@ TEST_F(SocialPopUpsTest, StarsFillUpToTheTappedOneAndOnlyFourOrMoreOfferTheStore
         rate_->StarClick(tap.stars);
         int filled = 0;
         for (std::size_t i = 0; i < rate_->FillStars.size(); ++i) {
-            EXPECT_EQ(Shown(rate_->FillStars[i]), static_cast<int>(i) < tap.stars) << tap.stars << " stars, star " << i + 1;
+            EXPECT_EQ(Shown(rate_->FillStars[i]), static_cast<int>(i) < tap.stars)
+                << tap.stars << " stars, star " << i + 1;
             filled += Shown(rate_->FillStars[i]);
         }
         EXPECT_EQ(Shown(rate_->RateBtn), tap.rate) << tap.stars;
