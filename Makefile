@@ -6,7 +6,7 @@ SOAK_SECONDS ?= 1800
 PREFIX ?= /usr/local
 PORT ?= 8080
 
-.PHONY: all help deps deps-run deps-package deps-web build build-debug test test-release test-debug test-web bench run install uninstall package fuzz fuzz-build soak web web-serve clean
+.PHONY: format format-check all help deps deps-run deps-package deps-web build build-debug test test-release test-debug test-web bench run install uninstall package fuzz fuzz-build soak web web-serve clean
 
 all: build
 
@@ -17,6 +17,8 @@ help:
 	@echo "  make uninstall PREFIX=DIR  remove what make install put into DIR (the files and the folders it made)"
 	@echo "  make package            build the Debian packages (build-package/package/: twinlink, twinlink-cli, twinlink-dbgsym)"
 	@echo "  make test               release build and sanitizer build, every test in both, the fuzz targets built, then the browser test (what CI runs)"
+	@echo "  make format-check       fail on a C++ source that .clang-format would lay out otherwise (part of make test)"
+	@echo "  make format             lay out every tracked C++ source as .clang-format says"
 	@echo "  make web                the game for the browser (WebAssembly) in build-web/web/"
 	@echo "  make web-serve          build it and serve it on http://127.0.0.1:PORT/ (PORT=$(PORT))"
 	@echo "  make test-web           the browser test alone: the web build in headless Chromium, as a phone"
@@ -61,7 +63,14 @@ test-debug: build-debug
 # The fuzz targets built (not run), so that they keep building; the release build and the
 # sanitizer build, both with every test; then the web build (only the game) and its browser test
 # (whose test runner's summary closes the output).
-test: fuzz-build test-release test-debug test-web
+test: format-check fuzz-build test-release test-debug test-web
+
+# Every tracked C++ source laid out as .clang-format says (clang-format 14, Debian's clang-format).
+format-check: deps
+	git ls-files -z '*.cpp' '*.hpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+format:
+	git ls-files -z '*.cpp' '*.hpp' '*.h' | xargs -0 clang-format -i
 
 # The game for the browser: build-web/web/ (cmake/TwinlinkWeb.cmake). The libraries it links are
 # built once by scripts/build-web-libs and kept outside the work tree.
