@@ -13,6 +13,4 @@ std::string Cell::ToString() const {
     return text;
 }
 
-std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-    return out << cell.ToString();
-}
+std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << cell.ToString(); }
