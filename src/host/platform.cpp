@@ -98,10 +98,13 @@ bool NetworkForcedOffline() { return g_forcedOffline.load(); }
 
 bool DesktopPlatform::InternetReachable() const {
     if (NetworkForcedOffline()) return false;
+// The braces below hold JavaScript, which is no C++ to lay out.
+// clang-format off
 #ifdef __EMSCRIPTEN__
     // The browser knows: navigator.onLine is false when the device has no network at all.
     return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
 #else
+    // clang-format on
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool reachable = false;

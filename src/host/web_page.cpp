@@ -19,52 +19,37 @@ Locator& TheLocator() {
 
 void SetLocator(Locator locator) { TheLocator() = std::move(locator); }
 
+// The braces below hold JavaScript, which is no C++ to lay out.
+// clang-format off
 #ifdef __EMSCRIPTEN__
 
 void ReportProgress(double fraction) {
-    EM_ASM(
-        {
-            if (Module.twinlinkPage) Module.twinlinkPage.progress($0);
-        },
-        fraction);
+    EM_ASM({ if (Module.twinlinkPage) Module.twinlinkPage.progress($0); }, fraction);
 }
 
 void Ready() {
-    EM_ASM({
-        if (Module.twinlinkPage) Module.twinlinkPage.ready();
-    });
+    EM_ASM({ if (Module.twinlinkPage) Module.twinlinkPage.ready(); });
 }
 
 void SyncData() {
     // After the current frame: a save may be one of several in this frame.
-    EM_ASM({
-        if (Module.twinlinkPage) setTimeout(Module.twinlinkPage.syncData, 0);
-    });
+    EM_ASM({ if (Module.twinlinkPage) setTimeout(Module.twinlinkPage.syncData, 0); });
 }
 
 void ScreenshotWritten(const std::string& path) {
-    EM_ASM(
-        {
-            if (Module.twinlinkPage) Module.twinlinkPage.screenshot(UTF8ToString($0));
-        },
-        path.c_str());
+    EM_ASM({ if (Module.twinlinkPage) Module.twinlinkPage.screenshot(UTF8ToString($0)); }, path.c_str());
 }
 
 void ScriptEnded(bool ok) {
-    EM_ASM(
-        {
-            if (Module.twinlinkPage) Module.twinlinkPage.scriptEnded($0 != = 0);
-        },
-        ok ? 1 : 0);
+    EM_ASM({ if (Module.twinlinkPage) Module.twinlinkPage.scriptEnded($0 !== 0); }, ok ? 1 : 0);
 }
 
 void Closed() {
-    EM_ASM({
-        if (Module.twinlinkPage) Module.twinlinkPage.closed();
-    });
+    EM_ASM({ if (Module.twinlinkPage) Module.twinlinkPage.closed(); });
 }
 
 #else
+// clang-format on
 
 void ReportProgress(double /*fraction*/) {}
 void Ready() {}
