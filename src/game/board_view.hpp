@@ -36,6 +36,8 @@ public:
     virtual void OnReshuffled() {}
     // The automatic reshuffle of a stuck board: `shown` while its notice runs, then false.
     virtual void ShowReshuffleNotice(bool /*shown*/) {}
+    // The daily challenge's attempt ended (cleared or lost): show its result. The record is stored.
+    virtual void ShowDailyResult() {}
 };
 
 // The manager's reference to its board view. When the view is a host object (a component), the

@@ -20,6 +20,10 @@ public:
     virtual void GameOver(GameMode mode, DifficultLevel difficulty, int level, int score) = 0;
     // A finished game's replay was kept as `file` (its name in the replays folder).
     virtual void ReplaySaved(const std::string& /*file*/) {}
+    // A daily challenge's attempt ended: its day ("YYYY-MM-DD"), its score, the streak with it, and
+    // how it ended ("cleared", "lost" or "left").
+    virtual void DailyChallengePlayed(const std::string& /*day*/, int /*score*/, int /*streak*/,
+                                      const std::string& /*result*/) {}
 
     // The registered log, or null.
     static IGameEventLog* instance();

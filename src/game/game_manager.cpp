@@ -156,7 +156,7 @@ void GameManager::SetMatrix(BoardMatrix board) {
 
 void GameManager::NewGame() {
     pairNum = ((row - 2) * (col - 2)) / 2;
-    SetMatrix(CoreGame::CreateMatrix(row, col, random_));
+    SetMatrix(CoreGame::CreateMatrix(row, col, BoardRandom()));
     if (CoreGame::GetAvailablePair(*matrix).empty()) ResetMap();
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
     if (IBoardView* view = mapUI.get()) view->Initialize(matrix, this, GetGameStrategy(level));
@@ -165,7 +165,7 @@ void GameManager::NewGame() {
 
 void GameManager::BuildLevelBoard() {
     pairNum = ((row - 2) * (col - 2)) / 2;
-    SetMatrix(CoreGame::CreateMatrix(row, col, random_));
+    SetMatrix(CoreGame::CreateMatrix(row, col, BoardRandom()));
     currentPairCellIds = CoreGame::GetAvailablePair(*matrix);
     if (currentPairCellIds.empty()) ResetMap();
     gameStrategy = StrategyFactory::CreateInstance(GetGameStrategy(level));
@@ -198,7 +198,7 @@ void GameManager::ResetMap() {
         if (IBoardView* view = mapUI.get()) view->OnReshuffled();
         return;
     }
-    currentPairCellIds = BoardReshuffle::Reshuffle(*matrix, random_, [this](Cell a, Cell b) { Swap(a, b); });
+    currentPairCellIds = BoardReshuffle::Reshuffle(*matrix, BoardRandom(), [this](Cell a, Cell b) { Swap(a, b); });
     host::Log::Info("Reset map");
     if (IBoardView* view = mapUI.get()) view->OnReshuffled();
 }
@@ -261,7 +261,8 @@ void GameManager::RequestEndGame() {
 }
 
 void GameManager::TickClock(float seconds) {
-    if (fsm == nullptr || isPause || GameIsOver()) return;
+    // A daily attempt's clock stops with the attempt (its cleared board is scored by the time left).
+    if (fsm == nullptr || isPause || GameIsOver() || dailyEnd_ != DailyEnd::None) return;
     // A clock that ran out stays stopped until time is put back on it (the full clock of a new
     // Challenge board, time bought on the Survival screen), so one clock-out ends the game once.
     if (clockEnded_) {
@@ -390,6 +391,12 @@ void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::levelComplete);
     if (IGameEventLog* log = IGameEventLog::instance()) log->LevelCompleted(gameMode, difficultLevel, level, score);
     host::replay::Recorder::Note({{"game", "level"}, {"level", level}, {"score", score}});
+    if (IsDaily()) {
+        // The daily challenge is one level: its board cleared, the attempt ends.
+        EndDaily(DailyEnd::Cleared);
+        Invoke("CALL_LCAD", kLevelCompleteAdDelay);
+        return;
+    }
     // A round of five levels cleared finishes a game's round: its replay is kept as well.
     if (level == kLevelCount)
         KeepReplay(score > 0 && score > Settings::BestScore(Settings::BestScoreKey(gameMode, difficultLevel)));
@@ -418,6 +425,11 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::lose);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameOver(gameMode, difficultLevel, level, score);
     host::replay::Recorder::Note({{"game", "end"}, {"level", level}, {"score", score}});
+    if (IsDaily()) {
+        EndDaily(DailyEnd::Lost);
+        if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(Actiontype::Lvl_Fail, level, score);
+        return;
+    }
     const std::string bestKey = Settings::BestScoreKey(gameMode, difficultLevel);
     const bool personalBest = score > 0 && score > Settings::BestScore(bestKey);
     Settings::RaiseBestScore(bestKey, score);
@@ -431,12 +443,55 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
 // Saving
 
 void GameManager::KeepReplay(bool personalBest) {
-    const std::optional<std::string> kept = replay_keeper::KeepFinishedGame(gameMode, difficultLevel, personalBest);
+    const std::optional<std::string> kept =
+        IsDaily() ? replay_keeper::KeepFinishedGame(replay_keeper::kDailyName, difficultLevel, personalBest)
+                  : replay_keeper::KeepFinishedGame(gameMode, difficultLevel, personalBest);
     if (!kept) return;
     if (IGameEventLog* log = IGameEventLog::instance()) log->ReplaySaved(*kept);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The daily challenge
+
+void GameManager::PlayDaily(DailyChallenge::Day day) {
+    dailyDay_ = day;
+    dailyRandom_.emplace(DailyChallenge::SeedOf(DailyChallenge::FormatDay(day)));
+    dailyEnd_ = DailyEnd::None;
+}
+
+IRandom& GameManager::BoardRandom() {
+    if (dailyRandom_) return *dailyRandom_;
+    return random_;
+}
+
+void GameManager::EndDaily(DailyEnd how) {
+    if (!dailyDay_ || dailyEnd_ != DailyEnd::None) return;
+    dailyEnd_ = how;
+    if (how == DailyEnd::Cleared) {
+        const int points = score;
+        score = DailyChallenge::ClearedScore(score, remainTime);
+        dailyBonus_ = score - points;
+        if (IBoardView* view = mapUI.get()) view->UpdateScoreTxt();
+    }
+    const std::optional<int> bestBefore = DailyChallenge::Load().bestScore;
+    DailyChallenge::RecordScore(*dailyDay_, score);
+    KeepReplay(score > 0 && score > bestBefore.value_or(0));
+    const char* result = how == DailyEnd::Cleared ? "cleared" : how == DailyEnd::Lost ? "lost" : "left";
+    const DailySummary summary = DailyChallenge::SummaryOf(*dailyDay_, DailyChallenge::Load());
+    if (IGameEventLog* log = IGameEventLog::instance())
+        log->DailyChallengePlayed(summary.day, summary.score.value_or(score), summary.streak, result);
+    if (how == DailyEnd::Left) return;
+    if (IBoardView* view = mapUI.get()) view->ShowDailyResult();
+}
+
 void GameManager::SaveGame() {
+    if (IsDaily()) {
+        // The daily game is never resumed: what a save keeps of it is the attempt's score so far,
+        // and the player's saved games stay as they were.
+        if (matrix && dailyEnd_ == DailyEnd::None) DailyChallenge::RecordScore(*dailyDay_, score);
+        host::replay::Recorder::Sync();
+        return;
+    }
     // Before the first board there is nothing to save; writing the counters alone would spoil a
     // saved game that is about to be resumed.
     if (!matrix) return;
@@ -481,6 +536,7 @@ GameSnapshot GameManager::Snapshot() const {
         }
     }
     if (!currentPairCellIds.empty()) s.pair = {currentPairCellIds.begin()->first, currentPairCellIds.begin()->second};
+    s.isDaily = IsDaily();
     s.saveMode = Settings::SaveMode();
     s.hasSave = Settings::HasSave() != 0;
     return s;
@@ -495,8 +551,16 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnApplicationPause(bool) { SaveGame(); }
-void GameManager::OnApplicationQuit() { SaveGame(); }
-void GameManager::OnDestroy() { SaveGame(); }
+void GameManager::OnApplicationQuit() {
+    SaveGame();
+    if (matrix) EndDaily(DailyEnd::Left);
+}
+
+void GameManager::OnDestroy() {
+    SaveGame();
+    // A daily attempt that is left (home, quit) ends there, with the score it had.
+    if (matrix) EndDaily(DailyEnd::Left);
+}
 
 void GameManager::RegisterMethods(host::MethodTable& table) {
     host::Component::RegisterMethods(table);

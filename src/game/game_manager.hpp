@@ -12,6 +12,7 @@
 #include "framework/general_options.hpp"
 #include "game/board_view.hpp"
 #include "game/custom_fsm_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/difficult_level.hpp"
 #include "game/game_mode.hpp"
 #include "game/game_snapshot.hpp"
@@ -137,6 +138,22 @@ public:
     // The difficulty named by options["difficultLevel"]; throws as Initialize.
     static DifficultLevel ReadDifficultLevel(const Kelvra::Core::GeneralOptions* options);
 
+    // --- the daily challenge (daily_challenge.hpp) ---
+    // How a daily attempt ended.
+    enum class DailyEnd { None, Cleared, Lost, Left };
+    // Makes this game the daily challenge of `day`, whose attempt has begun (DailyChallenge::BeginToday);
+    // called before Initialize. Its boards and reshuffles are drawn from the day's seed; it saves no
+    // game to resume, records its score as the attempt's instead, raises no mode's best score, and
+    // ends with the board view's daily result in place of the level-complete panel or the lose pop-up.
+    void PlayDaily(DailyChallenge::Day day);
+    // Whether this game is the daily challenge: it counts in no mode's figures.
+    bool IsDaily() const { return dailyDay_.has_value(); }
+    // The day of the daily attempt; nothing for another game.
+    std::optional<DailyChallenge::Day> DailyDay() const { return dailyDay_; }
+    DailyEnd DailyEnded() const { return dailyEnd_; }
+    // The points a cleared daily board added for the seconds left on its clock (0 otherwise).
+    int DailyTimeBonus() const { return dailyBonus_; }
+
 protected:
     void RegisterMethods(host::MethodTable& table) override;
 
@@ -159,9 +176,19 @@ protected:
     void SetMatrix(BoardMatrix board);
     // Keeps the run's replay as this finished game's (replay_keeper) and logs it.
     void KeepReplay(bool personalBest);
+    // The source of the boards and reshuffles: the day's seed for the daily challenge, else the host's.
+    IRandom& BoardRandom();
 
     HostRandom random_;
 
 private:
+    // Ends the daily attempt once: its final score recorded, its replay kept, the event logged and,
+    // unless it was left, the result shown.
+    void EndDaily(DailyEnd how);
+
     bool clockEnded_ = false;
+    std::optional<DailyChallenge::Day> dailyDay_;
+    std::optional<SeededRandom> dailyRandom_;
+    DailyEnd dailyEnd_ = DailyEnd::None;
+    int dailyBonus_ = 0;
 };

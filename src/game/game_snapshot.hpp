@@ -18,6 +18,7 @@ struct GameSnapshot {
     int timeNum = 0;
     float remainTime = 0.0f;
     bool isPause = false;
+    bool isDaily = false;                           // the daily challenge's game (GameManager::IsDaily)
     std::vector<std::vector<std::int32_t>> matrix;  // rows of the board; empty before the first board
     std::vector<std::int32_t> pair;                 // the available pair as {id, id}, or empty
     int saveMode = 0;                               // the current save area

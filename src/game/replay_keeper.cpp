@@ -45,10 +45,13 @@ bool IsKeptReplayName(const std::string& name) {
 }
 
 std::optional<std::string> KeepFinishedGame(GameMode mode, DifficultLevel board, bool personalBest) {
+    return KeepFinishedGame(std::string(GameModeName(mode)), board, personalBest);
+}
+
+std::optional<std::string> KeepFinishedGame(const std::string& modeName, DifficultLevel board, bool personalBest) {
     if (!host::replay::Recorder::Active()) return std::nullopt;
     const std::filesystem::path folder = host::replay::Recorder::Path().parent_path();
-    const std::string suffix =
-        "-" + std::string(GameModeName(mode)) + "-" + std::string(DifficultLevelName(board)) + ".tlr";
+    const std::string suffix = "-" + modeName + "-" + std::string(DifficultLevelName(board)) + ".tlr";
     const std::string stamp = Stamp();
     std::string name = stamp + suffix;
     std::error_code ec;

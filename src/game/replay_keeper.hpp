@@ -23,6 +23,10 @@ inline constexpr const char* kBestReplaysKey = "ReplayPersonalBests";
 // folder. The kept file's name, or nothing when the run records no replay or it could not be
 // copied. A personal best's name is in the store (saved) before this returns.
 std::optional<std::string> KeepFinishedGame(GameMode mode, DifficultLevel board, bool personalBest);
+// The same for a game kept under another name than its mode's: the daily challenge's attempts are
+// <UTC stamp>-Daily-<board>.tlr.
+inline constexpr const char* kDailyName = "Daily";
+std::optional<std::string> KeepFinishedGame(const std::string& modeName, DifficultLevel board, bool personalBest);
 
 // Whether `name` is a kept game's replay (a stamp first, ".tlr" last).
 bool IsKeptReplayName(const std::string& name);

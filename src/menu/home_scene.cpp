@@ -6,6 +6,7 @@
 #include "dialogs/hud.hpp"
 #include "dialogs/mono_frame.hpp"
 #include "game/ad_orchestrator.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
@@ -192,4 +193,10 @@ void HomeScene::OnChooseBoard(DifficultLevel level) {
     else
         OnClickNormalDifficulLevel();
     Settings::SetHasSave(1);
+}
+
+void HomeScene::OnDailyPlay() {
+    Click();
+    if (DailyChallenge::Summary().played) return;
+    scene_loads::StartDailyChallenge();
 }

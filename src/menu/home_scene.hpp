@@ -80,6 +80,9 @@ public:
     // The board choice: selects the save area of (chosen mode, `level`), then resumes its saved
     // game or starts a new one there, as the Dynamic and Classic buttons do.
     void OnChooseBoard(DifficultLevel level);
+    // The daily challenge's Play control: starts today's attempt (scene_loads::StartDailyChallenge)
+    // while today has one; nothing once it is played.
+    void OnDailyPlay();
     // Save areas: Time on Normal 0 and on Hard 1 (Dynamic and Classic); then Leisure 2 and 3,
     // Challenge 4 and 5, Survival 6 and 7 (Normal, Hard).
     static int SaveAreaOf(GameMode mode, DifficultLevel level);

@@ -1,6 +1,7 @@
 #include "menu/scene_loads.hpp"
 
 #include "framework/scene_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
 #include "host/log.hpp"
@@ -30,6 +31,12 @@ std::string SceneOfMode(GameMode mode) {
         case GameMode::Survival: return "SurvivalModeScene";
     }
     return "";
+}
+
+void StartDailyChallenge() {
+    // The daily game plays in a save area of its own, so nothing of it reaches the player's saved games.
+    Settings::SetSaveMode(DailyChallenge::kSaveArea);
+    LoadThroughSceneManager(kDailyChallengeScene, GameOptions(DailyChallenge::kMode, DailyChallenge::kBoard, false));
 }
 
 void StartNewTimeGame(DifficultLevel level) {

@@ -19,6 +19,11 @@ Kelvra::Core::GeneralOptionsPtr GameOptions(GameMode mode, DifficultLevel level,
 // The play scene of a mode ("TimeModeScene", ...), or "" for a value outside the enumeration.
 std::string SceneOfMode(GameMode mode);
 
+// The daily challenge's play screen (the Challenge rules on the Normal board, one level: see
+// game/daily_challenge.hpp), and its start from the home screen.
+inline constexpr const char* kDailyChallengeScene = "DailyChallengeScene";
+void StartDailyChallenge();
+
 // A new Time-mode game on the board of `level`, as the pause and lose pop-ups start one.
 void StartNewTimeGame(DifficultLevel level);
 

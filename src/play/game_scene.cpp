@@ -1,7 +1,9 @@
 #include "play/game_scene.hpp"
 
 #include "game/ad_orchestrator.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
+#include "game/settings.hpp"
 #include "host/engine.hpp"
 #include "host/game_object.hpp"
 #include "host/input.hpp"
@@ -11,6 +13,7 @@
 #include "play/change_theme_popup.hpp"
 #include "play/hud1.hpp"
 #include "play/pause_popup.hpp"
+#include "play/top_bar_texts.hpp"
 #include "play/yes_no_popup.hpp"
 
 namespace {
@@ -107,4 +110,24 @@ void GameScene::OnExitClick() {
     if (GameManager* manager = gameManager.get()) manager->SaveGame();
     scene_loads::LoadThroughSceneManager("Home");
     if (host::GameObject* panel = LcPanel.get()) panel->SetActive(false);
+}
+
+host::Routine DailyChallengeScene::Initialize(Kelvra::Core::GeneralOptionsPtr) {
+    co_await host::NextFrame{};
+    GameManager* manager = gameManager.get();
+    if (!manager) {
+        host::Log::Error("DailyChallengeScene.Initialize: the scene has no game manager");
+        co_return;
+    }
+    const std::optional<DailyChallenge::Day> day = DailyChallenge::BeginToday();
+    if (!day) {
+        host::Log::Warning("The daily challenge of " + DailyChallenge::Summary().day +
+                           " has no attempt left; back to the home screen");
+        scene_loads::LoadThroughSceneManager("Home");
+        co_return;
+    }
+    Settings::SetSaveMode(DailyChallenge::kSaveArea);
+    manager->PlayDaily(*day);
+    if (TopBarTexts* bar = topBar.get()) bar->levelOverride = DailyChallenge::FormatDay(*day);
+    manager->Initialize(scene_loads::GameOptions(DailyChallenge::kMode, DailyChallenge::kBoard, false), this);
 }

@@ -45,3 +45,15 @@ private:
 class LeisureModeScene : public GameScene {};
 class TimeModeScene : public GameScene {};
 class ChallengeModeScene : public GameScene {};
+
+class TopBarTexts;
+
+// The daily challenge's play screen (DailyChallenge): the fixed game of the challenge, whatever the
+// load options say. Its attempt begins as the screen comes up, written to the store before the
+// board shows; a day without an attempt left (played, or the clock moved back) goes home at once.
+class DailyChallengeScene : public GameScene {
+public:
+    host::Handle<TopBarTexts> topBar;  // designer: its level label shows the day
+
+    host::Routine Initialize(Kelvra::Core::GeneralOptionsPtr options) override;
+};

@@ -2,6 +2,7 @@
 
 #include "host/game_object.hpp"
 #include "play/change_theme_popup.hpp"
+#include "play/daily_result_popup.hpp"
 #include "play/lose_popup.hpp"
 #include "play/pause_popup.hpp"
 #include "play/round_complete_panel.hpp"
@@ -43,4 +44,11 @@ void HUD1::ShowRoundComplete(std::function<void()> next) {
     }
     Show(panel, true, std::any(), false, true);
     panel->Prepare(std::move(next));
+}
+
+void HUD1::ShowDailyResult() {
+    DailyResultPopup* popup = dailyResultPopup.get();
+    if (!popup) return;
+    Show(popup, true, std::any(), false, true);
+    popup->Prepare();
 }

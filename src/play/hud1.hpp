@@ -11,6 +11,7 @@ class YesNoPopup;
 class ChangeThemePopup;
 class LosePopup;
 class RoundCompletePanel;
+class DailyResultPopup;
 
 // The play screen's pop-up stack with its four pop-ups. Each is opened over the current frame
 // with the current frame paused (hidden), never dismissing it.
@@ -26,6 +27,7 @@ public:
     host::Handle<ChangeThemePopup> changeThemePopup;
     host::Handle<LosePopup> losePopup;
     host::Handle<RoundCompletePanel> roundCompletePanel;
+    host::Handle<DailyResultPopup> dailyResultPopup;  // the daily challenge's screen only
 
     void ShowPausePopup(bool lose);
     void ShowYesNoPopup(const std::string& yesText, const std::string& title, std::function<void()> actionYes,
@@ -35,6 +37,8 @@ public:
     // The round-complete panel; `next` is what its Next control then does. Without the panel,
     // `next` runs at once.
     void ShowRoundComplete(std::function<void()> next);
+    // The daily challenge's result, filled from the current game; nothing without the pop-up.
+    void ShowDailyResult();
 
 protected:
     void OnAwake() override;

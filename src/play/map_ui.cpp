@@ -696,6 +696,11 @@ void MapUI::ShowLoseDialog() {
     host::Prefs::Save();
 }
 
+void MapUI::ShowDailyResult() {
+    // The attempt's record is already stored; the daily game holds no save to clear.
+    if (HUD1* hud = HUD1::Instance()) hud->ShowDailyResult();
+}
+
 void MapUI::OnHomeClick() {
     SoundBase::Play(&SoundBase::click);
     host::LoadSceneAsync("Home");

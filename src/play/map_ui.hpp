@@ -114,6 +114,7 @@ public:
     // Accepts the guide text and shows nothing.
     void UpdateGuideText(const std::string& text) override;
     void ShowLoseDialog() override;
+    void ShowDailyResult() override;
     void UpdateCountDownBar(float fillAmount) override;
     void UpdateScoreTxt() override;
     // Animates the exchanges of the reshuffle and moves the hint markers to the new pair (or

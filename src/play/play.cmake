@@ -4,6 +4,7 @@ target_sources(twinlink_play PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/board_cursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board_dressing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/change_theme_popup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/daily_result_popup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fill_to_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud1.cpp

@@ -14,7 +14,7 @@ std::string TopBarTexts::LevelCaption(int level) {
 }
 
 void TopBarTexts::ShowLevel(int level) {
-    if (host::Text* text = LevelText.get()) text->SetText(LevelCaption(level));
+    if (host::Text* text = LevelText.get()) text->SetText(levelOverride.empty() ? LevelCaption(level) : levelOverride);
 }
 
 void TopBarTexts::ShowScore(int score) {

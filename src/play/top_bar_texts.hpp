@@ -26,6 +26,8 @@ public:
     // Time mode, which has no clock); progressText, when set, says "cleared / all".
     bool pairsProgress = false;
     host::Handle<host::Text> progressText;
+    // When set, the level label shows this instead of the level (the daily challenge's day).
+    std::string levelOverride;
 
     // The clock turns red and pulses when no more than this is left.
     static constexpr float kUrgentSeconds = 10.0f;

@@ -10,4 +10,5 @@ twinlink_add_test(game_tests
         ${CMAKE_CURRENT_LIST_DIR}/host_random_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/replay_keeper_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/daily_challenge_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/daily_game_test.cpp
     LIBS twinlink_game twinlink_menu)

@@ -41,6 +41,7 @@ public:
     std::vector<std::pair<Cell, Cell>> swaps;
     std::vector<std::string> guides;
     int loseDialogs = 0;
+    int dailyResults = 0;
     std::vector<float> bars;
     int scoreUpdates = 0;
 
@@ -50,6 +51,7 @@ public:
     void SwapCard(Cell c1, Cell c2) override { swaps.emplace_back(c1, c2); }
     void UpdateGuideText(const std::string& text) override { guides.push_back(text); }
     void ShowLoseDialog() override { ++loseDialogs; }
+    void ShowDailyResult() override { ++dailyResults; }
     void UpdateCountDownBar(float fill) override { bars.push_back(fill); }
     void UpdateScoreTxt() override { ++scoreUpdates; }
 };

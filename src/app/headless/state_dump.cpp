@@ -3,6 +3,7 @@
 #include "app/program/ads_setup.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/open_dialogs.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
 #include "host/game_object.hpp"
@@ -112,6 +113,12 @@ nlohmann::json Capture() {
     const AdManager* adManager = AdManager::instance();
     out["sessionCount"] = adManager ? nlohmann::json(adManager->SessionCount) : nlohmann::json(nullptr);
     out["gameTime"] = host::Time::timeAsDouble();
+    // Today's daily challenge, by the wall clock the game reads.
+    const DailySummary daily = DailyChallenge::Summary();
+    out["daily"] = {{"day", daily.day},
+                    {"played", daily.played},
+                    {"score", daily.score ? nlohmann::json(*daily.score) : nlohmann::json(nullptr)},
+                    {"streak", daily.streak}};
     return out;
 }
 

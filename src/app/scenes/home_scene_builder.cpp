@@ -1,6 +1,6 @@
-// The home scene "Home": title, best score, the Dynamic and Classic setups, the mode and
-// board choice of the other modes, and the settings dialog with the audio switches. The three
-// dialogs are frames of the screen's pop-up stack, drawn above the buttons.
+// The home scene "Home": title, best score, the Dynamic and Classic setups, the daily challenge,
+// the mode and board choice of the other modes, and the settings dialog with the audio switches.
+// The dialogs are frames of the screen's pop-up stack, drawn above the buttons.
 
 #include "app/scenes/holders.hpp"
 #include "app/scenes/scenes.hpp"
@@ -17,6 +17,7 @@
 #include "host/ui/button.hpp"
 #include "host/ui/image.hpp"
 #include "host/ui/text.hpp"
+#include "menu/daily_status.hpp"
 #include "menu/home_scene.hpp"
 #include "menu/settings_page.hpp"
 #include "monetisation/ads/ad_manager.hpp"
@@ -32,17 +33,21 @@ namespace {
 using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
 
-// A button that also grows while it is held. The two play setups are the loudest (`loud`): larger,
-// warm and with the largest caption; the others are quieter.
-host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
-                        std::function<void()> onClick, bool loud = false) {
-    host::Button* button =
-        loud ? MakeButton(parent, name, caption, kCentre, at, {480, 124}, std::move(onClick), colors::kAccent, 46)
-             : MakeButton(parent, name, caption, kCentre, at, {380, 90}, std::move(onClick), colors::kButton, 34);
+// `button` grows while it is held.
+host::Button* Grows(host::Button* button) {
     auto* ripple = button->gameObject()->AddComponent<RippleButton>();
     ripple->playSoundClick = false;  // the bound operations play their own click
     ripple->activeScale = 1.06f;
     return button;
+}
+
+// A button that also grows while it is held. The two play setups are the loudest (`loud`): larger,
+// warm and with the largest caption; the others are quieter.
+host::Button* BigButton(host::GameObject* parent, const std::string& name, const std::string& caption, host::Vec2 at,
+                        std::function<void()> onClick, bool loud = false) {
+    return Grows(
+        loud ? MakeButton(parent, name, caption, kCentre, at, {480, 124}, std::move(onClick), colors::kAccent, 46)
+             : MakeButton(parent, name, caption, kCentre, at, {380, 90}, std::move(onClick), colors::kButton, 34));
 }
 
 // The root object "Home" with the screen's component and the templates of the shared sound holders.
@@ -98,16 +103,39 @@ struct HomeDialogs {
     host::GameObject* mode = nullptr;
     host::GameObject* board = nullptr;
     host::GameObject* settings = nullptr;
+    host::GameObject* daily = nullptr;
 };
 
-// The quieter controls: the other modes, the settings and the store's rating page.
+// The daily challenge under the two setups: its name and, under it, today's status and the streak.
+void BuildDailyButton(host::GameObject* canvas, HomeScene* home, DailyStatus* status, host::GameObject* dailyDialog) {
+    host::Button* daily = MakeButton(
+        canvas, "DailyButton", "Daily challenge", kCentre, {0, -195}, {480, 104},
+        [home, dailyDialog] {
+            home->OnPlayClick();
+            home->OpenDialog(dailyDialog);
+        },
+        host::Color::FromBytes(46, 160, 110), 32);
+    Grows(daily);
+    if (host::Text* caption = CaptionOf(daily->gameObject())) {
+        caption->SetBold(true);
+        Place(caption->gameObject(), kCentre, {0, 18}, {460, 44});
+    }
+    status->buttonStatus = host::Handle<host::Text>(
+        Label(daily->gameObject(), "DailyStatusText", "", 22, kCentre, {0, -24}, {460, 32}, colors::kLight));
+}
+
+// The quieter controls: the other modes and the settings side by side, the store's rating page.
 void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialogs& dialogs) {
-    BigButton(canvas, "ModesButton", "More modes", {0, -200}, [home, modeDialog = dialogs.mode] {
-        home->OnPlayClick();
-        home->OpenDialog(modeDialog);
-    });
-    BigButton(canvas, "SettingsButton", "Settings", {0, -330},
-              [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); });
+    Grows(MakeButton(
+        canvas, "ModesButton", "More modes", kCentre, {-135, -322}, {250, 86},
+        [home, modeDialog = dialogs.mode] {
+            home->OnPlayClick();
+            home->OpenDialog(modeDialog);
+        },
+        colors::kButton, 32));
+    Grows(MakeButton(
+        canvas, "SettingsButton", "Settings", kCentre, {135, -322}, {250, 86},
+        [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); }, colors::kButton, 32));
     host::Button* rate = MakeButton(
         canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
@@ -149,6 +177,33 @@ void BuildModeDialog(host::GameObject* modePanel, HomeScene* home, const HomeDia
     MakeButton(
         modePanel, "ModeCloseButton", "Close", kCentre, {0, -265}, {260, 80},
         [home, modeDialog = dialogs.mode] { home->OnCloseDialogClick(modeDialog); }, colors::kDanger);
+}
+
+// The daily challenge: today's board, how it stands, the streak and the best; Play while today's
+// attempt is left, else when the next board comes.
+void BuildDailyDialog(host::GameObject* dailyPanel, HomeScene* home, DailyStatus* status, host::GameObject* dialog) {
+    status->dayText = host::Handle<host::Text>(Label(dailyPanel, "DailyDayText", "", 30, kCentre, {0, 195}, {500, 42},
+                                                     colors::kText, host::TextAnchor::MiddleCenter, true));
+    Label(dailyPanel, "DailyRulesText",
+          "One level, Challenge rules, Normal board; the seconds left add to the score. One attempt a day: Play "
+          "starts it.",
+          22, kCentre, {0, 118}, {480, 90}, colors::kText);
+    status->todayText =
+        host::Handle<host::Text>(Label(dailyPanel, "DailyTodayText", "", 26, kCentre, {0, 50}, {500, 38},
+                                       host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
+    status->streakText = host::Handle<host::Text>(
+        Label(dailyPanel, "DailyStreakText", "", 26, kCentre, {0, 8}, {500, 38}, colors::kText));
+    status->bestText = host::Handle<host::Text>(
+        Label(dailyPanel, "DailyBestText", "", 26, kCentre, {0, -32}, {500, 38}, colors::kText));
+    host::Button* play = MakeButton(
+        dailyPanel, "DailyPlayButton", "Play", kCentre, {0, -115}, {320, 96}, [home] { home->OnDailyPlay(); },
+        colors::kAccent, 36);
+    status->playButton = host::Handle<host::GameObject>(play->gameObject());
+    status->nextText = host::Handle<host::Text>(
+        Label(dailyPanel, "DailyNextText", "", 26, kCentre, {0, -115}, {500, 40}, colors::kText));
+    MakeButton(
+        dailyPanel, "DailyCloseButton", "Close", kCentre, {0, -225}, {260, 80},
+        [home, dialog] { home->OnCloseDialogClick(dialog); }, colors::kDanger);
 }
 
 // Settings: the switches for music and sounds, the follow panel and the ads demonstration page.
@@ -211,8 +266,13 @@ void BuildHomeScene() {
     dialogs::DialogFrame* settingsFrame =
         HomeDialog(stack, "SettingsDialog", {560, DeveloperPages() ? 700.0f : 560.0f}, "Settings", &settingsPanel);
     dialogs.settings = settingsFrame->gameObject();
+    host::GameObject* dailyPanel = nullptr;
+    dialogs.daily = HomeDialog(stack, "DailyDialog", {560, 620}, "Daily challenge", &dailyPanel)->gameObject();
 
+    auto* daily = home->gameObject()->AddComponent<DailyStatus>();
+    BuildDailyButton(canvas, home, daily, dialogs.daily);
     BuildMenuButtons(canvas, home, dialogs);
+    BuildDailyDialog(dailyPanel, home, daily, dialogs.daily);
     BuildBoardDialog(boardPanel, home, dialogs.board);
     BuildModeDialog(modePanel, home, dialogs);
     BuildSettingsDialog(settingsPanel, home, settingsFrame);

@@ -5,7 +5,9 @@
 // mode's hint offer; Survival's buy tray and three buy dialogs), the pop-up stack HUD1 with its
 // four pop-ups, and the back key's pause dialog on top (the reshuffle notice lies between the
 // bars and the level-complete panel). BuildPlayScene calls one builder per
-// panel in that order; the rules the controls follow live in the classes they call.
+// panel in that order; the rules the controls follow live in the classes they call. The daily
+// challenge's screen is the Challenge screen with the day in the level's place, its result pop-up
+// in place of the level-complete panel, and no New game control (its one attempt is under way).
 
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "framework/event_type.hpp"
 #include "framework/event_view.hpp"
 #include "game/challenge_mode_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
@@ -38,6 +41,7 @@
 #include "monetisation/ads/banner_clearance.hpp"
 #include "play/animation.hpp"
 #include "play/change_theme_popup.hpp"
+#include "play/daily_result_popup.hpp"
 #include "play/game_scene.hpp"
 #include "play/hud1.hpp"
 #include "play/item_info.hpp"
@@ -333,9 +337,11 @@ GameManager* BuildManager(GameMode mode, MapUI* view) {
     return manager;
 }
 
-// The scene's root object, named like the scene, with the mode's GameScene.
-GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
-    GameScene* scene = AddScene(host::GameObject::Create(scene_loads::SceneOfMode(mode)), mode);
+// The scene's root object, named like the scene, with the mode's GameScene (the daily challenge's own).
+GameScene* BuildSceneRoot(GameMode mode, GameManager* manager, bool daily) {
+    GameScene* scene =
+        daily ? host::GameObject::Create(scene_loads::kDailyChallengeScene)->AddComponent<DailyChallengeScene>()
+              : AddScene(host::GameObject::Create(scene_loads::SceneOfMode(mode)), mode);
     scene->gameManager = H(manager);
     return scene;
 }
@@ -345,7 +351,7 @@ GameScene* BuildSceneRoot(GameMode mode, GameManager* manager) {
 // Time mode's pairs cleared on this level. Survival's buy tray slides into the strip under the
 // bar, which holds no label. No mode spends extra-time items, so none is counted here. The bar
 // is compact (MapUI::kTopBarHeight): the board takes the height between the bars.
-TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
+TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode, bool daily) {
     const float height = MapUI::kTopBarHeight;
     host::Image* top = Panel(canvas, "TopBar", kTop, {0, -height / 2}, {720, height}, colors::kBar, false);
     Skin(top, "ui/hud_bar");
@@ -353,7 +359,7 @@ TopBarTexts* BuildTopBar(host::GameObject* canvas, GameMode mode) {
     auto* texts = bar0->AddComponent<TopBarTexts>();
     const host::Color caption = host::Color::FromBytes(170, 185, 210);
     constexpr float kCaptionY = 56.0f, kValueY = 24.0f, kBarY = -14.0f, kStripY = -48.0f;
-    Label(bar0, "LevelCaption", "LEVEL", 20, kCentre, {-230, kCaptionY}, {230, 26}, caption,
+    Label(bar0, "LevelCaption", daily ? "DAILY" : "LEVEL", 20, kCentre, {-230, kCaptionY}, {230, 26}, caption,
           host::TextAnchor::MiddleLeft, true);
     texts->LevelText = H(Label(bar0, "LevelText", TopBarTexts::LevelCaption(1), 32, kCentre, {-230, kValueY}, {230, 44},
                                colors::kLight, host::TextAnchor::MiddleLeft, true));
@@ -537,14 +543,22 @@ struct PauseControlNames {
     const char* close;
 };
 
+// The pause panel's height: lower on the daily challenge's screen, which offers no New game.
+float PauseHeight(bool daily) { return daily ? 440.0f : 540.0f; }
+
+// Without a `restart` name (the daily challenge) the two other controls share the space.
 void BuildPauseControls(host::GameObject* panel, IPauseControls* pause, GameScene* scene,
                         const PauseControlNames& names) {
-    MakeButton(panel, names.resume, "Continue", kCentre, {0, 90}, {360, 96}, [pause] { pause->Continue(); });
+    const bool restart = names.restart != nullptr;
+    MakeButton(panel, names.resume, "Continue", kCentre, {0, restart ? 90.0f : 40.0f}, {360, 96},
+               [pause] { pause->Continue(); });
+    if (restart)
+        MakeButton(
+            panel, names.restart, "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
+            colors::kAccent);
     MakeButton(
-        panel, names.restart, "New game", kCentre, {0, -20}, {360, 96}, [pause] { pause->OnRestartClick(); },
-        colors::kAccent);
-    MakeButton(
-        panel, names.home, "Home", kCentre, {0, -130}, {360, 96}, [scene] { scene->OnHomeClick(); }, colors::kDanger);
+        panel, names.home, "Home", kCentre, {0, restart ? -130.0f : -80.0f}, {360, 96},
+        [scene] { scene->OnHomeClick(); }, colors::kDanger);
     dialogs::CloseControl(
         panel, names.close, [pause] { pause->OnCloseButtonClicked(); }, dialogs::DialogLook::PopUp);
 }
@@ -617,8 +631,24 @@ PauseCover* BuildPauseCover(host::GameObject* canvas, GameScene* scene) {
     return cover;
 }
 
+// The daily challenge's result: how the attempt ended, its score, the streak, the bests, and Home.
+void BuildDailyResult(DailyResultPopup* result, host::GameObject* panel) {
+    result->resultText = H(Label(panel, "DailyResultText", "", 34, kCentre, {0, 170}, {500, 46}, colors::kText,
+                                 host::TextAnchor::MiddleCenter, true));
+    result->scoreText = H(Label(panel, "DailyScoreText", "", 44, kCentre, {0, 112}, {500, 56},
+                                host::Color::FromBytes(200, 120, 0), host::TextAnchor::MiddleCenter, true));
+    result->bonusText = H(Label(panel, "DailyBonusText", "", 22, kCentre, {0, 66}, {500, 32}, colors::kText));
+    result->streakText = H(Label(panel, "DailyStreakText", "", 30, kCentre, {0, 18}, {500, 42}, colors::kText,
+                                 host::TextAnchor::MiddleCenter, true));
+    result->bestText = H(Label(panel, "DailyBestText", "", 26, kCentre, {0, -26}, {500, 36}, colors::kText));
+    result->nextText = H(Label(panel, "DailyNextText", "", 24, kCentre, {0, -66}, {500, 34}, colors::kText));
+    MakeButton(
+        panel, "DailyResultHomeButton", "Home", kCentre, {0, -160}, {320, 96}, [result] { result->GoHome(); },
+        colors::kButton, 36);
+}
+
 // The pop-up stack HUD1: the overlay with its hole, and the four pop-ups.
-HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
+HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view, bool daily) {
     auto* hudObject = host::GameObject::Create("HUD1", canvas);
     Fill(hudObject);
     auto* overlay = hudObject->AddComponent<SuperImage>();
@@ -627,7 +657,7 @@ HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
     HUD1* hud = hudObject->AddComponent<HUD1>();
 
     host::GameObject* pausePanel = nullptr;
-    auto* pause = HudPopup<PausePopup>(hud, "PausePopup", {560, 540}, "Paused", &pausePanel);
+    auto* pause = HudPopup<PausePopup>(hud, "PausePopup", {560, PauseHeight(daily)}, "Paused", &pausePanel);
     host::GameObject* losePanel = nullptr;
     auto* lose = HudPopup<LosePopup>(hud, "LosePopup", {560, 480}, "Game over", &losePanel);
     host::GameObject* yesNoPanel = nullptr;
@@ -645,7 +675,7 @@ HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
     hud->changeThemePopup = H(themes);
 
     BuildPauseControls(pausePanel, pause, scene,
-                       {"ContinueButton", "RestartButton", "PauseHomeButton", "PauseCloseButton"});
+                       {"ContinueButton", daily ? nullptr : "RestartButton", "PauseHomeButton", "PauseCloseButton"});
     BuildLosePopup(lose, losePanel);
     BuildYesNoPopup(yesNo, yesNoPanel);
     BuildThemePopup(themes, themePanel, themeHeight);
@@ -654,42 +684,56 @@ HUD1* BuildPopupStack(host::GameObject* canvas, GameScene* scene, MapUI* view) {
     auto* round = HudPopup<RoundCompletePanel>(hud, "RoundCompletePanel", {560, 560}, "Round complete!", &roundPanel);
     hud->roundCompletePanel = H(round);
     BuildRoundComplete(round, roundPanel, scene, view);
+    if (daily) {
+        host::GameObject* dailyPanel = nullptr;
+        auto* result = HudPopup<DailyResultPopup>(hud, "DailyResultPopup", {560, 560}, "Daily challenge", &dailyPanel);
+        hud->dailyResultPopup = H(result);
+        BuildDailyResult(result, dailyPanel);
+    }
     return hud;
 }
 
 // The back key's pause dialog, above everything: the same panel, title, controls and places as
 // the pause pop-up, so both pauses read alike.
-void BuildPauseDialog(host::GameObject* canvas, GameScene* scene) {
-    const dialogs::Dialog built = CanvasDialog(canvas, "PauseDialog", {560, 540}, "Paused");
+void BuildPauseDialog(host::GameObject* canvas, GameScene* scene, bool daily) {
+    const dialogs::Dialog built = CanvasDialog(canvas, "PauseDialog", {560, PauseHeight(daily)}, "Paused");
     scene->pause = H(built.root);
     auto* pause = built.root->AddComponent<PauseDialog>();
     pause->scene = H(scene);
     BuildPauseControls(built.panel, pause, scene,
-                       {"ResumeButton", "PauseDialogRestartButton", "PauseDialogHomeButton", "PauseDialogCloseButton"});
+                       {"ResumeButton", daily ? nullptr : "PauseDialogRestartButton", "PauseDialogHomeButton",
+                        "PauseDialogCloseButton"});
 }
 
-}  // namespace
-
-void BuildPlayScene(GameMode mode) {
+// A play screen: the mode's, or (`daily`) the daily challenge's on the Challenge rules.
+void BuildPlayScreen(GameMode mode, bool daily) {
     host::Camera* camera = MainCamera();
     MapUI* view = BuildBoard(camera);
     GameManager* manager = BuildManager(mode, view);
-    GameScene* scene = BuildSceneRoot(mode, manager);
+    GameScene* scene = BuildSceneRoot(mode, manager, daily);
 
     host::GameObject* canvas = Canvas("Canvas");
     // Toasts in the strip between the bottom bar and the lowest tiles.
     dialogs::Toast::SetBottom(MapUI::kBottomBarHeight + 38.0f);
     PauseCover* cover = BuildPauseCover(canvas, scene);
-    view->topBar = H(BuildTopBar(canvas, mode));
+    TopBarTexts* topBar = BuildTopBar(canvas, mode, daily);
+    view->topBar = H(topBar);
+    if (auto* dailyScene = dynamic_cast<DailyChallengeScene*>(scene)) dailyScene->topBar = H(topBar);
     BuildBottomBar(canvas, view, scene);
     auto* feedback = view->gameObject()->AddComponent<TileFeedback>();
     view->feedback = H(feedback);
     BuildReshuffleNotice(canvas, feedback);
     BuildScorePopup(canvas, feedback);
-    BuildLevelComplete(canvas, scene, manager, view);
+    if (!daily) BuildLevelComplete(canvas, scene, manager, view);
     BuildModeExtras(canvas, scene, manager);
-    cover->stack = H(BuildPopupStack(canvas, scene, view));
-    BuildPauseDialog(canvas, scene);
+    cover->stack = H(BuildPopupStack(canvas, scene, view, daily));
+    BuildPauseDialog(canvas, scene, daily);
 }
+
+}  // namespace
+
+void BuildPlayScene(GameMode mode) { BuildPlayScreen(mode, false); }
+
+void BuildDailyChallengeScene() { BuildPlayScreen(DailyChallenge::kMode, true); }
 
 }  // namespace app_scenes

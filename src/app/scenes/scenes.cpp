@@ -42,6 +42,7 @@ void RegisterScenes(host::Engine& engine) {
     for (GameMode mode : {GameMode::Leisure, GameMode::Time, GameMode::Challenge, GameMode::Survival})
         engine.RegisterScene(scene_loads::SceneOfMode(mode), index++, [mode] { BuildPlayScene(mode); });
     engine.RegisterScene(kMenuSampleScene, index++, &BuildMenuSampleScene);
+    engine.RegisterScene(scene_loads::kDailyChallengeScene, index++, &BuildDailyChallengeScene);
 }
 
 }  // namespace app_scenes

@@ -7,6 +7,7 @@
 //   2 "LeisureModeScene", 3 "TimeModeScene", 4 "ChallengeModeScene", 5 "SurvivalModeScene"
 //   6 "MenuSample"          the ads demonstration page, reached from the home settings dialog
 //                           when the developer pages are on (--developer)
+//   7 "DailyChallengeScene" the daily challenge's play screen, from the home screen's DailyDialog
 // Every scene but "Boot" holds an active root object named like the scene with its root
 // component. The object names of the controls are part of the script interface (README.md, "Control names").
 
@@ -35,6 +36,7 @@ void RegisterScenes(host::Engine& engine);
 void BuildBootScene();
 void BuildHomeScene();
 void BuildPlayScene(GameMode mode);
+void BuildDailyChallengeScene();
 void BuildMenuSampleScene();
 
 }  // namespace app_scenes

@@ -54,6 +54,10 @@ void AnalyticsController::InitializeAnalytics() {
 
 void AnalyticsController::LogAnalyticsEvent(const std::string& _log, const std::string& paramname,
                                             const std::string& value) {
+    LogAnalyticsEvent(_log, AnalyticsParameters{{paramname, value}});
+}
+
+void AnalyticsController::LogAnalyticsEvent(const std::string& _log, const AnalyticsParameters& parameters) {
     // An event that comes while the start-up check is still running (a game started in the
     // first frames) waits for its outcome instead of being lost.
     if (IAnalyticsService* service = AnalyticsService()) service->WaitForCheck();
@@ -61,7 +65,7 @@ void AnalyticsController::LogAnalyticsEvent(const std::string& _log, const std::
     host::Log::Info(std::string("Analytics initialised: ") + (initialised ? "true" : "false"));
     if (!initialised) return;
     try {
-        AnalyticsService()->LogEvent(_log, {{paramname, value}});
+        AnalyticsService()->LogEvent(_log, parameters);
     } catch (const std::exception& e) {
         host::Log::Error(std::string("Analytics: could not log '") + _log + "': " + e.what());
     }

@@ -24,6 +24,8 @@ public:
     // Logs event `_log` with the one parameter `paramname` = `value` once initialised; otherwise
     // does nothing. An error of the service is caught and logged.
     void LogAnalyticsEvent(const std::string& _log, const std::string& paramname, const std::string& value);
+    // The same with several parameters, in their order.
+    void LogAnalyticsEvent(const std::string& _log, const AnalyticsParameters& parameters);
     // Switches analytics and crash-report collection on (the continuation of the start-up check).
     void InitializeAnalytics();
     // Logs kRewardedVideo with the outcome told to the waiting callback, through the controller
@@ -43,4 +45,6 @@ public:
     static constexpr const char* kGameOver = "game_over";            // "score"
     static constexpr const char* kReplaySaved = "replay_saved";      // "file": the kept replay's name
     static constexpr const char* kRewardedVideo = "rewarded_video";  // "outcome": "rewarded" | "not_rewarded"
+    // "day", "score", "streak", "result": "cleared" | "lost" | "left"
+    static constexpr const char* kDailyChallenge = "daily_challenge";
 };

@@ -31,3 +31,10 @@ void GameAnalytics::GameOver(GameMode, DifficultLevel, int, int score) {
 }
 
 void GameAnalytics::ReplaySaved(const std::string& file) { Log(AnalyticsController::kReplaySaved, "file", file); }
+
+void GameAnalytics::DailyChallengePlayed(const std::string& day, int score, int streak, const std::string& result) {
+    if (AnalyticsController* analytics = AnalyticsController::Instance())
+        analytics->LogAnalyticsEvent(
+            AnalyticsController::kDailyChallenge,
+            {{"day", day}, {"score", std::to_string(score)}, {"streak", std::to_string(streak)}, {"result", result}});
+}
