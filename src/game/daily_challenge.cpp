@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "game/counter_limits.hpp"
 #include "host/log.hpp"
@@ -14,6 +15,13 @@ using std::chrono::days;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The record is read again and again (the home screen looks twice a second): a value that cannot
+// be right is said once a run, not at every read.
+void WarnOnce(const std::string& message) {
+    static std::set<std::string> said;
+    if (said.insert(message).second) host::Log::Warning(message);
+}
+
 int Digits(std::string_view text, std::size_t from, std::size_t count) {
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
@@ -24,8 +32,8 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
 int StoredCount(const char* key, std::int32_t maxValue) {
     const std::int32_t value = host::Prefs::GetInt(key, 0);
     if (value < 0) {
-        host::Log::Warning(std::string("The daily challenge's ") + key + " is " + std::to_string(value) +
-                           ", which cannot be; reading it as 0");
+        WarnOnce(std::string("The daily challenge's ") + key + " is " + std::to_string(value) +
+                 ", which cannot be; reading it as 0");
         return 0;
     }
     return std::min(value, maxValue);
@@ -116,7 +124,7 @@ DailyRecord DailyChallenge::Load() {
         if (ParseDay(text))
             r.lastDay = text;
         else
-            host::Log::Warning("The daily challenge's latest day \"" + text + "\" is not a date; reading none");
+            WarnOnce("The daily challenge's latest day \"" + text + "\" is not a date; reading none");
     }
     r.lastScore = StoredCount(kLastScoreKey, counters::kMaxScore);
     r.streak = StoredCount(kStreakKey, counters::kMaxTally);

@@ -232,12 +232,18 @@ TEST_F(DailyTest, AClearedDailyBoardIsLoggedAndKeptAndLeavesTheSavedChallengeGam
                                              {"result", "cleared"}}));
     }
     EXPECT_TRUE(logged);
-    int kept = 0;
+    std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(dir_ / "data" / "replays")) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > 17 && name.substr(16) == "-Daily-Normal.tlr") ++kept;
+        if (name.size() > 17 && name.substr(16) == "-Daily-Normal.tlr") kept.push_back(entry.path());
     }
-    EXPECT_EQ(kept, 1);
+    ASSERT_EQ(kept.size(), 1u);
+    // It plays back to the attempt's end: the same board, score and record, on the day it was played.
+    const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " --replay " + Quote(kept[0]) +
+                                " --headless > " + Quote(dir_ / "replayed.json") + " 2> " + Quote(dir_ / "stderr.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(dir_ / "stderr.txt");
+    const json replayed = Dump("replayed.json");
+    for (const char* key : {"scene", "state", "score", "matrix", "daily"}) EXPECT_EQ(replayed[key], result[key]) << key;
 }
 
 }  // namespace
