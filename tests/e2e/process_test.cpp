@@ -2,19 +2,14 @@
 // quit. The built `twinlink` runs in the background while the test acts on it.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,96 +19,20 @@
 #include "game/saved_board.hpp"
 #include "game/settings.hpp"
 #include "host/prefs.hpp"
-
-extern char** environ;
+#include "support/child_process.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A child process with standard error in a file.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const fs::path& cwd, const fs::path& errFile,
-          const std::vector<std::string>& env = {}) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        std::vector<std::string> envText;
-        for (char** e = environ; *e; ++e) envText.emplace_back(*e);
-        for (const std::string& e : env) envText.push_back(e);
-        std::vector<char*> envp;
-        for (std::string& e : envText) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            int raw = 0;
-            ::waitpid(pid_, &raw, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-    void Signal(int sig) const { ::kill(pid_, sig); }
-    bool Running() {
-        if (exited_) return false;
-        int raw = 0;
-        if (::waitpid(pid_, &raw, WNOHANG) == pid_) Exited(raw);
-        return !exited_;
-    }
-    // The exit status, -N for death by signal N, or -1000 when it is still running after `seconds`.
-    int Wait(double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (Running() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return exited_ ? status_ : -1000;
-    }
-
-private:
-    void Exited(int raw) {
-        exited_ = true;
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -999;
-    }
-    pid_t pid_ = -1;
-    bool exited_ = false;
-    int status_ = 0;
-};
-
-bool WaitForFile(const fs::path& path, Child& child, double seconds) {
-    // A dump is written in place: the file exists, empty or in part, before its writer is done
-    // with it, so only a whole JSON document counts (a fixed pause after the file appears was
-    // too short for a sanitizer build under load, and a kill then left half a dump).
-    const auto whole = [&] { return fs::exists(path) && json::accept(ReadText(path)); };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!whole() && child.Running() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return whole();
-}
+using test_support::Child;
+using test_support::ReadText;
+using test_support::WaitForFile;
 
 class ProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("twinlink_process_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::FreshTestFolder("twinlink_process"); }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);
     }

@@ -4,72 +4,46 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "support/child_process.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::ReadText;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quote(const fs::path& p) {
-    std::string out = "'";
-    for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
+using Result = test_support::Finished;
 
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("twinlink_replay_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::FreshTestFolder("twinlink_replay"); }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    Result Shell(const std::string& args) {
-        const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " " + args + " > " +
-                                    Quote(dir_ / "stdout.txt") + " 2> " + Quote(dir_ / "stderr.txt");
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir_ / "stdout.txt"), ReadText(dir_ / "stderr.txt")};
+    // The game with `args`, in this test's folder.
+    Result Game(std::vector<std::string> args) {
+        args.insert(args.begin(), TWINLINK_BINARY);
+        return test_support::RunToEnd(args, dir_);
     }
 
     // Runs `script` (a file of this test's folder) on the data folder `data` of this test's folder.
     Result Play(const std::string& script, const std::string& data, int seed, const std::string& ads) {
-        return Shell("--headless --script " + Quote(dir_ / script) + " --seed " + std::to_string(seed) +
-                     " --data-dir " + Quote(dir_ / data) + " --ads " + ads);
+        return Game({"--headless", "--script", (dir_ / script).string(), "--seed", std::to_string(seed), "--data-dir",
+                     (dir_ / data).string(), "--ads", ads});
     }
 
-    Result Replay(const fs::path& file) { return Shell("--replay " + Quote(file) + " --headless"); }
+    Result Replay(const fs::path& file) { return Game({"--replay", file.string(), "--headless"}); }
 
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
@@ -139,23 +113,14 @@ TEST_F(ReplayTest, AReplayedRoundOfLevelsEndsInTheSameState) {
 TEST_F(ReplayTest, AKilledRunLeavesAReplayThatPlaysBackToItsLastSavedState) {
     // The game is saved when the app is paused; then the run idles until it is killed.
     Write("script.txt", "click DynamicButton\nwait 1\npair\npair\npair\nfocus out\ndump saved.json\nwait 3600\n");
-    const std::string args = "--headless --script " + Quote(dir_ / "script.txt") + " --seed 9 --data-dir " +
-                             Quote(dir_ / "data") + " --ads off";
-    const std::string command = "cd " + Quote(dir_) + " && exec " + Quote(TWINLINK_BINARY) + " " + args +
-                                " > /dev/null 2> " + Quote(dir_ / "stderr.txt");
-    pid_t pid = -1;
-    std::vector<std::string> argv = {"/bin/sh", "-c", command};
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, cargv.data(), environ), 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!json::accept(ReadText(dir_ / "saved.json")) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    test_support::Child game({TWINLINK_BINARY, "--headless", "--script", (dir_ / "script.txt").string(), "--seed", "9",
+                              "--data-dir", (dir_ / "data").string(), "--ads", "off"},
+                             dir_, dir_ / "stderr.txt");
+    ASSERT_TRUE(game.started());
+    test_support::WaitForFile(dir_ / "saved.json", game, 120);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the idle frames go on
-    ::kill(pid, SIGKILL);
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
+    game.Signal(SIGKILL);
+    game.Wait(30);
     ASSERT_TRUE(json::accept(ReadText(dir_ / "saved.json"))) << ReadText(dir_ / "stderr.txt");
     const json saved = json::parse(ReadText(dir_ / "saved.json"));
 
@@ -206,7 +171,7 @@ TEST_F(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitStatusTw
     }
     // A folder, and options the replay decides, are refused too.
     EXPECT_EQ(Replay(dir_).status, 2);
-    EXPECT_EQ(Shell("--replay " + Quote(dir_ / "data" / "replays" / "current.tlr") + " --seed 3").status, 2);
+    EXPECT_EQ(Game({"--replay", (dir_ / "data" / "replays" / "current.tlr").string(), "--seed", "3"}).status, 2);
 }
 
 TEST_F(ReplayTest, TheReplayIsNeverWrittenThroughASymbolicLink) {
