@@ -6,8 +6,9 @@
 #   share/man/man6/twinlink.6.gz, share/man/man1/twinlink-cli.1.gz
 #   share/doc/twinlink/                copyright (with the licence), changelog.gz, CHANGELOG.md, README.md
 #   share/doc/twinlink-cli/            copyright, changelog.gz
-# Two install components: `game` (the player's package, twinlink) and `cli` (the board lab, a
-# developer's tool, in a package of its own: twinlink-cli).
+# Two install components: `game` (the player's package, twinlink) and `cli` (the board lab and the
+# replay check, a developer's tool, in a package of its own: twinlink-cli, which plays replays on
+# the game's data assets and so depends on the game of its own version).
 include(GNUInstallDirs)
 
 # Where the game's program goes, relative to the prefix. The package build sets "games".
@@ -125,9 +126,11 @@ moves the remaining tiles. Plays with the mouse, a touch screen or the
 keyboard.")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME twinlink-cli)
 set(CPACK_DEBIAN_CLI_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_CLI_DESCRIPTION "board lab for the Twinlink puzzle's rules
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "twinlink (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_CLI_DESCRIPTION "board lab and replay check for the Twinlink puzzle
 twinlink-cli answers JSON requests on standard input with one JSON answer a
 line: path search, pairs, gravity, board generation and reshuffle, the rules
-of the Twinlink tile-matching puzzle. A tool for developers and testers.")
+of the Twinlink tile-matching puzzle. It also plays a game's replay back
+without drawing and prints its result. A tool for developers and testers.")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/package)
 include(CPack)

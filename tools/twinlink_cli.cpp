@@ -1,17 +1,21 @@
 // twinlink-cli: developer tools around the game.
-//   twinlink-cli board    the board lab (JSON requests on standard input, one answer a line)
+//   twinlink-cli board         the board lab (JSON requests on standard input, one answer a line)
+//   twinlink-cli replay FILE   plays a replay back without drawing and prints its result
 
 #include <iostream>
 #include <string>
 
+#include "app/program/playback.hpp"
+#include "app/program/program.hpp"
 #include "board_lab.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: twinlink-cli board\n"
+    "       twinlink-cli replay FILE\n"
     "       twinlink-cli --help | --version\n"
-    "       twinlink-cli board --help\n"
+    "       twinlink-cli board --help | replay --help\n"
     "\n"
     "board: reads one JSON request per line on standard input, writes one JSON answer per line.\n"
     "  {\"op\":\"path\",\"matrix\":M,\"a\":[r,c],\"b\":[r,c]}\n"
@@ -30,7 +34,39 @@ constexpr const char* kUsage =
     "{\"error\":\"...\"} and reading goes on; blank lines are skipped.\n"
     "\n"
     "exit status: 0 when every request succeeded, 1 when some were answered with an error,\n"
-    "2 for a bad command line.\n";
+    "2 for a bad command line.\n"
+    "\n"
+    "replay FILE: plays the replay FILE (a data folder's replays/*.tlr) back as the game would,\n"
+    "without drawing, and prints the result of its last game as one JSON line:\n"
+    "  {\"mode\":\"Challenge\",\"board\":\"Normal\",\"resumed\":false,\"score\":N,\"level\":N,\n"
+    "   \"levelsCleared\":N,\"outcome\":\"won\"|\"lost\"|\"unfinished\"|\"none\",\"games\":N,\"frames\":N,\n"
+    "   \"complete\":true,\"matchesRecording\":true}\n"
+    "score and level are where the game stands at the replay's end (null when unknown); outcome\n"
+    "\"won\" is a round of five levels cleared, \"none\" a replay without a game; complete is false\n"
+    "for a run cut short (no end line); matchesRecording says whether the game reported the same\n"
+    "events as in the recorded run.\n"
+    "exit status: 0 when the replay played as recorded, 1 when it went otherwise (the line is\n"
+    "still printed) or could not be played, 2 for a bad command line or a replay refused (another\n"
+    "version, a damaged file; the reason on standard error).\n";
+
+int CheckReplay(const std::string& file) {
+    // Refused before anything starts, with the reason the game gives for it.
+    std::string why;
+    if (!app_playback::Read(file, program::VersionLine(), why)) {
+        std::cerr << "twinlink-cli: cannot play the replay " << file << ": " << why << "\n";
+        return 2;
+    }
+    app_playback::End end;
+    const int status = program::PlayBack(file, end, std::cerr);
+    if (status != 0) return status;
+    std::cout << app_playback::Summary(end).dump() << std::endl;
+    if (!app_playback::MatchesRecording(end)) {
+        std::cerr << "twinlink-cli: the replay went otherwise than its recorded run: "
+                  << app_playback::FirstDifference(end) << "\n";
+        return 1;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -44,13 +80,19 @@ int main(int argc, char** argv) {
         std::cout << "twinlink-cli " << TWINLINK_VERSION << "\n";
         return 0;
     }
-    if (command == "board" && argc == 3 && (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h")) {
+    if ((command == "board" || command == "replay") && argc == 3 &&
+        (std::string(argv[2]) == "--help" || std::string(argv[2]) == "-h")) {
         std::cout << kUsage;
         return 0;
     }
     if (command == "board" && argc == 2) {
         std::ios::sync_with_stdio(false);
         return board_lab::Run(std::cin, std::cout);
+    }
+    if (command == "replay" && argc == 3) return CheckReplay(argv[2]);
+    if (command == "replay" && argc == 2) {
+        std::cerr << "twinlink-cli: replay needs the replay's file: twinlink-cli replay FILE\n";
+        return 2;
     }
     std::cerr << (command.empty() ? "twinlink-cli: no command given\n"
                                   : "twinlink-cli: unknown command or extra arguments: " + command + "\n")

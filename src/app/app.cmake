@@ -15,6 +15,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/program/ad_configs_json.cpp.in
 target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program/ads_setup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program/backend_factory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/program/playback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program/program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program/services.cpp
     ${CMAKE_BINARY_DIR}/generated/app/ad_configs_json.cpp

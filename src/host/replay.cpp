@@ -75,6 +75,7 @@ struct PlayerState {
     std::size_t dtNext = 0;
     float scaleX = 1.0f, scaleY = 1.0f;
     double clockAdjustHours = 0.0;  // recorded real time minus this run's real time
+    std::vector<nlohmann::json> playedNotes;
 };
 PlayerState g_play;
 
@@ -341,6 +342,7 @@ void Recorder::RecordFrame(Engine& engine) {
 }
 
 void Recorder::Note(const nlohmann::json& note) {
+    if (g_play.active) g_play.playedNotes.push_back(note);
     if (g_rec.fd < 0) return;
     const Engine* engine = Engine::Current();
     const int frame = engine ? engine->clock().frameCount : g_rec.frame;
@@ -411,6 +413,7 @@ void Player::Start(Replay replay) {
 void Player::Stop() { g_play.active = false; }
 bool Player::Active() { return g_play.active; }
 const Replay& Player::Current() { return g_play.replay; }
+const std::vector<nlohmann::json>& Player::PlayedNotes() { return g_play.playedNotes; }
 
 double Player::FrameSeconds(int frame) {
     // Frames come in order; the last recorded "dt" at or before `frame` holds.

@@ -87,7 +87,8 @@ public:
     static const std::filesystem::path& Path();
     // Called by the engine once a frame's input is taken.
     static void RecordFrame(Engine& engine);
-    // A note line at the current frame (the game's own events).
+    // A note line at the current frame (the game's own events). During a playback the note is
+    // kept by the player instead (Player::PlayedNotes).
     static void Note(const nlohmann::json& note);
     // Writes the end line and closes the file.
     static void Finish(int lastFrame);
@@ -113,6 +114,9 @@ public:
     // change.
     static void ApplyFrame(Engine& engine);
     static const Replay& Current();
+    // What the game reported as the replay played (Recorder::Note during the playback), in order:
+    // a faithful playback reports what the recorded run did (Current().notes).
+    static const std::vector<nlohmann::json>& PlayedNotes();
 };
 
 }  // namespace host::replay

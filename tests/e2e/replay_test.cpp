@@ -1,6 +1,7 @@
 // Replays through the built game: a recorded run played back (`--replay FILE --headless`) ends in
 // the same state as the run, in every mode, from a new game or a resumed one, and after a kill -9;
-// replays of another version or damaged ones are refused.
+// replays of another version or damaged ones are refused. `twinlink-cli replay FILE` checks a
+// replay to the result of its game.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -44,6 +45,20 @@ protected:
     }
 
     Result Replay(const fs::path& file) { return Game({"--replay", file.string(), "--headless"}); }
+
+    // `twinlink-cli replay FILE`, in this test's folder.
+    Result Check(const fs::path& file) { return test_support::RunToEnd({TWINLINK_CLI, "replay", file.string()}, dir_); }
+
+    // The result line of a replay checked with the command-line tool that played it as recorded.
+    json Checked(const fs::path& file) {
+        const Result checked = Check(file);
+        EXPECT_EQ(checked.status, 0) << checked.err;
+        EXPECT_TRUE(json::accept(checked.out)) << checked.out;
+        if (checked.status != 0 || !json::accept(checked.out)) return json::object();
+        EXPECT_EQ(checked.out.back(), '\n');
+        EXPECT_EQ(checked.out.find('\n'), checked.out.size() - 1) << "one line: " << checked.out;
+        return json::parse(checked.out);
+    }
 
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
@@ -110,6 +125,43 @@ TEST_F(ReplayTest, AReplayedRoundOfLevelsEndsInTheSameState) {
     EXPECT_EQ(json::parse(replayed.out), original);
 }
 
+TEST_F(ReplayTest, TheCommandLineToolChecksAReplayToTheResultOfItsGame) {
+    // A level cleared and the next one begun, then back to the home screen; the same game resumed
+    // in a second run, with a second game after it.
+    std::string script = "click DynamicButton\nwait 1\n";
+    for (int i = 0; i < 25; ++i) script += "pair\n";
+    Write("first.txt", script + "wait 1\nclick NextButton\nwait 0.5\npair\ndump end.json\n");
+    ASSERT_EQ(Play("first.txt", "data", 3, "off").status, 0);
+    const json first = json::parse(ReadText(dir_ / "end.json"));
+    const fs::path replay = dir_ / "data" / "replays" / "current.tlr";
+    const json result = Checked(replay);
+    const json expected = {
+        {"mode", "Time"},          {"board", "Normal"},       {"resumed", false},        {"score", first["score"]},
+        {"level", first["level"]}, {"levelsCleared", 1},      {"outcome", "unfinished"}, {"games", 1},
+        {"complete", true},        {"matchesRecording", true}};
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(result[key], value) << key;
+    EXPECT_GT(result["frames"].get<int>(), 25 * 6) << result;
+    // The keys come in the documented order, the mode first.
+    EXPECT_EQ(Check(replay).out.rfind("{\"mode\":\"Time\",\"board\":\"Normal\",", 0), 0u);
+
+    // Resumed from the save, two pairs, back home (the game is left on its save), then a Hard game
+    // left the same way.
+    Write("second.txt", "click DynamicButton\nwait 1\npair\npair\nclick HomeButton\nwait 1\n"
+                        "click ClassicButton\nwait 1\npair\ndump hard.json\nclick HomeButton\nwait 1\n"
+                        "dump home.json\n");
+    const Result second = Play("second.txt", "data", 4, "off");
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_EQ(json::parse(ReadText(dir_ / "home.json"))["state"], nullptr) << "the game is left";
+    const json hard = json::parse(ReadText(dir_ / "hard.json"));
+    const json again = Checked(replay);
+    EXPECT_EQ(again["games"], 2);
+    EXPECT_EQ(again["mode"], "Time");
+    EXPECT_EQ(again["board"], "Hard");
+    EXPECT_EQ(again["levelsCleared"], 0);
+    // Off the play screen, a game that reported nothing since its start has no known score.
+    EXPECT_EQ(again["score"], nullptr) << again << " (the dump said " << hard["score"] << ")";
+}
+
 TEST_F(ReplayTest, AKilledRunLeavesAReplayThatPlaysBackToItsLastSavedState) {
     // The game is saved when the app is paused; then the run idles until it is killed.
     Write("script.txt", "click DynamicButton\nwait 1\npair\npair\npair\nfocus out\ndump saved.json\nwait 3600\n");
@@ -131,6 +183,12 @@ TEST_F(ReplayTest, AKilledRunLeavesAReplayThatPlaysBackToItsLastSavedState) {
     for (const char* key : {"scene", "mode", "difficulty", "level", "score", "pairNum", "matrix", "searchNum",
                             "shuffeNum", "isPause", "hasSave"})
         EXPECT_EQ(end[key], saved[key]) << key;
+    // Checked, it is a run cut short that played as recorded.
+    const json result = Checked(dir_ / "data" / "replays" / "current.tlr");
+    EXPECT_EQ(result["complete"], false) << result;
+    EXPECT_EQ(result["matchesRecording"], true);
+    EXPECT_EQ(result["outcome"], "unfinished");
+    EXPECT_EQ(result["score"], saved["score"]);
 }
 
 TEST_F(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitStatusTwo) {
@@ -163,15 +221,43 @@ TEST_F(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitStatusTw
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write("bad.tlr", c.text);
-        const Result r = Replay(dir_ / "bad.tlr");
-        EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("twinlink: cannot play the replay"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
+        // The game and the command-line tool refuse it alike.
+        for (const bool tool : {false, true}) {
+            const Result r = tool ? Check(dir_ / "bad.tlr") : Replay(dir_ / "bad.tlr");
+            EXPECT_EQ(r.status, 2);
+            const std::string said = std::string(tool ? "twinlink-cli" : "twinlink") + ": cannot play the replay " +
+                                     (dir_ / "bad.tlr").string() + ": ";
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+        }
     }
     // A folder, and options the replay decides, are refused too.
     EXPECT_EQ(Replay(dir_).status, 2);
+    EXPECT_EQ(Check(dir_).status, 2);
     EXPECT_EQ(Game({"--replay", (dir_ / "data" / "replays" / "current.tlr").string(), "--seed", "3"}).status, 2);
+}
+
+// A playback whose game quits before the replay's last frame went otherwise than its run: no
+// state is printed and the exit status says so.
+TEST_F(ReplayTest, APlaybackThatEndsBeforeItsReplayFailsWithExitStatusOne) {
+    Write("script.txt", "key back\nwait 1\nclick ExitYesButton\n");
+    ASSERT_EQ(Play("script.txt", "data", 1, "off").status, 0);
+    std::string text = ReadText(dir_ / "data" / "replays" / "current.tlr");
+    const std::size_t endLine = text.rfind("{", text.size() - 2);
+    const int quitFrame = json::parse(text.substr(endLine))["f"].get<int>();
+    text = text.substr(0, endLine) + json{{"f", quitFrame + 300}, {"end", true}}.dump() + "\n";
+    Write("later.tlr", text);
+    for (const bool tool : {false, true}) {
+        SCOPED_TRACE(tool ? "twinlink-cli replay" : "twinlink --replay");
+        const Result r = tool ? Check(dir_ / "later.tlr") : Replay(dir_ / "later.tlr");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("the replay stopped at frame " + std::to_string(quitFrame) + " of " +
+                             std::to_string(quitFrame + 300)),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 TEST_F(ReplayTest, TheReplayIsNeverWrittenThroughASymbolicLink) {
@@ -223,6 +309,13 @@ TEST_F(ReplayTest, AFinishedGameKeepsItsReplayWhichPlaysToItsEndAndIsLogged) {
     EXPECT_EQ(replayed.err, "");  // a kept replay is a finished one
     const json end = json::parse(replayed.out);
     for (const char* key : {"state", "score", "level", "matrix"}) EXPECT_EQ(end[key], lost[key]) << key;
+    // Checked, the replay is of a game lost with that score.
+    const json result = Checked(dir_ / "data" / "replays" / kept[0]);
+    EXPECT_EQ(result["outcome"], "lost") << result;
+    EXPECT_EQ(result["mode"], "Challenge");
+    EXPECT_EQ(result["score"], lost["score"]);
+    EXPECT_EQ(result["level"], lost["level"]);
+    EXPECT_EQ(result["complete"], true);
 }
 
 }  // namespace

@@ -95,4 +95,12 @@ case "$answer" in
     '{"matrix":'*) ;;
     *) fail "the installed board lab answered: $answer" ;;
 esac
+# The installed tool checks the installed game's replay, playing it on the installed assets.
+result=$("$prefix/bin/twinlink-cli" replay "$work/data/replays/current.tlr" 2> "$work/replay.log") ||
+    { cat "$work/replay.log" >&2; fail "the installed twinlink-cli could not check the replay: $result"; }
+if grep -q "assets" "$work/replay.log"; then cat "$work/replay.log" >&2; fail "twinlink-cli did not find the assets"; fi
+case "$result" in
+    '{"mode":"Time","board":"Normal",'*'"matchesRecording":true}') ;;
+    *) fail "the installed twinlink-cli checked the replay as: $result" ;;
+esac
 echo "install_test: the installed game plays from $prefix"

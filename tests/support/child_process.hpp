@@ -115,8 +115,7 @@ struct Finished {
 
 // Runs `args` in `cwd` to its end (at most `seconds`), its output through stdout.txt and
 // stderr.txt in `cwd`.
-inline Finished RunToEnd(const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                         double seconds = 600) {
+inline Finished RunToEnd(const std::vector<std::string>& args, const std::filesystem::path& cwd, double seconds = 600) {
     Child child(args, cwd, cwd / "stderr.txt", {}, cwd / "stdout.txt");
     Finished result;
     result.status = child.started() ? child.Wait(seconds) : -1;
@@ -130,9 +129,7 @@ inline bool WaitForFile(const std::filesystem::path& path, Child& child, double 
     // A dump is written in place: the file exists, empty or in part, before its writer is done
     // with it, so only a whole JSON document counts (a fixed pause after the file appears was
     // too short for a sanitizer build under load, and a kill then left half a dump).
-    const auto whole = [&] {
-        return std::filesystem::exists(path) && nlohmann::json::accept(ReadText(path));
-    };
+    const auto whole = [&] { return std::filesystem::exists(path) && nlohmann::json::accept(ReadText(path)); };
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!whole() && child.Running() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

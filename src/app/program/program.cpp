@@ -20,6 +20,7 @@
 
 #include "app/program/ads_setup.hpp"
 #include "app/program/backend_factory.hpp"
+#include "app/program/playback.hpp"
 #include "app/generated/art_and_sound.hpp"
 #include "app/generated/game_assets.hpp"
 #include "app/scenes/scenes.hpp"
@@ -37,6 +38,7 @@
 #include "host/frame_loop.hpp"
 #include "host/install_paths.hpp"
 #include "host/log.hpp"
+#include "host/null_backend.hpp"
 #include "host/platform.hpp"
 #include "host/prefs.hpp"
 #include "host/quit_signals.hpp"
@@ -75,20 +77,6 @@ struct TempFolder {
         if (!path.empty()) std::filesystem::remove_all(path, ec);
     }
 };
-
-std::optional<host::replay::Replay> ReadReplay(const std::string& file, std::string& why) {
-    std::string text;
-    if (auto error = host::ReadRegularFile(file, host::replay::kMaxReplayBytes, text)) {
-        why = *error;
-        return std::nullopt;
-    }
-    auto parsed = host::replay::Parse(text, VersionLine());
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        why = *error;
-        return std::nullopt;
-    }
-    return std::get<host::replay::Replay>(std::move(parsed));
-}
 
 // Records this run to replays/current.tlr in the data folder. The folder is made when missing and
 // never followed through a symbolic link; a replay that cannot be written is said once and the run
@@ -159,10 +147,13 @@ std::string Locate(const std::string& what) {
 // and Finish once after the last (host/frame_loop.hpp).
 class Session {
 public:
+    // `playbackEnd`: where a replay's playback hands its end, instead of printing the state.
     Session(const Options& options, std::ostream& out, std::ostream& err, std::unique_ptr<host::DataDirLock> lock,
-            std::unique_ptr<host::Backend> backend, std::vector<script::Command> commands)
+            std::unique_ptr<host::Backend> backend, std::vector<script::Command> commands,
+            app_playback::End* playbackEnd)
         : options_(options), out_(out), err_(err), folderLock_(std::move(lock)),
-          engine_(std::make_unique<host::Engine>(std::move(backend))), commands_(std::move(commands)) {
+          engine_(std::make_unique<host::Engine>(std::move(backend))), commands_(std::move(commands)),
+          playbackEnd_(playbackEnd) {
         art_.keepForLaterEngines = false;  // one engine: the pixels are not needed after upload
     }
 
@@ -277,12 +268,17 @@ private:
             return true;
         }
         if (engine_->clock().frameCount < last) {
+            // The game quit before the replay's end: it went otherwise than the recorded run.
             err_ << "twinlink: the replay stopped at frame " << engine_->clock().frameCount << " of " << last << "\n";
+            status_ = kExitFailure;
         } else {
             if (!host::replay::Player::Current().finished)
                 err_ << "twinlink: the replay has no end line (its run was cut short): played to its last frame, "
                      << last << "\n";
-            out_ << state_dump::Capture().dump() << std::endl;
+            if (playbackEnd_)
+                *playbackEnd_ = app_playback::Capture();
+            else
+                out_ << state_dump::Capture().dump() << std::endl;
         }
         host::replay::Player::Stop();
         phase_ = Phase::Done;
@@ -327,6 +323,7 @@ private:
     std::vector<script::Command> commands_;
     std::unique_ptr<ScriptRunner> runner_;
     app::generated::ArtOptions art_;
+    app_playback::End* playbackEnd_;
     Phase phase_ = Phase::MakingArt;
     int status_ = kExitOk;
 };
@@ -485,7 +482,10 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
     return options;
 }
 
-int Run(const Options& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Run, with a replay's playback handing its end to `playbackEnd` (when given) on the null backend.
+int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app_playback::End* playbackEnd) {
     if (options.help) {
         out << Usage();
         return kExitOk;
@@ -519,7 +519,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     std::optional<TempFolder> playbackFolder;
     if (options.replay) {
         std::string why;
-        playback = ReadReplay(*options.replay, why);
+        playback = app_playback::Read(*options.replay, VersionLine(), why);
         if (!playback) {
             err << "twinlink: cannot play the replay " << *options.replay << ": " << why << "\n";
             return kExitUsage;
@@ -596,8 +596,11 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     app_services::Start(dataDir.path, err);
 
     std::string backendError;
-    std::unique_ptr<host::Backend> backend =
-        app_backend::Create(options.headless, backendError, options.script.has_value());
+    std::unique_ptr<host::Backend> backend;
+    if (playbackEnd)
+        backend = std::make_unique<host::NullBackend>();
+    else
+        backend = app_backend::Create(options.headless, backendError, options.script.has_value());
     if (!backend) {
         err << "twinlink: " << backendError << "\n";
         app_services::Stop();
@@ -621,11 +624,23 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
-    auto session =
-        std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend), std::move(commands));
+    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend),
+                                             std::move(commands), playbackEnd);
     host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
     // In the browser the frames go on after this returns (host/frame_loop.hpp).
     return host::kFrameLoopReturnsAtOnce ? kExitOk : session->status();
+}
+
+}  // namespace
+
+int Run(const Options& options, std::ostream& out, std::ostream& err) { return RunProgram(options, out, err, nullptr); }
+
+int PlayBack(const std::string& file, app_playback::End& end, std::ostream& err) {
+    Options options;
+    options.replay = file;
+    options.headless = true;
+    std::ostream none(nullptr);
+    return RunProgram(options, none, err, &end);
 }
 
 int Main(int argc, char** argv) {

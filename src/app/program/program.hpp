@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/program/playback.hpp"
+
 namespace program {
 
 struct Options {
@@ -58,6 +60,11 @@ std::string VersionLine();
 
 // Runs the game; messages go to `err`, --help and --version to `out`.
 int Run(const Options& options, std::ostream& out, std::ostream& err);
+// Plays the replay `file` back as `--replay FILE --headless` does, but on the null backend (nothing
+// is drawn), and hands its end to `end` instead of printing the state. Run's exit status: 0 when
+// the replay played to its last frame (`end` is set then), 2 when it was refused (the message on
+// `err`), 1 when the game could not start or quit before the replay's end.
+int PlayBack(const std::string& file, app_playback::End& end, std::ostream& err);
 // ParseArguments then Run (for main).
 int Main(int argc, char** argv);
 
