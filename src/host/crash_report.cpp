@@ -22,6 +22,7 @@
 
 #include "host/log.hpp"
 #include "host/regular_file.hpp"
+#include "host/replay.hpp"
 
 namespace host {
 namespace {
@@ -128,13 +129,50 @@ int OpenReportFile(char* path, std::size_t pathSize) {
     return -1;
 }
 
-// The body every report shares: header, the program's identity, what, stack, recent log lines.
-void WriteReport(int fd, const char* what) {
+// Keeps a copy of the run's replay beside the report at `reportPath` (crash-<stamp>.txt), as
+// crash-<stamp>.tlr, its path written into `replayPath`; the replay of the run under way is
+// replays/current.tlr, which the next start moves to previous.tlr and the one after replaces.
+// Async-signal-safe.
+enum class ReplayCopy { Kept, NoRecording, Failed };
+ReplayCopy KeepReplayBeside(const char* reportPath, char* replayPath, std::size_t size) {
+    if (!replay::Recorder::CanCopyForCrash()) return ReplayCopy::NoRecording;
+    const std::size_t length = std::strlen(reportPath);
+    if (length < 4 || length >= size || std::strcmp(reportPath + length - 4, ".txt") != 0) return ReplayCopy::Failed;
+    std::memcpy(replayPath, reportPath, length - 4);
+    std::memcpy(replayPath + length - 4, ".tlr", 5);
+    const int fd = ::open(replayPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return ReplayCopy::Failed;
+    const bool copied = replay::Recorder::CopyForCrash(fd);
+    ::close(fd);
+    if (copied) return ReplayCopy::Kept;
+    ::unlink(replayPath);
+    return ReplayCopy::Failed;
+}
+
+// The body every report shares: header, the program's identity, what, the replay, stack, recent
+// log lines. The report's own path is `reportPath`.
+void WriteReport(int fd, const char* what, const char* reportPath) {
     WriteAll(fd, "Twinlink crash report\n\n");
     WriteAll(fd, State().identity);
     WriteAll(fd, "\nWhat happened:\n");
     WriteAll(fd, what);
-    WriteAll(fd, "\n\nStack trace:\n");
+    WriteAll(fd, "\n\n");
+    char replayPath[4200];
+    switch (KeepReplayBeside(reportPath, replayPath, sizeof replayPath)) {
+        case ReplayCopy::Kept:
+            WriteAll(fd, "Replay: ");
+            WriteAll(fd, replayPath);
+            WriteAll(fd, "\n(the run up to this moment; play it again with: twinlink --replay ");
+            WriteAll(fd, replayPath);
+            WriteAll(fd, ")\n");
+            break;
+        case ReplayCopy::NoRecording: WriteAll(fd, "Replay: none (this run was recording no replay)\n"); break;
+        case ReplayCopy::Failed:
+            WriteAll(fd, "Replay: none could be kept beside this report (the run's own, replays/current.tlr in the "
+                         "data folder, becomes replays/previous.tlr at the next start)\n");
+            break;
+    }
+    WriteAll(fd, "\nStack trace:\n");
 #ifndef __EMSCRIPTEN__
     void* frames[64];
     const int depth = ::backtrace(frames, 64);
@@ -190,7 +228,7 @@ void WriteFatalReport(const char* what) {
         WriteAll(STDERR_FILENO, "\n");
         return;
     }
-    WriteReport(fd, what);
+    WriteReport(fd, what, path);
     ::close(fd);
     RecordPending(path);
     WriteAll(STDERR_FILENO, "twinlink: crashed (");
@@ -361,7 +399,7 @@ void CrashReports::ReportUnhandled(std::string_view message) {
         Log::Warning(std::string("Could not write a crash report into ") + s.folder + ": " + std::strerror(errno));
         return;
     }
-    WriteReport(fd, std::string(message).c_str());
+    WriteReport(fd, std::string(message).c_str(), path);
     ::close(fd);
     Log::Warning(std::string("A crash report was saved to ") + path);
 }

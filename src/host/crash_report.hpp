@@ -4,7 +4,11 @@
 // and the last lines of the log, so that a player can send it and a developer can read it. Its
 // head names the program: its version, its build id (the GNU build id the debug symbols are
 // filed under, /usr/lib/debug/.build-id/XX/REST.debug) and its file, so the stack's offsets can
-// be turned into function names (README.md, "Crash reports").
+// be turned into function names (README.md, "Reading a crash report"). While the run records a
+// replay (host/replay.hpp), the report names a copy of it kept beside the report,
+// "crash-<UTC stamp>.tlr" of the same stamp, which plays the run again up to the moment of the
+// report ("Replay: PATH"); the replay of the run itself would not last: the next start moves it
+// to replays/previous.tlr and the one after replaces that.
 
 #include <filesystem>
 #include <optional>

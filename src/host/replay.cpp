@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -55,6 +57,28 @@ struct RecorderState {
 };
 RecorderState g_rec;
 
+// What the crash handler reads of the recording (Recorder::CopyForCrash), kept up to date as the
+// lines are written: plain values it reads without locks or allocation.
+struct CrashView {
+    char path[4096] = {};               // the replay's file; empty while nothing records
+    std::atomic<long long> bytes{0};    // its length up to the end of its last whole line
+    std::atomic<int> lastLineFrame{0};  // the highest frame number its lines name
+    std::atomic<int> frame{0};          // the frame under way
+};
+CrashView g_crash;
+
+// Writes the decimal digits of `n` (not negative) and returns the end of them.
+char* FormatWhole(int n, char* out) {
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && count < 11);
+    while (count > 0) *out++ = digits[--count];
+    return out;
+}
+
 void WriteLine(const nlohmann::json& line) {
     if (g_rec.fd < 0 || g_rec.failed) return;
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -62,7 +86,11 @@ void WriteLine(const nlohmann::json& line) {
         g_rec.failed = true;
         Log::Warning("the replay " + g_rec.path.string() + " could not be written: " + std::strerror(errno) +
                      "; this run's replay stops here");
+        return;
     }
+    if (const auto f = line.find("f"); f != line.end() && f->is_number_integer())
+        g_crash.lastLineFrame.store(std::max(g_crash.lastLineFrame.load(), f->get<int>()));
+    g_crash.bytes.fetch_add(static_cast<long long>(text.size()));
 }
 
 struct PlayerState {
@@ -286,6 +314,13 @@ bool Recorder::Start(const std::filesystem::path& path, nlohmann::json header, s
     g_rec = RecorderState{};
     g_rec.fd = fd;
     g_rec.path = path;
+    g_crash.bytes = 0;
+    g_crash.lastLineFrame = 0;
+    g_crash.frame = 0;
+    // A path too long for the crash handler's copy leaves the crash reports without a replay.
+    if (const std::string text = path.string(); text.size() < sizeof g_crash.path) {
+        std::memcpy(g_crash.path, text.c_str(), text.size() + 1);
+    }
     header["format"] = kFormatName;
     header["version"] = kFormatVersion;
     if (!header.contains("realTime")) header["realTime"] = RealUnixSeconds();
@@ -305,6 +340,7 @@ void Recorder::RecordFrame(Engine& engine) {
     if (g_rec.fd < 0) return;
     const Clock& clock = engine.clock();
     g_rec.frame = clock.frameCount;
+    g_crash.frame.store(clock.frameCount);
     nlohmann::json line = nlohmann::json::object();
     line["f"] = clock.frameCount;
     bool any = false;
@@ -357,6 +393,7 @@ void Recorder::Finish(int lastFrame) {
 }
 
 void Recorder::Stop() {
+    g_crash.path[0] = '\0';
     if (g_rec.fd >= 0) ::close(g_rec.fd);
     g_rec.fd = -1;
 }
@@ -394,6 +431,38 @@ bool Recorder::CopyTo(const std::filesystem::path& target) {
         std::error_code ec;
         std::filesystem::remove(target, ec);
         Log::Warning("the replay could not be kept as " + target.string() + (error.empty() ? "" : ": " + error));
+    }
+    return ok;
+}
+
+bool Recorder::CanCopyForCrash() { return g_crash.path[0] != '\0'; }
+
+bool Recorder::CopyForCrash(int fd) {
+    if (g_crash.path[0] == '\0' || g_crash.bytes.load() == 0) return false;
+    const int in = ::open(g_crash.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0) return false;
+    long long left = g_crash.bytes.load();
+    bool ok = true;
+    char buffer[8192];
+    while (ok && left > 0) {
+        const ssize_t n = ::read(in, buffer, left < static_cast<long long>(sizeof buffer) ? left : sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        ok = WriteAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
+        left -= n;
+    }
+    ::close(in);
+    // The frame under way, when no line names it yet (one frame number a line).
+    const int frame = g_crash.frame.load();
+    if (ok && frame > g_crash.lastLineFrame.load()) {
+        char line[32] = "{\"f\":";
+        char* end = FormatWhole(frame, line + std::strlen(line));
+        *end++ = '}';
+        *end++ = '\n';
+        ok = WriteAll(fd, std::string_view(line, static_cast<std::size_t>(end - line)));
     }
     return ok;
 }

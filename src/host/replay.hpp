@@ -99,6 +99,15 @@ public:
     // Copies the replay written so far to `target` (never through a symbolic link), closed with an
     // end line at the frame under way. False when it could not be written.
     static bool CopyTo(const std::filesystem::path& target);
+
+    // For the crash handler (host/crash_report.hpp), which may call nothing that allocates or
+    // locks: both are async-signal-safe. Whether a replay is being recorded, and its copy into
+    // `fd`: the file up to its last whole line (a line cut short by the crash is left out), then
+    // a line for the frame under way, so that the copy plays as far as the run went. The copy has
+    // no end line: it plays back as a run cut short. False when the file could not be read or
+    // `fd` written.
+    static bool CanCopyForCrash();
+    static bool CopyForCrash(int fd);
 };
 
 // The playback of a replay in place of the backend's input and clock.

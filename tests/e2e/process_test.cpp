@@ -106,6 +106,12 @@ TEST_F(ProcessTest, TheNextStartAnnouncesTheReportOfTheLastCrashOnceAndNoPlacedF
     ASSERT_NE(at, std::string::npos) << crashed;
     const std::string report = crashed.substr(at + saved.size(), crashed.find('\n', at) - at - saved.size());
     ASSERT_TRUE(fs::exists(report)) << report;
+    // The report names the copy of the run's replay it keeps beside itself.
+    const std::string text = ReadText(report);
+    const std::size_t line = text.find("\nReplay: ");
+    ASSERT_NE(line, std::string::npos) << text;
+    const fs::path replay = text.substr(line + 9, text.find('\n', line + 1) - line - 9);
+    EXPECT_EQ(replay, fs::path(report).replace_extension(".tlr"));
 
     for (int start = 0; start < 2; ++start) {
         const fs::path cwd = dir_ / ("after" + std::to_string(start));
@@ -123,6 +129,14 @@ TEST_F(ProcessTest, TheNextStartAnnouncesTheReportOfTheLastCrashOnceAndNoPlacedF
         else
             EXPECT_EQ(err.find(notice), std::string::npos) << "announced twice: " << err;
     }
+    // The two starts since moved the run's own replay on (current.tlr, then previous.tlr, then
+    // gone); the crash's copy is still there and plays the run again, to the crash.
+    const test_support::Finished played =
+        test_support::RunToEnd({TWINLINK_BINARY, "--replay", replay.string(), "--headless"}, dir_);
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.err.find("the replay has no end line"), std::string::npos) << played.err;
+    ASSERT_TRUE(json::accept(played.out)) << played.out;
+    EXPECT_EQ(json::parse(played.out)["score"], json::parse(ReadText(dir_ / "played.json"))["score"]);
 }
 
 TEST_F(ProcessTest, AStoreThatCannotBeWrittenAtQuitIsReportedAndTheExitStatusIsNotZero) {

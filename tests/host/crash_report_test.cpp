@@ -19,14 +19,16 @@
 #include "host/game_object.hpp"
 #include "host/log.hpp"
 #include "host/null_backend.hpp"
+#include "host/replay.hpp"
 #include "prefs_test_support.hpp"
 
 namespace {
 
-std::vector<std::filesystem::path> Reports(const std::filesystem::path& dir) {
+std::vector<std::filesystem::path> Reports(const std::filesystem::path& dir, const std::string& kind = ".txt") {
     std::vector<std::filesystem::path> out;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("crash-", 0) == 0) out.push_back(entry.path());
+        if (entry.path().filename().string().rfind("crash-", 0) == 0 && entry.path().extension() == kind)
+            out.push_back(entry.path());
     return out;
 }
 
@@ -150,6 +152,87 @@ TEST(CrashReports, ACrashInAFolderThatCannotBeWrittenSaysSoOnStandardError) {
                   std::string::npos)
             << err;
         chmod(dir.path().c_str(), 0755);
+    }
+}
+
+// A run that records a replay: the header a replay needs, and frames played on the null backend.
+constexpr const char* kProgram = "twinlink 9.8.7";
+void StartRecording(const std::filesystem::path& file) {
+    nlohmann::json header = {{"program", kProgram},   {"seed", 1},    {"screen", {720, 1280}},
+                             {"fixedStep", 1.0 / 60}, {"ads", "off"}, {"store", nlohmann::json::object()}};
+    std::string error;
+    ASSERT_TRUE(host::replay::Recorder::Start(file, header, error)) << error;
+}
+
+// The report's "Replay: PATH" line, with the replay it names read back; also that it is the
+// report's own name with .tlr.
+host::replay::Replay ReplayNamedBy(const std::filesystem::path& report, const std::string& recorded) {
+    const std::string text = Read(report);
+    const std::size_t at = text.find("\nReplay: ");
+    EXPECT_NE(at, std::string::npos) << text;
+    if (at == std::string::npos) return {};
+    const std::string path = text.substr(at + 9, text.find('\n', at + 1) - at - 9);
+    EXPECT_EQ(std::filesystem::path(path), std::filesystem::path(report).replace_extension(".tlr"));
+    EXPECT_NE(text.find("play it again with: twinlink --replay " + path), std::string::npos) << text;
+    // The recorded lines, whole, then the frame under way.
+    const std::string copy = Read(path);
+    EXPECT_EQ(copy.rfind(recorded, 0), 0u) << copy;
+    auto parsed = host::replay::Parse(copy, kProgram);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        ADD_FAILURE() << *error << "\n" << copy;
+        return {};
+    }
+    return std::get<host::replay::Replay>(std::move(parsed));
+}
+
+TEST(CrashReports, AReportNamesACopyOfTheRunsReplayBesideItThatPlaysToTheMomentOfTheReport) {
+    {
+        SCOPED_TRACE("an unhandled error, the game going on");
+        host::testing::TempDir dir;
+        host::LogCapture log;
+        host::CrashReports::Install(dir.path());
+        {
+            host::Engine engine{std::make_unique<host::NullBackend>()};
+            StartRecording(dir.path() / "current.tlr");
+            engine.StepFrames(70);
+            host::GameObject::Create("Board")->AddComponent<Thrower>();
+            engine.StepFrames(2);  // reported in frame 71
+        }
+        const std::string recorded = Read(dir.path() / "current.tlr");
+        host::replay::Recorder::Stop();
+        host::CrashReports::Uninstall();
+        const auto reports = Reports(dir.path());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(Reports(dir.path(), ".tlr").size(), 1u);
+        const host::replay::Replay replay = ReplayNamedBy(reports[0], recorded);
+        EXPECT_EQ(replay.lastFrame, 71);
+        EXPECT_FALSE(replay.finished);
+    }
+    {
+        SCOPED_TRACE("a fatal signal, with a line cut short by it");
+        host::testing::TempDir dir;
+        const std::filesystem::path file = dir.path() / "current.tlr";
+        const auto reports = CrashInChild(dir.path(), [&] {
+            host::Engine engine{std::make_unique<host::NullBackend>()};
+            StartRecording(file);
+            engine.StepFrames(130);  // progress lines at frames 60 and 120
+            std::ofstream(file, std::ios::app) << R"({"f": 131, "in": [["do)";
+            std::raise(SIGSEGV);
+        });
+        ASSERT_EQ(reports.size(), 1u);
+        std::string recorded = Read(file);
+        recorded = recorded.substr(0, recorded.rfind('\n') + 1);
+        const host::replay::Replay replay = ReplayNamedBy(reports[0], recorded);
+        EXPECT_EQ(replay.lastFrame, 130);
+        EXPECT_EQ(replay.header["program"], kProgram);
+    }
+    {
+        SCOPED_TRACE("a run recording nothing");
+        host::testing::TempDir dir;
+        const auto reports = CrashInChild(dir.path(), [] { std::raise(SIGSEGV); });
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(Read(reports[0]).find("\nReplay: none (this run was recording no replay)\n"), std::string::npos);
+        EXPECT_TRUE(Reports(dir.path(), ".tlr").empty());
     }
 }
 

@@ -369,6 +369,7 @@ const char* Usage() {
            "  analytics.jsonl   one JSON line per analytics event\n"
            "  notifications.json  the reminder schedule, replaced at every start\n"
            "  crash-*.txt       crash reports (see README.md for reading them)\n"
+           "  crash-*.tlr       the replay of the run a crash report tells of (twinlink --replay FILE)\n"
            "  replays/current.tlr  the replay of the run under way (format in README.md)\n"
            "\n"
            "exit status:\n"

@@ -2,6 +2,7 @@
 // The process-wide services that keep files in the data folder, and the first scene's start-up
 // objects that use them:
 //   crash-<UTC stamp>.txt   crash reports (the last crash's report is announced once at start)
+//   crash-<UTC stamp>.tlr   the replay of the run a report tells of, kept beside it
 //   pending-crash-reports.txt   the names of crash reports not announced yet
 //   analytics.jsonl         one JSON line per analytics event
 //   notifications.json      the reminder schedule, replaced at every start
