@@ -120,10 +120,11 @@ void GameManager::Initialize(GeneralOptionsPtr options, host::Component* scene) 
     gameMode = mode;
     isSavedGame = saved;
     SetupRowColOfBoard(difficultLevel);
-    host::replay::Recorder::Note({{"game", "start"},
-                                  {"mode", GameModeName(mode)},
-                                  {"board", DifficultLevelName(difficulty)},
-                                  {"resumed", saved}});
+    nlohmann::json started = {
+        {"game", "start"}, {"mode", GameModeName(mode)}, {"board", DifficultLevelName(difficulty)}, {"resumed", saved}};
+    // A daily challenge's attempt (PlayDaily came first) says so: its one level is all it plays.
+    if (IsDaily()) started["daily"] = true;
+    host::replay::Recorder::Note(started);
 
     if (fsm == nullptr) fsm = gameObject()->AddComponent<Fsm>();
     fsm->fsmName = "GameManager";

@@ -72,6 +72,7 @@ nlohmann::ordered_json Summary(const End& end) {
     out["mode"] = nullptr;
     out["board"] = nullptr;
     out["resumed"] = false;
+    out["daily"] = false;
     out["score"] = nullptr;
     out["level"] = nullptr;
     out["levelsCleared"] = 0;
@@ -81,12 +82,16 @@ nlohmann::ordered_json Summary(const End& end) {
         if (note.contains("mode") && note["mode"].is_string()) out["mode"] = note["mode"].get<std::string>();
         if (note.contains("board") && note["board"].is_string()) out["board"] = note["board"].get<std::string>();
         out["resumed"] = note.value("resumed", false);
+        const bool daily = note.value("daily", false);
+        out["daily"] = daily;
         int cleared = 0;
         bool roundCleared = false, lost = false;
         for (auto it = start.base(); it != end.played.end(); ++it) {
             if (IsGameNote(*it, "level")) {
                 ++cleared;
-                if (Whole(*it, "level") == nlohmann::ordered_json(GameManager::kLevelCount)) roundCleared = true;
+                // A daily attempt is one level: its board cleared is the attempt won.
+                if (daily || Whole(*it, "level") == nlohmann::ordered_json(GameManager::kLevelCount))
+                    roundCleared = true;
             } else if (IsGameNote(*it, "end")) {
                 lost = true;
             } else {

@@ -43,12 +43,14 @@ std::string FirstDifference(const End& end);
 // JSON object, its keys in this order:
 //   "mode", "board"   the game's mode and board ("Challenge", "Normal"), null without a game
 //   "resumed"         whether the game went on from a saved one
+//   "daily"           whether the game is a daily challenge's attempt (one level)
 //   "score", "level"  where the game stands at the replay's end: read from the play screen while
 //                     the game is on it, else from the game's last report (a level cleared, its
 //                     end); null when neither says
 //   "levelsCleared"   the levels the game cleared in the replay
-//   "outcome"         "lost" (the game ended), "won" (it cleared a round of five levels and did
-//                     not end), "unfinished" (neither), "none" (the replay holds no game)
+//   "outcome"         "lost" (the game ended), "won" (it cleared a round of five levels, or a
+//                     daily attempt its board, and did not end), "unfinished" (neither), "none"
+//                     (the replay holds no game)
 //   "games"           the games the replay started (resumed ones included)
 //   "frames"          the frames played
 //   "complete"        whether the replay has its end line (false: a run killed or crashed)

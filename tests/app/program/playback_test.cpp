@@ -12,6 +12,11 @@ namespace {
 json Start(const char* mode, const char* board, bool resumed = false) {
     return {{"game", "start"}, {"mode", mode}, {"board", board}, {"resumed", resumed}};
 }
+json DailyStart() {
+    json note = Start("Challenge", "Normal");
+    note["daily"] = true;
+    return note;
+}
 json Level(int level, int score) { return {{"game", "level"}, {"level", level}, {"score", score}}; }
 json Lost(int level, int score) { return {{"game", "end"}, {"level", level}, {"score", score}}; }
 
@@ -27,7 +32,10 @@ TEST(Playback, TheSummaryTellsOfTheReplaysLastGame) {
         json expected;  // the summary's keys that matter here
     };
     const Case cases[] = {
-        {"no game", {}, kHome, {{"mode", nullptr}, {"score", nullptr}, {"outcome", "none"}, {"games", 0}}},
+        {"no game",
+         {},
+         kHome,
+         {{"mode", nullptr}, {"daily", false}, {"score", nullptr}, {"outcome", "none"}, {"games", 0}}},
         {"a game under way, read from the screen",
          {Start("Time", "Normal"), Level(1, 50)},
          OnScreen(2, 58),
@@ -58,6 +66,15 @@ TEST(Playback, TheSummaryTellsOfTheReplaysLastGame) {
          OnScreen(2, 44),
          {{"levelsCleared", 4}, {"outcome", "won"}, {"score", 44}}},
         {"lost after a round", {Start("Time", "Normal"), Level(5, 30), Lost(1, 31)}, kHome, {{"outcome", "lost"}}},
+        {"a daily attempt's board cleared",
+         {DailyStart(), Level(1, 98)},
+         OnScreen(1, 98),
+         {{"mode", "Challenge"}, {"daily", true}, {"score", 98}, {"levelsCleared", 1}, {"outcome", "won"}}},
+        {"a daily attempt lost", {DailyStart(), Lost(1, 12)}, kHome, {{"daily", true}, {"outcome", "lost"}}},
+        {"a game after a daily attempt",
+         {DailyStart(), Level(1, 98), Start("Time", "Normal"), Level(1, 50)},
+         kHome,
+         {{"daily", false}, {"outcome", "unfinished"}, {"games", 2}}},
         {"the last of two games: the first one's levels do not count",
          {Start("Time", "Normal"), Level(1, 50), Level(2, 100), Lost(3, 104), Start("Challenge", "Hard")},
          OnScreen(1, 0),
