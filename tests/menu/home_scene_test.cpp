@@ -1,5 +1,5 @@
 // The home scene: first start, the Dynamic and Classic setups with their saved games, the mode
-// and board choice of the other modes, and the back key.
+// and board choice of the other modes, the daily challenge's Play control, and the back key.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "dialogs/hud.hpp"
 #include "dialogs/ui_kit.hpp"
 #include "framework/scene_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/settings.hpp"
 #include "host/audio.hpp"
 #include "host/engine.hpp"
@@ -64,7 +65,8 @@ protected:
         g_started.clear();
         host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
         int index = 2;
-        for (const char* scene : {"LeisureModeScene", "TimeModeScene", "ChallengeModeScene", "SurvivalModeScene"})
+        for (const char* scene :
+             {"LeisureModeScene", "TimeModeScene", "ChallengeModeScene", "SurvivalModeScene", "DailyChallengeScene"})
             engine_.RegisterScene(scene, index++,
                                   [scene] { host::GameObject::Create(scene)->AddComponent<RecordingScene>(); });
         engine_.RegisterScene("Home", 1, [this] { BuildHome(); });
@@ -161,6 +163,27 @@ TEST_F(HomeSceneTest, ClassicResumesOnTheHardBoardWithTheMenuPlayAction) {
     EXPECT_EQ(s.level, DifficultLevel::Hard);
     EXPECT_TRUE(s.saved);
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"action Menu_Play 1"}));
+}
+
+TEST_F(HomeSceneTest, TheDailyPlayControlStartsTodaysChallengeOnlyWhileItIsNotPlayed) {
+    engine_.Step();
+    Settings::SetSaveMode(4);
+    Settings::SetHasSave(1);  // the player's own Challenge game on the Normal board
+    home_->OnDailyPlay();
+    EXPECT_EQ(Settings::SaveMode(), DailyChallenge::kSaveArea);
+    Started s = WaitForStart();
+    EXPECT_EQ(s.scene, "DailyChallengeScene");
+    EXPECT_EQ(s.mode, GameMode::Challenge);
+    EXPECT_EQ(s.level, DifficultLevel::Normal);
+    EXPECT_FALSE(s.saved);
+    EXPECT_EQ(Settings::HasSaveIn(4), 1);
+    EXPECT_FALSE(Settings::HasSaveIn(DailyChallenge::kSaveArea));
+
+    GoHome();
+    ASSERT_TRUE(DailyChallenge::BeginToday());  // what the daily screen does as it comes up
+    home_->OnDailyPlay();
+    engine_.StepFrames(20);
+    EXPECT_TRUE(g_started.empty()) << "today is played: nothing starts";
 }
 
 TEST_F(HomeSceneTest, TheDifficultyButtonsAloneUseTheModeHeld) {

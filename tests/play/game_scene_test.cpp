@@ -1,5 +1,6 @@
 // Play scenes: the start routine, the back key's pause dialog, leaving, Survival's buys, the
-// level-complete panel of the modes without one of their own, and the event-driven progress image.
+// level-complete panel of the modes without one of their own, the daily screen's start, and the
+// event-driven progress image.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "framework/scene_manager.hpp"
 #include "game/challenge_mode_manager.hpp"
 #include "game/counter_limits.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/survival_mode_manager.hpp"
 #include "host/ui/image.hpp"
@@ -173,6 +175,37 @@ TEST_F(GameSceneTest, TheHomeControlSavesTheGameThenLoadsHome) {
     EXPECT_EQ(Settings::HasSave(), 0);  // untouched
     engine_.StepFrames(12);
     EXPECT_TRUE(homeBuilt);
+}
+
+// The daily screen begins today's attempt before its board shows and plays it in its own save area;
+// a day without an attempt left starts nothing and goes home.
+TEST_F(GameSceneTest, TheDailyScreenBeginsTodaysAttemptOnceAndOtherwiseGoesHome) {
+    host::GameObject::Create("SceneManager")->AddComponent<Kelvra::Core::SceneManager>();
+    int homeBuilt = 0;
+    engine_.RegisterScene("Home", 1, [&homeBuilt] { ++homeBuilt; });
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "today not played" : "today played");
+        auto* scene = BuildScene<DailyChallengeScene, ChallengeModeManager>();
+        Start(scene, GameMode::Time);  // the options do not decide the daily game
+        engine_.Step();
+        if (run == 0) {
+            EXPECT_TRUE(manager_->IsDaily());
+            EXPECT_EQ(manager_->CurrentState(), GameState::EnterLevel);
+            EXPECT_EQ(manager_->gameMode, GameMode::Challenge);
+            EXPECT_EQ(manager_->difficultLevel, DifficultLevel::Normal);
+            EXPECT_EQ(Settings::SaveMode(), DailyChallenge::kSaveArea);
+            EXPECT_EQ(host::Prefs::GetString(DailyChallenge::kLastDayKey), DailyChallenge::Summary().day);
+            EXPECT_TRUE(DailyChallenge::Summary().played);
+        } else {
+            EXPECT_FALSE(manager_->IsDaily());
+            EXPECT_EQ(manager_->CurrentState(), GameState::Entry) << "no second attempt";
+            engine_.StepFrames(12);  // the load of "Home" takes the screen away
+            EXPECT_EQ(homeBuilt, 1);
+            break;
+        }
+        host::DestroyImmediate(scene->gameObject());
+        host::DestroyImmediate(manager_->gameObject());
+    }
 }
 
 // Buys saturate at the counters' tops (game/counter_limits.hpp) instead of overflowing.
