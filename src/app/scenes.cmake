@@ -6,5 +6,6 @@ target_sources(twinlink_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/scenes/menu_sample_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/play_scene_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/scenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scenes/statistics_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scenes/ui_kit.cpp
 )

@@ -11,6 +11,8 @@ target_sources(twinlink_game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/game_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/replay_keeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/daily_challenge.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/statistics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/statistics_recorder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/leisure_mode_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/time_mode_manager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/challenge_mode_manager.cpp

@@ -175,6 +175,7 @@ void GameManager::BuildLevelBoard() {
 
 void GameManager::DoPair(Cell cell1, Cell cell2) {
     pairNum -= 1;
+    statistics_.PairCleared();
     if (!matrix) return;
     if (gameStrategy) {
         gameStrategy->DoPair(*matrix, cell1, cell2);
@@ -245,8 +246,7 @@ void GameManager::CommonCheckGameState() {
         UpdateGuide();
         return;
     }
-    if (ShuffeNum() != 0) {
-        SetShuffeNum(ShuffeNum() - 1);
+    if (SpendShuffle()) {
         StartRoutine(ResetMapWithNotice());
         UpdateGuide();
         return;
@@ -298,7 +298,16 @@ void GameManager::SetTimeNum(int value) {
 }
 
 void GameManager::decreaseSearchNum() {
-    if (SearchNum() > 0) SetSearchNum(SearchNum() - 1);
+    if (SearchNum() <= 0) return;
+    SetSearchNum(SearchNum() - 1);
+    statistics_.HintUsed();
+}
+
+bool GameManager::SpendShuffle() {
+    if (ShuffeNum() <= 0) return false;
+    SetShuffeNum(ShuffeNum() - 1);
+    statistics_.ShuffleUsed();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,6 +338,8 @@ void GameManager::StateMachineEnter_StartGame(GameState, GeneralOptionsPtr) {
 
 void GameManager::StateMachineExit_StartGame(GameState, GeneralOptionsPtr) {
     IGameSounds::Play(GameSound::deal);
+    // The daily challenge counts in no mode's figures: its recorder never begins.
+    if (!IsDaily()) statistics_.Began(gameMode, difficultLevel, false);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, false);
 }
 
@@ -370,6 +381,7 @@ void GameManager::StateMachineEnter_LoadSavedGame(GameState, GeneralOptionsPtr) 
     }
     SetTimeNum(Settings::TimeNum());
     SetMatrix(std::move(board->matrix));
+    statistics_.Began(gameMode, difficultLevel, true);
     if (IGameEventLog* log = IGameEventLog::instance()) log->GameStarted(gameMode, difficultLevel, true);
     if (pairNum == 0) {
         // Left at the level-complete panel: the level was won, so the game goes on as the
@@ -398,9 +410,13 @@ void GameManager::StateMachineEnter_EndLevel(GameState, GeneralOptionsPtr) {
         Invoke("CALL_LCAD", kLevelCompleteAdDelay);
         return;
     }
-    // A round of five levels cleared finishes a game's round: its replay is kept as well.
-    if (level == kLevelCount)
+    statistics_.LevelCleared(score, level == kLevelCount);
+    // A round of five levels cleared finishes a game's round: its replay is kept as well, and the
+    // game is saved, so the round's win is kept whatever happens next.
+    if (level == kLevelCount) {
         KeepReplay(score > 0 && score > Settings::BestScore(Settings::BestScoreKey(gameMode, difficultLevel)));
+        SaveGame();
+    }
     if (TimeModeManager* time = TimeModeManager::instance()) {
         if (host::GameObject* panel = time->levelCompletepanel.get()) panel->SetActive(true);
     }
@@ -434,8 +450,12 @@ void GameManager::StateMachineEnter_EndGame(GameState, GeneralOptionsPtr) {
     const std::string bestKey = Settings::BestScoreKey(gameMode, difficultLevel);
     const bool personalBest = score > 0 && score > Settings::BestScore(bestKey);
     Settings::RaiseBestScore(bestKey, score);
+    statistics_.Ended(score);
     KeepReplay(personalBest);
     if (IBoardView* view = mapUI.get()) view->ShowLoseDialog();
+    // The finished game's figures are kept now (the view's lose dialog has cleared the save, so
+    // nothing of the ended game can be resumed from what this writes).
+    host::Prefs::Save();
     // A lost game is a level's end as a won one is: the configuration may show an interstitial.
     if (AdOrchestrator* ads = AdOrchestrator::instance()) ads->RunActions(Actiontype::Lvl_Fail, level, score);
 }
@@ -510,6 +530,7 @@ void GameManager::SaveGame() {
     row = matrix->rows();
     col = matrix->cols();
     Settings::SetMatrix(matrix->values());
+    statistics_.SaveTally();
     // Flushed at once, so leaving, pausing or quitting followed by a crash loses nothing.
     host::Prefs::Save();
     host::replay::Recorder::Sync();  // the replay reaches the disk with the save it leads to
@@ -549,6 +570,12 @@ GameSnapshot GameManager::Snapshot() const {
 void GameManager::Awake() {
     // The host has no vertical-sync switch: the frame rate cap is the whole setting.
     host::Time::SetTargetFrameRate(60);
+}
+
+void GameManager::LateUpdate() {
+    const GameState state = CurrentState();
+    const bool inPlay = state == GameState::EnterLevel || state == GameState::Matching || state == GameState::ResetMap;
+    if (inPlay && !isPause) statistics_.Played(host::Time::deltaTime());
 }
 
 void GameManager::OnApplicationPause(bool) { SaveGame(); }

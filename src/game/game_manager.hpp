@@ -18,6 +18,7 @@
 #include "game/game_snapshot.hpp"
 #include "game/game_state.hpp"
 #include "game/host_random.hpp"
+#include "game/statistics_recorder.hpp"
 #include "host/component.hpp"
 #include "host/routine.hpp"
 
@@ -99,6 +100,9 @@ public:
     host::Routine ResetMapWithNotice();
     void UpdateGuide();
     void decreaseSearchNum();
+    // Spends a shuffle item (the shuffle control's); false, with nothing spent, when none is left.
+    // The reshuffle itself is ResetMap.
+    bool SpendShuffle();
     // Item counters: a set stores the value brought into 0 to counters::kMaxItems (counter_limits.hpp)
     // and announces what it stored. The score and the clock are kept in their ranges where they change.
     int ShuffeNum() const { return shuffeNum; }
@@ -131,6 +135,8 @@ public:
     // --- host hooks ---
     // Creation step: 60 frames per second.
     void Awake() override;
+    // Counts the seconds of play for the statistics: the board in play, the game not paused.
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -191,4 +197,5 @@ private:
     std::optional<SeededRandom> dailyRandom_;
     DailyEnd dailyEnd_ = DailyEnd::None;
     int dailyBonus_ = 0;
+    StatisticsRecorder statistics_;  // this game's part of the statistics page
 };

@@ -4,4 +4,5 @@ target_sources(twinlink_menu PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/daily_status.cpp
     ${CMAKE_CURRENT_LIST_DIR}/home_scene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scene_loads.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/statistics_page.cpp
 )

@@ -649,11 +649,10 @@ void MapUI::PlaceHintMarkers() {
 void MapUI::Shuffe() {
     GameManager* manager = gameManager.get();
     if (!manager) return;
-    if (manager->ShuffeNum() <= 0) {
+    if (!manager->SpendShuffle()) {
         dialogs::Toast::Show(kNoShufflesToast);
         return;
     }
-    manager->SetShuffeNum(manager->ShuffeNum() - 1);
     manager->ResetMap();
 }
 

@@ -2,7 +2,7 @@
 if(TARGET twinlink AND TARGET twinlink-cli)
     twinlink_add_test(e2e_tests
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/process_test.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp ${CMAKE_CURRENT_LIST_DIR}/daily_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp ${CMAKE_CURRENT_LIST_DIR}/daily_test.cpp ${CMAKE_CURRENT_LIST_DIR}/statistics_test.cpp
         LIBS twinlink_game nlohmann_json::nlohmann_json SQLite::SQLite3
         LABELS e2e)
     target_compile_definitions(e2e_tests PRIVATE

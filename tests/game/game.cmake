@@ -11,4 +11,6 @@ twinlink_add_test(game_tests
         ${CMAKE_CURRENT_LIST_DIR}/replay_keeper_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/daily_challenge_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/daily_game_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/statistics_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/statistics_recorder_test.cpp
     LIBS twinlink_game twinlink_menu)

@@ -1,11 +1,14 @@
 #include "app/headless/state_dump.hpp"
 
+#include <cmath>
+
 #include "app/program/ads_setup.hpp"
 #include "dialogs/hud.hpp"
 #include "dialogs/open_dialogs.hpp"
 #include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
 #include "game/settings.hpp"
+#include "game/statistics.hpp"
 #include "host/game_object.hpp"
 #include "host/prefs.hpp"
 #include "host/render/sprite_renderer.hpp"
@@ -55,6 +58,31 @@ nlohmann::json Cursor() {
     const BoardCursor* keys = host::FindObjectOfType<BoardCursor>();
     if (!keys || !keys->cursor()) return nullptr;
     return nlohmann::json::array({keys->cursor()->row, keys->cursor()->col});
+}
+
+// The statistics page's figures: "Time/Normal" and the others, each an object of its figures.
+nlohmann::json Stats() {
+    nlohmann::json out = nlohmann::json::object();
+    for (GameMode mode : Statistics::kModes) {
+        for (DifficultLevel board : Statistics::kBoards) {
+            const ModeFigures f = Statistics::Read(mode, board);
+            const std::optional<double> perMinute = Statistics::PairsPerMinute(f.pairs, f.playSeconds);
+            out[std::string(GameModeName(mode)) + "/" + std::string(DifficultLevelName(board))] = {
+                {"started", f.started},
+                {"won", f.won},
+                {"lost", f.lost},
+                {"bestScore", f.bestScore},
+                {"bestTime", f.bestTime ? nlohmann::json(*f.bestTime) : nlohmann::json(nullptr)},
+                {"pairs", f.pairs},
+                {"playSeconds", f.playSeconds},
+                {"pairsPerMinute",
+                 perMinute ? nlohmann::json(std::round(*perMinute * 100.0) / 100.0) : nlohmann::json(nullptr)},
+                {"hints", f.hints},
+                {"shuffles", f.shuffles},
+            };
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -119,6 +147,7 @@ nlohmann::json Capture() {
                     {"played", daily.played},
                     {"score", daily.score ? nlohmann::json(*daily.score) : nlohmann::json(nullptr)},
                     {"streak", daily.streak}};
+    out["stats"] = Stats();
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/scenes/holders.hpp"
 #include "app/scenes/scenes.hpp"
+#include "app/scenes/statistics_dialog.hpp"
 #include "app/popups/social_popups.hpp"
 #include "app/scenes/ui_kit.hpp"
 #include "dialogs/dialog_builder.hpp"
@@ -104,6 +105,7 @@ struct HomeDialogs {
     host::GameObject* board = nullptr;
     host::GameObject* settings = nullptr;
     host::GameObject* daily = nullptr;
+    host::GameObject* statistics = nullptr;
 };
 
 // The daily challenge under the two setups: its name and, under it, today's status and the streak.
@@ -124,18 +126,26 @@ void BuildDailyButton(host::GameObject* canvas, HomeScene* home, DailyStatus* st
         Label(daily->gameObject(), "DailyStatusText", "", 22, kCentre, {0, -24}, {460, 32}, colors::kLight));
 }
 
-// The quieter controls: the other modes and the settings side by side, the store's rating page.
+// The quieter controls: the other modes, the settings and the statistics side by side, the store's
+// rating page.
 void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialogs& dialogs) {
     Grows(MakeButton(
-        canvas, "ModesButton", "More modes", kCentre, {-135, -322}, {250, 86},
+        canvas, "ModesButton", "More modes", kCentre, {-210, -322}, {200, 86},
         [home, modeDialog = dialogs.mode] {
             home->OnPlayClick();
             home->OpenDialog(modeDialog);
         },
-        colors::kButton, 32));
+        colors::kButton, 28));
     Grows(MakeButton(
-        canvas, "SettingsButton", "Settings", kCentre, {135, -322}, {250, 86},
-        [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); }, colors::kButton, 32));
+        canvas, "SettingsButton", "Settings", kCentre, {0, -322}, {200, 86},
+        [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); }, colors::kButton, 28));
+    Grows(MakeButton(
+        canvas, "StatisticsButton", "Statistics", kCentre, {210, -322}, {200, 86},
+        [home, statisticsDialog = dialogs.statistics] {
+            home->OnPlayClick();
+            home->OpenDialog(statisticsDialog);
+        },
+        colors::kButton, 28));
     host::Button* rate = MakeButton(
         canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
@@ -268,6 +278,7 @@ void BuildHomeScene() {
     dialogs.settings = settingsFrame->gameObject();
     host::GameObject* dailyPanel = nullptr;
     dialogs.daily = HomeDialog(stack, "DailyDialog", {560, 620}, "Daily challenge", &dailyPanel)->gameObject();
+    dialogs.statistics = BuildStatisticsDialogs(stack, home);
 
     auto* daily = home->gameObject()->AddComponent<DailyStatus>();
     BuildDailyButton(canvas, home, daily, dialogs.daily);
