@@ -8,6 +8,9 @@
 //
 // So a killed game loses at most what happened since its last save: the saved game goes back to
 // that moment as well, and nothing of a finished game is lost.
+//
+// Nothing is recorded before Began: a game that counts in no mode's figures (the daily challenge)
+// simply never calls it.
 
 #include <cstdint>
 #include <optional>

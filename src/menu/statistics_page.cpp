@@ -71,6 +71,10 @@ void StatisticsPage::Refresh() {
         Put(card.shuffles, std::to_string(f.shuffles));
         Put(card.bestTime, BestTimeLine(mode, f.bestTime));
     }
+    const DailySummary daily = DailyChallenge::Summary();
+    Put(dailyStreak, std::to_string(daily.streak));
+    Put(dailyBestStreak, std::to_string(daily.bestStreak));
+    Put(dailyBestScore, daily.bestScore ? std::to_string(*daily.bestScore) : std::string(kNone));
 }
 
 void StatisticsPage::ResetFigures() {

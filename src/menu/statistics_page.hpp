@@ -1,6 +1,7 @@
 #pragma once
 // The statistics page of the home screen: the figures (game/statistics.hpp) of the four modes on
-// one board at a time, a switch between the two boards, and the reset of every figure. The page
+// one board at a time, a switch between the two boards, the daily challenge's streak and best
+// (game/daily_challenge.hpp), and the reset of every figure. The page
 // only shows and resets; the game keeps the figures as it plays (StatisticsRecorder).
 //
 // It lives on the page's dialog object and fills its labels whenever the dialog shows (so also
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "game/daily_challenge.hpp"
 #include "game/difficult_level.hpp"
 #include "game/game_mode.hpp"
 #include "host/component.hpp"
@@ -31,7 +33,8 @@ public:
     // --- designer fields ---
     std::array<ModeCard, 4> cards;  // in the order of Statistics::kModes
     host::Handle<host::Image> normalTab, hardTab;
-    host::Handle<host::Text> dailyText;  // the daily challenge's line; optional
+    // The daily challenge's streak, its best streak and its best score.
+    host::Handle<host::Text> dailyStreak, dailyBestStreak, dailyBestScore;
 
     DifficultLevel board() const { return board_; }
     // Shows the figures of `board`.

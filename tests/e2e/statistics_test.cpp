@@ -120,7 +120,7 @@ TEST_F(StatisticsE2ETest, AWonRoundALossHintsAndShufflesAreCountedAndKeptOverARe
               std::round(126 * 60.0 / atEnd["playSeconds"].get<double>() * 100.0) / 100.0);
     // Nothing else moved.
     for (const auto& [name, figures] : home["stats"].items()) {
-        if (name == "Challenge/Normal") continue;
+        if (name == "Challenge/Normal" || name == "daily") continue;
         EXPECT_EQ(figures["started"], 0) << name;
         EXPECT_EQ(figures["pairs"], 0) << name;
     }
@@ -185,7 +185,9 @@ TEST_F(StatisticsE2ETest, TheResetAsksFirstAndKeepsTheFiguresUnlessConfirmed) {
         EXPECT_EQ((*d)["stats"], asking["stats"]);
     }
     EXPECT_EQ(reset["popups"], json::array({"StatisticsDialog"}));
+    EXPECT_EQ(reset["stats"]["daily"], asking["stats"]["daily"]);  // the daily challenge's own record
     for (const auto& [name, figures] : reset["stats"].items()) {
+        if (name == "daily") continue;
         for (const char* figure : {"started", "won", "lost", "bestScore", "pairs", "playSeconds", "hints", "shuffles"})
             EXPECT_EQ(figures[figure], 0) << name << " " << figure;
         EXPECT_EQ(figures["bestTime"], nullptr) << name;

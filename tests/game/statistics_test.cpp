@@ -25,7 +25,9 @@ TEST(StatisticsRules, PairsAMinuteNeedAWholeSecondOfPlay) {
         SCOPED_TRACE(std::to_string(c.pairs) + " pairs in " + std::to_string(c.seconds) + " s");
         const auto got = Statistics::PairsPerMinute(c.pairs, c.seconds);
         ASSERT_EQ(got.has_value(), c.perMinute.has_value());
-        if (got) EXPECT_DOUBLE_EQ(*got, *c.perMinute);
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.perMinute);
+        }
     }
 }
 

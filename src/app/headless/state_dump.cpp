@@ -7,6 +7,7 @@
 #include "dialogs/open_dialogs.hpp"
 #include "game/daily_challenge.hpp"
 #include "game/game_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/settings.hpp"
 #include "game/statistics.hpp"
 #include "host/game_object.hpp"
@@ -82,6 +83,10 @@ nlohmann::json Stats() {
             };
         }
     }
+    const DailySummary daily = DailyChallenge::Summary();
+    out["daily"] = {{"streak", daily.streak},
+                    {"bestStreak", daily.bestStreak},
+                    {"bestScore", daily.bestScore ? nlohmann::json(*daily.bestScore) : nlohmann::json(nullptr)}};
     return out;
 }
 

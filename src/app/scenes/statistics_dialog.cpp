@@ -1,6 +1,6 @@
 // The statistics page: a board switch over four mode cards (each a grid of its figures with the
-// mode's best time), then the reset and close controls. Laid out for the portrait canvas, so the
-// eight mode and board lines read on a phone one board at a time.
+// mode's best time), the daily challenge's line, then the reset and close controls. Laid out for the portrait canvas,
+// so the eight mode and board lines read on a phone one board at a time.
 
 #include "app/scenes/statistics_dialog.hpp"
 
@@ -24,9 +24,12 @@ using namespace ui_kit;
 constexpr host::Vec2 kCentre{0.5f, 0.5f};
 
 constexpr host::Vec2 kPageSize{680, 1180};
-constexpr host::Vec2 kCardSize{600, 185};
+constexpr host::Vec2 kCardSize{600, 180};
 constexpr float kFirstCardY = 320.0f;
-constexpr float kCardStep = 195.0f;
+constexpr float kCardStep = 188.0f;
+constexpr float kDailyY = -392.0f;
+constexpr float kDailyHeight = 90.0f;
+constexpr float kButtonsY = -505.0f;
 constexpr float kColumnX[] = {-222.0f, -74.0f, 74.0f, 222.0f};
 constexpr host::Color kCardColour = host::Color::FromBytes(232, 224, 206);
 constexpr host::Color kCaptionColour = host::Color::FromBytes(96, 96, 108);
@@ -40,7 +43,10 @@ dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2
 // One figure of a card: its value, with what it is under it.
 host::Handle<host::Text> Figure(host::GameObject* card, const std::string& name, const char* caption, int column,
                                 float y) {
-    Label(card, name + "Caption", caption, 20, kCentre, {kColumnX[column], y - 32}, {148, 24}, kCaptionColour);
+    host::Text* what =
+        Label(card, name + "Caption", caption, 20, kCentre, {kColumnX[column], y - 32}, {148, 24}, kCaptionColour);
+    what->SetWrap(false);
+    what->SetShrinkToFit(true);
     host::Text* value = Label(card, name, "0", 34, kCentre, {kColumnX[column], y}, {148, 38}, colors::kText,
                               host::TextAnchor::MiddleCenter, true);
     value->SetWrap(false);
@@ -65,7 +71,7 @@ StatisticsPage::ModeCard BuildCard(host::GameObject* panel, GameMode mode, float
     figures.lost = Figure(card, name + "Lost", "Lost", 2, 26);
     figures.bestScore = Figure(card, name + "BestScore", "Best score", 3, 26);
     figures.pairs = Figure(card, name + "Pairs", "Pairs", 0, -38);
-    figures.pairsPerMinute = Figure(card, name + "PairsPerMinute", "Pairs a minute", 1, -38);
+    figures.pairsPerMinute = Figure(card, name + "PairsPerMinute", "Per minute", 1, -38);
     figures.hints = Figure(card, name + "Hints", "Hints", 2, -38);
     figures.shuffles = Figure(card, name + "Shuffles", "Shuffles", 3, -38);
     return figures;
@@ -112,12 +118,22 @@ host::GameObject* BuildStatisticsDialogs(HUD* stack, HomeScene* home) {
     for (std::size_t i = 0; i < Statistics::kModes.size(); ++i, y -= kCardStep)
         page->cards[i] = BuildCard(panel, Statistics::kModes[i], y);
 
+    // The daily challenge: its own record, on no board, in a card under the others.
+    host::GameObject* strip =
+        Panel(panel, "StatisticsDailyCard", kCentre, {0, kDailyY}, {kCardSize.x, kDailyHeight}, kCardColour, false)
+            ->gameObject();
+    Label(strip, "StatisticsDailyTitle", "Daily challenge", 28, kCentre, {kColumnX[0], 0}, {148, 80}, colors::kText,
+          host::TextAnchor::MiddleCenter, true);
+    page->dailyStreak = Figure(strip, "StatisticsDailyStreak", "Streak", 1, 14);
+    page->dailyBestStreak = Figure(strip, "StatisticsDailyBestStreak", "Best streak", 2, 14);
+    page->dailyBestScore = Figure(strip, "StatisticsDailyBestScore", "Best score", 3, 14);
+
     host::GameObject* confirm = nullptr;
     BuildResetConfirm(stack, home, page, &confirm);
-    MakeButton(panel, "StatisticsResetButton", "Reset", kCentre, {-140, -500}, {240, 84},
+    MakeButton(panel, "StatisticsResetButton", "Reset", kCentre, {-140, kButtonsY}, {240, 84},
                [home, confirm] { home->OpenDialog(confirm); });
     MakeButton(
-        panel, "StatisticsCloseButton", "Close", kCentre, {140, -500}, {240, 84},
+        panel, "StatisticsCloseButton", "Close", kCentre, {140, kButtonsY}, {240, 84},
         [home, dialog] { home->OnCloseDialogClick(dialog); }, colors::kDanger);
     return dialog;
 }
