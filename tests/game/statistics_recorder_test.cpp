@@ -3,6 +3,7 @@
 #include "game/statistics_recorder.hpp"
 
 #include "game/challenge_mode_manager.hpp"
+#include "game/daily_challenge.hpp"
 #include "game/leisure_mode_manager.hpp"
 #include "game/statistics.hpp"
 #include "game/survival_mode_manager.hpp"
@@ -149,6 +150,32 @@ TEST_F(StatisticsRecorderTest, AResumedGameIsTheSameGameItsRoundTimedAcrossTheSa
     // The finished game leaves no tally in its save area.
     EXPECT_FALSE(host::Prefs::HasKey("StatsGameWon0"));
     host::DestroyImmediate(m->gameObject());
+}
+
+TEST_F(StatisticsRecorderTest, TheDailyChallengeCountsInNoModesFigures) {
+    // A daily attempt lost, then one cleared the next day: Challenge rules on the Normal board,
+    // yet the Challenge figures stay empty.
+    for (const char* day : {"2027-01-02", "2027-01-03"}) {
+        const DailyChallenge::Day d = *DailyChallenge::ParseDay(day);
+        DailyChallenge::Store(*DailyChallenge::Begin(d, DailyChallenge::Load()));
+        Settings::SetSaveMode(DailyChallenge::kSaveArea);
+        auto* m = Create<ChallengeModeManager>();
+        m->PlayDaily(d);
+        m->Initialize(game_test::Options(DailyChallenge::kMode, DailyChallenge::kBoard, false), nullptr);
+        m->decreaseSearchNum();
+        ASSERT_TRUE(m->SpendShuffle());
+        engine_.StepFrames(120);
+        if (std::string(day) == "2027-01-02") {
+            m->SetShuffeNum(0);
+            PlayIntoStuckBoard(*m);
+        } else {
+            ClearLevel(*m, 60);
+        }
+        host::DestroyImmediate(m->gameObject());
+    }
+    EXPECT_EQ(DailyChallenge::Load().streak, 2);
+    for (GameMode mode : Statistics::kModes)
+        for (DifficultLevel board : Statistics::kBoards) EXPECT_EQ(Statistics::Read(mode, board), ModeFigures{});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2
 host::Handle<host::Text> Figure(host::GameObject* card, const std::string& name, const char* caption, int column,
                                 float y) {
     host::Text* what =
-        Label(card, name + "Caption", caption, 20, kCentre, {kColumnX[column], y - 32}, {148, 24}, kCaptionColour);
+        Label(card, name + "Caption", caption, 22, kCentre, {kColumnX[column], y - 32}, {148, 24}, kCaptionColour);
     what->SetWrap(false);
     what->SetShrinkToFit(true);
     host::Text* value = Label(card, name, "0", 34, kCentre, {kColumnX[column], y}, {148, 38}, colors::kText,
@@ -84,7 +84,7 @@ void BuildResetConfirm(HUD* stack, HomeScene* home, StatisticsPage* page, host::
         HomeDialog(stack, "StatisticsResetConfirm", {560, 460}, "Reset statistics?", &panel)->gameObject();
     host::Text* question = Label(panel, "StatisticsResetQuestion",
                                  "Every figure of every mode and board goes back to zero. "
-                                 "The daily challenge's streak stays.",
+                                 "The daily challenge's streak and best stay.",
                                  28, kCentre, {0, 40}, {470, 170}, colors::kText);
     question->SetWrap(true);
     MakeButton(
