@@ -84,12 +84,12 @@ int DumpArt(const std::string& path) {
 int RunGame(const Args& args) {
     std::vector<script::Command> commands;
     if (!args.script.empty()) {
-        std::string text;
-        if (std::optional<std::string> why = host::ReadRegularFile(args.script, program::kMaxScriptBytes, text)) {
-            std::cerr << "cannot read the script " << args.script << ": " << *why << "\n";
+        const host::Result<std::string> text = host::ReadRegularFile(args.script, program::kMaxScriptBytes);
+        if (!text) {
+            std::cerr << "cannot read the script " << args.script << ": " << text.error() << "\n";
             return 2;
         }
-        auto parsed = script::Parse(text);
+        auto parsed = script::Parse(*text);
         if (auto* error = std::get_if<script::ParseError>(&parsed)) {
             std::cerr << args.script << ":" << error->line << ": " << error->message << "\n";
             return 2;
@@ -98,19 +98,18 @@ int RunGame(const Args& args) {
     }
     std::optional<std::filesystem::path> given;
     if (!args.dataDir.empty()) given = args.dataDir;
-    const host::DataDir dataDir = host::PrepareDataDir(given);
-    if (!dataDir.ok()) {
-        std::cerr << dataDir.error << "\n";
+    const host::Result<std::filesystem::path> dataDir = host::PrepareDataDir(given);
+    if (!dataDir) {
+        std::cerr << dataDir.error() << "\n";
         return 1;
     }
     // The demo plays the game's scenes on the game's store: it takes the folder as the game does.
-    std::string lockError;
-    const std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
+    const host::Result<std::unique_ptr<host::DataDirLock>> folderLock = host::DataDirLock::Acquire(*dataDir);
     if (!folderLock) {
-        std::cerr << lockError << "\n";
+        std::cerr << folderLock.error() << "\n";
         return 1;
     }
-    host::Prefs::OpenStore(dataDir.path);
+    host::Prefs::OpenStore(*dataDir);
     if (args.seed >= 0) host::Random::Seed(static_cast<std::uint64_t>(args.seed));
     host::sdl::SdlOptions options;
     options.headless = args.headless;

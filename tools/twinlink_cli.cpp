@@ -53,9 +53,8 @@ constexpr const char* kUsage =
 
 int CheckReplay(const std::string& file) {
     // Refused before anything starts, with the reason the game gives for it.
-    std::string why;
-    if (!app_playback::Read(file, program::VersionLine(), why)) {
-        std::cerr << "twinlink-cli: cannot play the replay " << file << ": " << why << "\n";
+    if (const auto replay = app_playback::Read(file, program::VersionLine()); !replay) {
+        std::cerr << "twinlink-cli: cannot play the replay " << file << ": " << replay.error() << "\n";
         return 2;
     }
     app_playback::End end;

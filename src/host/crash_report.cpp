@@ -407,16 +407,16 @@ void CrashReports::ReportUnhandled(std::string_view message) {
 std::optional<std::filesystem::path> CrashReports::TakeUnannounced(const std::filesystem::path& dataDir) {
     namespace fs = std::filesystem;
     const fs::path record = dataDir / kPendingFileName;
-    std::string text;
     // A record this large is none the handler wrote (a line a crash); it is dropped unread.
     constexpr std::size_t kMaxRecordBytes = 64 * 1024;
-    const bool read = !ReadRegularFile(record.string(), kMaxRecordBytes, text).has_value();
+    const Result<std::string> read = ReadRegularFile(record.string(), kMaxRecordBytes);
     std::error_code ec;
     if (fs::symlink_status(record, ec).type() == fs::file_type::not_found) return std::nullopt;
     if (!fs::remove(record, ec) && ec)
         Log::Warning("Could not remove " + record.string() + " (" + ec.message() +
                      "); its crash report may be announced again");
     if (!read) return std::nullopt;
+    const std::string& text = *read;
     std::optional<fs::path> last;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -38,28 +38,28 @@ fs::path ResolveDataDir(const std::optional<fs::path>& given, const char* xdgDat
     return {};
 }
 
-DataDir EnsureDataDir(const fs::path& dir) {
+Result<fs::path> EnsureDataDir(const fs::path& dir) {
     if (dir.empty()) {
-        return {{}, "No data directory: give one with --data-dir DIR."};
+        return Fail("No data directory: give one with --data-dir DIR.");
     }
     std::error_code ec;
     fs::path absolute = fs::absolute(dir, ec);
     if (ec) {
-        return {{}, "The data directory " + dir.string() + " cannot be resolved: " + ec.message() + "."};
+        return Fail("The data directory " + dir.string() + " cannot be resolved: " + ec.message() + ".");
     }
     fs::create_directories(absolute, ec);
     if (ec) {
-        return {{}, "The data directory " + absolute.string() + " cannot be created: " + ec.message() + "."};
+        return Fail("The data directory " + absolute.string() + " cannot be created: " + ec.message() + ".");
     }
     if (!fs::is_directory(absolute, ec)) {
-        return {{}, "The data directory " + absolute.string() + " exists but is not a directory."};
+        return Fail("The data directory " + absolute.string() + " exists but is not a directory.");
     }
-    return {absolute.lexically_normal(), {}};
+    return absolute.lexically_normal();
 }
 
-DataDir PrepareDataDir(const std::optional<fs::path>& given, const PreferencePathSource& preferencePath) {
+Result<fs::path> PrepareDataDir(const std::optional<fs::path>& given, const PreferencePathSource& preferencePath) {
     if (given && given->empty()) {
-        return {{}, "--data-dir needs the name of a directory."};
+        return Fail("--data-dir needs the name of a directory.");
     }
     if (given) {
         return EnsureDataDir(*given);
@@ -79,9 +79,8 @@ DataDir PrepareDataDir(const std::optional<fs::path>& given, const PreferencePat
         const std::string why = !home   ? "unset and this user has no home folder"
                                 : *home ? "the relative path " + std::string(home)
                                         : std::string("empty");
-        return {{},
-                "No data folder can be determined: $HOME is " + why +
-                    " and $XDG_DATA_HOME names no absolute folder. Give one with --data-dir DIR."};
+        return Fail("No data folder can be determined: $HOME is " + why +
+                    " and $XDG_DATA_HOME names no absolute folder. Give one with --data-dir DIR.");
     }
     // The platform's folder is asked only once the environment it may read is sound: SDL's, on Linux,
     // is built from an empty or relative $XDG_DATA_HOME as it is. Its answer counts only as an
@@ -114,7 +113,7 @@ std::string CannotLock(const fs::path& dir, int why) {
 
 }  // namespace
 
-std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::string& error) {
+Result<std::unique_ptr<DataDirLock>> DataDirLock::Acquire(const fs::path& dir) {
     const fs::path path = dir / kFileName;
     // The folder itself is locked first: deleting or replacing the lock file cannot undo that. Where
     // the folder cannot be opened or its file system locks no folders, the lock file alone keeps games
@@ -126,15 +125,14 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::stri
         folderFd = -1;
         if (why == EWOULDBLOCK) {
             const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            error = InUseMessage(dir, file >= 0 ? HolderOf(file) : std::string());
+            const std::string holder = file >= 0 ? HolderOf(file) : std::string();
             if (file >= 0) close(file);
-            return nullptr;
+            return Fail(InUseMessage(dir, holder));
         }
     }
     auto fail = [&](std::string message) {
         if (folderFd >= 0) close(folderFd);
-        error = std::move(message);
-        return nullptr;
+        return Fail(std::move(message));
     };
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/result.hpp"
+
 namespace host {
 
 // The folder that holds the program's files (the preference store, logs): the directory given with
@@ -23,22 +25,16 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
 // --data-dir nor $XDG_DATA_HOME decides.
 using PreferencePathSource = std::function<std::optional<std::filesystem::path>()>;
 
-struct DataDir {
-    std::filesystem::path path;  // absolute; empty when `error` is set
-    std::string error;           // why no usable folder could be had, written for the player
-
-    bool ok() const { return error.empty(); }
-};
-
 // Resolves the folder from the real environment (falling back to the password database when $HOME is
 // unset) and creates it with its parents when it is missing. A $HOME set to an empty or relative path
 // with no usable $XDG_DATA_HOME names no folder: the error says so and asks for --data-dir. The
 // platform's folder is asked for only when $XDG_DATA_HOME is unset, as it may be built from it.
-DataDir PrepareDataDir(const std::optional<std::filesystem::path>& given,
-                       const PreferencePathSource& preferencePath = {});
+// Gives the folder's absolute path, or why no usable folder could be had, written for the player.
+Result<std::filesystem::path> PrepareDataDir(const std::optional<std::filesystem::path>& given,
+                                             const PreferencePathSource& preferencePath = {});
 
 // Creates `dir` with its parents when missing; fails when it exists and is not a directory.
-DataDir EnsureDataDir(const std::filesystem::path& dir);
+Result<std::filesystem::path> EnsureDataDir(const std::filesystem::path& dir);
 
 // Keeps one data folder to one running game. Two games on one folder would each hold the store in
 // memory and overwrite each other's keys at every save (one's best score lost to the other's), so
@@ -55,9 +51,9 @@ class DataDirLock {
 public:
     static constexpr const char* kFileName = "twinlink.lock";
 
-    // Takes the lock of `dir`. nullptr with `error` set (written for the player) when another holder
-    // has it or it cannot be taken.
-    static std::unique_ptr<DataDirLock> Acquire(const std::filesystem::path& dir, std::string& error);
+    // Takes the lock of `dir`, or says (for the player) why not: another holder has it or it cannot
+    // be taken.
+    static Result<std::unique_ptr<DataDirLock>> Acquire(const std::filesystem::path& dir);
 
     ~DataDirLock();
     DataDirLock(const DataDirLock&) = delete;

@@ -23,34 +23,29 @@ struct Fd {
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& out) {
-    out.clear();
+Result<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    std::string out;
     // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer; the type check
     // below then refuses it. It has no effect on reading a regular file.
     const Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (file.fd < 0) return std::string(std::strerror(errno));
+    if (file.fd < 0) return Fail(std::strerror(errno));
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return std::string(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return std::string("it is a directory");
-    if (!S_ISREG(info.st_mode)) return std::string("it is not a regular file (a device, a pipe or a socket)");
-    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > maxBytes) return TooLong(maxBytes);
+    if (::fstat(file.fd, &info) != 0) return Fail(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return Fail("it is a directory");
+    if (!S_ISREG(info.st_mode)) return Fail("it is not a regular file (a device, a pipe or a socket)");
+    if (info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > maxBytes) return Fail(TooLong(maxBytes));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int error = errno;
-            out.clear();
-            return std::string(std::strerror(error));
+            return Fail(std::strerror(errno));
         }
         if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
-            out.clear();
-            return TooLong(maxBytes);
-        }
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) return Fail(TooLong(maxBytes));
         out.append(buffer, static_cast<std::size_t>(n));
     }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace host

@@ -38,9 +38,10 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 // Opens a data-folder file for writing from the start, never through a symbolic link.
-int OpenForWriting(const std::filesystem::path& path, std::string& error) {
+// The descriptor of `path`, opened to be written from its start, or why it cannot be.
+Result<int> OpenForWriting(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) error = path.string() + ": " + std::strerror(errno);
+    if (fd < 0) return Fail(path.string() + ": " + std::strerror(errno));
     return fd;
 }
 
@@ -149,8 +150,8 @@ std::optional<InputEvent> EventFromJson(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-std::string LineError(std::size_t line, const std::string& what) {
-    return "line " + std::to_string(line) + ": " + what;
+Failure LineError(std::size_t line, const std::string& what) {
+    return Fail("line " + std::to_string(line) + ": " + what);
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::variant<Replay, std::string> Parse(std::string_view text, std::string_view program) {
+Result<Replay> Parse(std::string_view text, std::string_view program) {
     Replay out;
     std::size_t lineNo = 0;
     int lastFrame = 0;
@@ -190,13 +191,13 @@ std::variant<Replay, std::string> Parse(std::string_view text, std::string_view 
             if (!j.contains("version") || !j["version"].is_number_integer())
                 return LineError(lineNo, "the replay has no format version");
             if (j["version"].get<std::int64_t>() != kFormatVersion)
-                return "the replay's format is version " + j["version"].dump() + "; this program plays version " +
-                       std::to_string(kFormatVersion);
+                return Fail("the replay's format is version " + j["version"].dump() + "; this program plays version " +
+                            std::to_string(kFormatVersion));
             if (!j.contains("program") || !j["program"].is_string())
                 return LineError(lineNo, "the replay does not name the program that recorded it");
             if (j["program"].get<std::string>() != program)
-                return "the replay was recorded by " + j["program"].get<std::string>() + "; this is " +
-                       std::string(program) + ", which may play it differently";
+                return Fail("the replay was recorded by " + j["program"].get<std::string>() + "; this is " +
+                            std::string(program) + ", which may play it differently");
             const auto& screen = j.value("screen", nlohmann::json());
             if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number() || !screen[1].is_number() ||
                 !(screen[0].get<double>() > 0) || !(screen[1].get<double>() > 0))
@@ -275,7 +276,7 @@ std::variant<Replay, std::string> Parse(std::string_view text, std::string_view 
         if (frame.dt || !frame.events.empty() || frame.pause || frame.clockOffsetHours || frame.offline)
             out.frames.push_back(std::move(frame));
     }
-    if (!haveHeader) return std::string("the file is empty");
+    if (!haveHeader) return Fail("the file is empty");
     out.lastFrame = lastFrame;
     return out;
 }
@@ -307,12 +308,12 @@ void RestoreStore(const nlohmann::json& store) {
     Prefs::Save();
 }
 
-bool Recorder::Start(const std::filesystem::path& path, nlohmann::json header, std::string& error) {
+Status Recorder::Start(const std::filesystem::path& path, nlohmann::json header) {
     Stop();
-    const int fd = OpenForWriting(path, error);
-    if (fd < 0) return false;
+    const Result<int> fd = OpenForWriting(path);
+    if (!fd) return Fail(fd.error());
     g_rec = RecorderState{};
-    g_rec.fd = fd;
+    g_rec.fd = *fd;
     g_rec.path = path;
     g_crash.bytes = 0;
     g_crash.lastLineFrame = 0;
@@ -330,7 +331,9 @@ bool Recorder::Start(const std::filesystem::path& path, nlohmann::json header, s
     g_rec.lastOffset = header["clockOffsetHours"].get<double>();
     g_rec.lastOffline = header["offline"].get<bool>();
     WriteLine(header);
-    return !g_rec.failed;
+    // WriteLine has said why in the log.
+    if (g_rec.failed) return Fail(path.string() + ": the header could not be written");
+    return Ok();
 }
 
 bool Recorder::Active() { return g_rec.fd >= 0; }
@@ -406,8 +409,9 @@ bool Recorder::CopyTo(const std::filesystem::path& target) {
     if (g_rec.path.empty()) return false;
     const int in = ::open(g_rec.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0) return false;
-    std::string error;
-    const int out = OpenForWriting(target, error);
+    const Result<int> opened = OpenForWriting(target);
+    const int out = opened ? *opened : -1;
+    const std::string error = opened ? std::string() : opened.error();
     bool ok = out >= 0;
     char buffer[65536];
     while (ok) {

@@ -35,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/input.hpp"
+#include "host/result.hpp"
 
 namespace host {
 class Engine;
@@ -67,7 +68,7 @@ struct Replay {
 // Reads a replay's text. `program` is the program line this build writes ("twinlink X.Y.Z"): a
 // replay of another format version or program version is refused, as is a damaged line (not
 // JSON, a key of the wrong kind, frames out of order); the message names the line.
-std::variant<Replay, std::string> Parse(std::string_view text, std::string_view program);
+Result<Replay> Parse(std::string_view text, std::string_view program);
 
 // Key names as the format writes them ("Back", "Up", ...).
 const char* KeyName(Key key);
@@ -81,8 +82,8 @@ void RestoreStore(const nlohmann::json& store);
 class Recorder {
 public:
     // Opens `path` for writing (replacing it; never through a symbolic link) and writes the
-    // header. False with the reason in `error` when the file cannot be written.
-    static bool Start(const std::filesystem::path& path, nlohmann::json header, std::string& error);
+    // header, or says why the file cannot be written.
+    static Status Start(const std::filesystem::path& path, nlohmann::json header);
     static bool Active();
     static const std::filesystem::path& Path();
     // Called by the engine once a frame's input is taken.

@@ -239,12 +239,14 @@ std::optional<std::string> ReclaimCompanions(const char* vfs, const fs::path& pa
                 failure = "removing it failed: " + ec.message();
             }
         } else {
-            std::string bytes;
-            failure = ReadRegularFile(companion.string(), std::numeric_limits<std::size_t>::max(), bytes);
+            const Result<std::string> bytes =
+                ReadRegularFile(companion.string(), std::numeric_limits<std::size_t>::max());
             struct stat st {};
             const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0644;
-            if (!failure) {
-                failure = safe_file::Replace(companion, bytes, mode);
+            if (!bytes) {
+                failure = bytes.error();
+            } else {
+                failure = safe_file::Replace(companion, *bytes, mode);
             }
         }
         if (failure) {

@@ -10,6 +10,7 @@ twinlink_add_test(host_core_tests
         ${CMAKE_CURRENT_LIST_DIR}/platform_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/regular_file_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/result_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/routine_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tween_test.cpp

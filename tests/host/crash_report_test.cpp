@@ -160,8 +160,8 @@ constexpr const char* kProgram = "twinlink 9.8.7";
 void StartRecording(const std::filesystem::path& file) {
     nlohmann::json header = {{"program", kProgram},   {"seed", 1},    {"screen", {720, 1280}},
                              {"fixedStep", 1.0 / 60}, {"ads", "off"}, {"store", nlohmann::json::object()}};
-    std::string error;
-    ASSERT_TRUE(host::replay::Recorder::Start(file, header, error)) << error;
+    const host::Status started = host::replay::Recorder::Start(file, header);
+    ASSERT_TRUE(started) << started.error();
 }
 
 // The report's "Replay: PATH" line, with the replay it names read back; also that it is the
@@ -178,11 +178,11 @@ host::replay::Replay ReplayNamedBy(const std::filesystem::path& report, const st
     const std::string copy = Read(path);
     EXPECT_EQ(copy.rfind(recorded, 0), 0u) << copy;
     auto parsed = host::replay::Parse(copy, kProgram);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << *error << "\n" << copy;
+    if (!parsed) {
+        ADD_FAILURE() << parsed.error() << "\n" << copy;
         return {};
     }
-    return std::get<host::replay::Replay>(std::move(parsed));
+    return std::move(parsed).value();
 }
 
 TEST(CrashReports, AReportNamesACopyOfTheRunsReplayBesideItThatPlaysToTheMomentOfTheReport) {

@@ -15,6 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The message of a failed step, for a failing expectation's output ("" on success).
+template <class T>
+std::string Why(const Result<T>& result) {
+    return result ? std::string() : result.error();
+}
+
 TEST(DataDirTest, ResolvesGivenThenXdgThenHome) {
     struct Case {
         std::optional<fs::path> given;
@@ -50,18 +56,17 @@ TEST(DataDirTest, ResolvesGivenThenXdgThenHome) {
 TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {
     testing::TempDir tmp;
     const fs::path nested = tmp.path() / "a" / "b" / "twinlink";
-    const DataDir made = EnsureDataDir(nested);
-    ASSERT_TRUE(made.ok()) << made.error;
-    EXPECT_EQ(made.path, nested);
+    const Result<fs::path> made = EnsureDataDir(nested);
+    ASSERT_TRUE(made) << made.error();
+    EXPECT_EQ(*made, nested);
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(EnsureDataDir(nested).ok());  // already there
 
     const fs::path file = tmp.path() / "file";
     std::ofstream(file) << "x";
-    const DataDir bad = EnsureDataDir(file);
-    EXPECT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.path.empty());
-    EXPECT_NE(bad.error.find(file.string()), std::string::npos) << bad.error;
+    const Result<fs::path> bad = EnsureDataDir(file);
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.error().find(file.string()), std::string::npos) << bad.error();
 
     EXPECT_FALSE(PrepareDataDir(fs::path()).ok());
 }
@@ -69,19 +74,20 @@ TEST(DataDirTest, CreatesAMissingFolderAndRejectsAFile) {
 TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
     testing::TempDir a;
     testing::TempDir b;
-    std::string error;
-    auto first = DataDirLock::Acquire(a.path(), error);
-    ASSERT_NE(first, nullptr) << error;
-    EXPECT_NE(DataDirLock::Acquire(b.path(), error), nullptr) << "another folder is free";
+    auto first = DataDirLock::Acquire(a.path());
+    ASSERT_TRUE(first) << first.error();
+    EXPECT_TRUE(DataDirLock::Acquire(b.path())) << "another folder is free";
 
-    error.clear();
-    EXPECT_EQ(DataDirLock::Acquire(a.path(), error), nullptr);
+    const auto second = DataDirLock::Acquire(a.path());
+    ASSERT_FALSE(second);
+    const std::string& error = second.error();
     EXPECT_NE(error.find("already running with the data folder " + a.path().string()), std::string::npos) << error;
     EXPECT_NE(error.find("(process " + std::to_string(getpid()) + ")"), std::string::npos) << error;
     EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
 
-    first.reset();
-    EXPECT_NE(DataDirLock::Acquire(a.path(), error), nullptr) << error;
+    first->reset();
+    const auto again = DataDirLock::Acquire(a.path());
+    EXPECT_TRUE(again) << Why(again);
 }
 
 // Deleting the lock file, or putting another in its place, while a game holds the folder does not
@@ -89,21 +95,21 @@ TEST(DataDirLockTest, OneHolderPerFolderUntilItLetsGo) {
 TEST(DataDirLockTest, DeletingOrReplacingTheLockFileDoesNotFreeTheFolder) {
     testing::TempDir dir;
     const fs::path file = dir.path() / DataDirLock::kFileName;
-    std::string error;
-    auto first = DataDirLock::Acquire(dir.path(), error);
-    ASSERT_NE(first, nullptr) << error;
+    auto first = DataDirLock::Acquire(dir.path());
+    ASSERT_TRUE(first) << first.error();
     for (bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "deleted");
         fs::remove(file);
         if (replace) std::ofstream(file) << "1\n";
         EXPECT_EQ(fs::exists(file), replace);
-        error.clear();
-        EXPECT_EQ(DataDirLock::Acquire(dir.path(), error), nullptr);
-        EXPECT_NE(error.find("already running with the data folder " + dir.path().string()), std::string::npos)
-            << error;
+        const auto second = DataDirLock::Acquire(dir.path());
+        ASSERT_FALSE(second);
+        EXPECT_NE(second.error().find("already running with the data folder " + dir.path().string()), std::string::npos)
+            << second.error();
     }
-    first.reset();
-    EXPECT_NE(DataDirLock::Acquire(dir.path(), error), nullptr) << error;
+    first->reset();
+    const auto again = DataDirLock::Acquire(dir.path());
+    EXPECT_TRUE(again) << Why(again);
 }
 
 // The lock belongs to the process: killed with SIGKILL, which runs no code of its own, it lets go.
@@ -114,8 +120,7 @@ TEST(DataDirLockTest, AKilledHolderLetsGo) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::string error;
-        auto lock = DataDirLock::Acquire(dir.path(), error);
+        auto lock = DataDirLock::Acquire(dir.path());
         const char held = lock ? 'y' : 'n';
         if (write(ready[1], &held, 1) != 1) _exit(2);
         for (;;) pause();
@@ -125,15 +130,16 @@ TEST(DataDirLockTest, AKilledHolderLetsGo) {
     ASSERT_EQ(read(ready[0], &held, 1), 1);
     close(ready[0]);
     EXPECT_EQ(held, 'y');
-    std::string error;
-    EXPECT_EQ(DataDirLock::Acquire(dir.path(), error), nullptr);
-    EXPECT_NE(error.find("(process " + std::to_string(child) + ")"), std::string::npos) << error;
+    const auto taken = DataDirLock::Acquire(dir.path());
+    ASSERT_FALSE(taken);
+    EXPECT_NE(taken.error().find("(process " + std::to_string(child) + ")"), std::string::npos) << taken.error();
 
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_NE(DataDirLock::Acquire(dir.path(), error), nullptr) << error;
+    const auto freed = DataDirLock::Acquire(dir.path());
+    EXPECT_TRUE(freed) << Why(freed);
 }
 
 }  // namespace

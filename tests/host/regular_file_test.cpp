@@ -24,12 +24,13 @@ protected:
 
 TEST_F(RegularFileTest, OnlyARegularFileWithinTheLimitIsRead) {
     std::ofstream(dir_ / "ten.txt") << "0123456789";
-    std::string text;
-    EXPECT_EQ(host::ReadRegularFile((dir_ / "ten.txt").string(), 10, text), std::nullopt);
-    EXPECT_EQ(text, "0123456789") << "a file of exactly the limit is read whole";
+    const host::Result<std::string> ten = host::ReadRegularFile((dir_ / "ten.txt").string(), 10);
+    ASSERT_TRUE(ten);
+    EXPECT_EQ(*ten, "0123456789") << "a file of exactly the limit is read whole";
     std::ofstream(dir_ / "empty.txt");
-    EXPECT_EQ(host::ReadRegularFile((dir_ / "empty.txt").string(), 10, text), std::nullopt);
-    EXPECT_EQ(text, "");
+    const host::Result<std::string> empty = host::ReadRegularFile((dir_ / "empty.txt").string(), 10);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(*empty, "");
 
     // A FIFO without a writer would block an ordinary open for ever.
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
@@ -50,12 +51,10 @@ TEST_F(RegularFileTest, OnlyARegularFileWithinTheLimitIsRead) {
         {"/proc/self/mem", "Input/output error"},
     };
     for (const auto& c : refused) {
-        text = "stale";
         const std::size_t limit = c.path == dir_ / "ten.txt" ? 9 : 1u << 20;
-        const std::optional<std::string> why = host::ReadRegularFile(c.path.string(), limit, text);
-        ASSERT_TRUE(why.has_value()) << c.path;
-        EXPECT_NE(why->find(c.says), std::string::npos) << c.path << ": " << *why;
-        EXPECT_EQ(text, "") << c.path;
+        const host::Result<std::string> read = host::ReadRegularFile(c.path.string(), limit);
+        ASSERT_FALSE(read) << c.path;
+        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.path << ": " << read.error();
     }
 }
 

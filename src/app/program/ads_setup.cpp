@@ -58,12 +58,12 @@ const Ad_Configs& ShippedConfigs() {
 }
 
 std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error) {
-    std::string text;
-    if (std::optional<std::string> why = host::ReadRegularFile(path, kMaxAdConfigBytes, text)) {
-        error = "cannot read the ad configuration " + path + ": " + *why;
+    const host::Result<std::string> text = host::ReadRegularFile(path, kMaxAdConfigBytes);
+    if (!text) {
+        error = "cannot read the ad configuration " + path + ": " + text.error();
         return std::nullopt;
     }
-    std::variant<Ad_Configs, std::string> parsed = Ad_Configs::Parse(text);
+    std::variant<Ad_Configs, std::string> parsed = Ad_Configs::Parse(*text);
     if (auto* why = std::get_if<std::string>(&parsed)) {
         error = "the ad configuration " + path + ": " + *why;
         return std::nullopt;

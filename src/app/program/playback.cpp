@@ -22,18 +22,10 @@ nlohmann::ordered_json Whole(const nlohmann::json& note, const char* key) {
 
 }  // namespace
 
-std::optional<host::replay::Replay> Read(const std::string& file, std::string_view program, std::string& why) {
-    std::string text;
-    if (auto error = host::ReadRegularFile(file, host::replay::kMaxReplayBytes, text)) {
-        why = *error;
-        return std::nullopt;
-    }
-    auto parsed = host::replay::Parse(text, program);
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        why = *error;
-        return std::nullopt;
-    }
-    return std::get<host::replay::Replay>(std::move(parsed));
+host::Result<host::replay::Replay> Read(const std::string& file, std::string_view program) {
+    const host::Result<std::string> text = host::ReadRegularFile(file, host::replay::kMaxReplayBytes);
+    if (!text) return host::Fail(text.error());
+    return host::replay::Parse(*text, program);
 }
 
 End Capture() {

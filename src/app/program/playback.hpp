@@ -14,10 +14,10 @@
 
 namespace app_playback {
 
-// The replay in `file`, or nothing with the reason in `why`: a file that cannot be read (or a
-// folder, or one over host::replay::kMaxReplayBytes), or one host::replay::Parse refuses for
-// `program` (the version line of this program: another version, a damaged line).
-std::optional<host::replay::Replay> Read(const std::string& file, std::string_view program, std::string& why);
+// The replay in `file`, or why it cannot be played: a file that cannot be read (or a folder, or
+// one over host::replay::kMaxReplayBytes), or one host::replay::Parse refuses for `program` (the
+// version line of this program: another version, a damaged line).
+host::Result<host::replay::Replay> Read(const std::string& file, std::string_view program);
 
 // What a playback ended in at the replay's last frame.
 struct End {

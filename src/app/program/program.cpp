@@ -58,15 +58,12 @@ constexpr double kStartupSeconds = 10.0;
 // A folder of its own for a playback's store and files, removed with everything in it.
 struct TempFolder {
     std::filesystem::path path;
-    // An empty path when it cannot be made, with the reason in `error`.
-    static TempFolder Make(std::string& error) {
+    // A new folder, or why none can be made.
+    static host::Result<TempFolder> Make() {
         std::error_code ec;
         std::string pattern = (std::filesystem::temp_directory_path(ec) / "twinlink-replay-XXXXXX").string();
         if (ec) pattern = "/tmp/twinlink-replay-XXXXXX";
-        if (!::mkdtemp(pattern.data())) {
-            error = std::strerror(errno);
-            return TempFolder{{}};
-        }
+        if (!::mkdtemp(pattern.data())) return host::Fail(std::strerror(errno));
         return TempFolder{pattern};
     }
     TempFolder(std::filesystem::path p) : path(std::move(p)) {}
@@ -97,9 +94,8 @@ void StartRecording(const std::filesystem::path& dataDir, nlohmann::json header)
     // rename moves a link itself, never what it points to.
     if (std::filesystem::exists(std::filesystem::symlink_status(folder / "current.tlr", ec)))
         std::filesystem::rename(folder / "current.tlr", folder / "previous.tlr", ec);
-    std::string error;
-    if (!host::replay::Recorder::Start(folder / "current.tlr", std::move(header), error))
-        host::Log::Warning("cannot write the replay " + error + "; this run keeps no replay");
+    if (const host::Status started = host::replay::Recorder::Start(folder / "current.tlr", std::move(header)); !started)
+        host::Log::Warning("cannot write the replay " + started.error() + "; this run keeps no replay");
 }
 
 // The page's questions for a test that plays by touch (host/web_page.hpp), answered as one line
@@ -502,12 +498,12 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
     // Read and check the script before anything starts, so a typo costs nothing.
     std::vector<script::Command> commands;
     if (options.script) {
-        std::string source;
-        if (std::optional<std::string> why = host::ReadRegularFile(*options.script, kMaxScriptBytes, source)) {
-            err << "twinlink: cannot read the script " << *options.script << ": " << *why << "\n";
+        const host::Result<std::string> source = host::ReadRegularFile(*options.script, kMaxScriptBytes);
+        if (!source) {
+            err << "twinlink: cannot read the script " << *options.script << ": " << source.error() << "\n";
             return kExitUsage;
         }
-        auto parsed = script::Parse(source);
+        auto parsed = script::Parse(*source);
         if (auto* error = std::get_if<script::ParseError>(&parsed)) {
             err << "twinlink: " << *options.script << ":" << error->line << ": " << error->message << "\n";
             return kExitUsage;
@@ -519,17 +515,18 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
     std::optional<host::replay::Replay> playback;
     std::optional<TempFolder> playbackFolder;
     if (options.replay) {
-        std::string why;
-        playback = app_playback::Read(*options.replay, VersionLine(), why);
-        if (!playback) {
-            err << "twinlink: cannot play the replay " << *options.replay << ": " << why << "\n";
+        host::Result<host::replay::Replay> read = app_playback::Read(*options.replay, VersionLine());
+        if (!read) {
+            err << "twinlink: cannot play the replay " << *options.replay << ": " << read.error() << "\n";
             return kExitUsage;
         }
-        playbackFolder.emplace(TempFolder::Make(why));
-        if (playbackFolder->path.empty()) {
-            err << "twinlink: cannot play the replay: no temporary folder: " << why << "\n";
+        playback = std::move(read).value();
+        host::Result<TempFolder> folder = TempFolder::Make();
+        if (!folder) {
+            err << "twinlink: cannot play the replay: no temporary folder: " << folder.error() << "\n";
             return kExitFailure;
         }
+        playbackFolder.emplace(std::move(folder).value());
     }
     const nlohmann::json* replayHeader = playback ? &playback->header : nullptr;
     const std::uint64_t seed = replayHeader   ? (*replayHeader)["seed"].get<std::uint64_t>()
@@ -553,8 +550,8 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
             return kExitUsage;
         }
         if (!replayHeader) {
-            std::string text;
-            if (!host::ReadRegularFile(*adConfigPath, app_ads::kMaxAdConfigBytes, text)) adConfigText = text;
+            if (host::Result<std::string> text = host::ReadRegularFile(*adConfigPath, app_ads::kMaxAdConfigBytes))
+                adConfigText = std::move(text).value();
         }
     }
     app_ads::Configure(std::move(ads));
@@ -565,20 +562,19 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
     std::optional<std::filesystem::path> given;
     if (options.dataDir) given = std::filesystem::path(*options.dataDir);
     if (playbackFolder) given = playbackFolder->path;
-    const host::DataDir dataDir = host::PrepareDataDir(given, app_backend::PreferencePath());
-    if (!dataDir.ok()) {
-        err << "twinlink: " << dataDir.error << "\n";
+    const host::Result<std::filesystem::path> dataDir = host::PrepareDataDir(given, app_backend::PreferencePath());
+    if (!dataDir) {
+        err << "twinlink: " << dataDir.error() << "\n";
         return kExitFailure;
     }
     // One game per data folder: two would overwrite each other's saves. Held until the program ends.
     // (In the browser the page holds the same promise for the browser's storage: one game a browser.)
-    std::string lockError;
-    std::unique_ptr<host::DataDirLock> folderLock = host::DataDirLock::Acquire(dataDir.path, lockError);
+    host::Result<std::unique_ptr<host::DataDirLock>> folderLock = host::DataDirLock::Acquire(*dataDir);
     if (!folderLock) {
-        err << "twinlink: " << lockError << "\n";
+        err << "twinlink: " << folderLock.error() << "\n";
         return kExitFailure;
     }
-    host::Prefs::OpenStore(dataDir.path);
+    host::Prefs::OpenStore(*dataDir);
     // A run is seeded even without --seed (from the system), so its replay knows its seed.
     host::Random::Seed(seed);
     if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
@@ -594,7 +590,7 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
     // it would open go to the log.
     host::SetOpenUrlLogOnly(options.headless || options.script.has_value());
     host::CrashReports::SetProgramVersion(VersionLine());
-    app_services::Start(dataDir.path, err);
+    app_services::Start(*dataDir, err);
 
     std::string backendError;
     std::unique_ptr<host::Backend> backend;
@@ -620,12 +616,12 @@ int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app
         header["developer"] = options.developer;
         header["adConfig"] = adConfigText ? nlohmann::json(*adConfigText) : nlohmann::json();
         header["store"] = std::move(startingStore);
-        StartRecording(dataDir.path, std::move(header));
+        StartRecording(*dataDir, std::move(header));
     }
 
     // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
     host::quit_signals::Install();
-    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock), std::move(backend),
+    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock).value(), std::move(backend),
                                              std::move(commands), playbackEnd);
     host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
     // In the browser the frames go on after this returns (host/frame_loop.hpp).

@@ -44,11 +44,12 @@ bool RenderEmojiGlyphs(const std::string& fontPath, const std::vector<char32_t>&
     }
     // Read whole first, and only a regular file: a FIFO or a device in the font's place would block or
     // never end. The bytes outlive the font opened from them.
-    std::string bytes;
-    if (std::optional<std::string> why = ReadRegularFile(fontPath, kMaxEmojiFontBytes, bytes)) {
-        error = "cannot read the font file " + fontPath + ": " + *why;
+    const Result<std::string> read = ReadRegularFile(fontPath, kMaxEmojiFontBytes);
+    if (!read) {
+        error = "cannot read the font file " + fontPath + ": " + read.error();
         return false;
     }
+    const std::string& bytes = *read;
     if (TTF_Init() != 0) {
         error = std::string("SDL_ttf could not start: ") + TTF_GetError();
         return false;

@@ -28,12 +28,12 @@ constexpr std::size_t kMaxFontBytes = 64u << 20;
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) return false;  // the caller says what is missing
-    std::string bytes;
-    if (std::optional<std::string> why = ReadRegularFile(path, kMaxFontBytes, bytes)) {
-        Log::Warning("Text: cannot read the font " + path + ": " + *why);
+    const Result<std::string> bytes = ReadRegularFile(path, kMaxFontBytes);
+    if (!bytes) {
+        Log::Warning("Text: cannot read the font " + path + ": " + bytes.error());
         return false;
     }
-    out.assign(bytes.begin(), bytes.end());
+    out.assign(bytes->begin(), bytes->end());
     return !out.empty();
 }
 
