@@ -55,8 +55,7 @@ std::unique_ptr<host::Engine> NewGame(bool sdl) {
     host::Random::Seed(2024);
     Settings::SetSaveMode(0);
     auto engine = std::make_unique<host::Engine>(MakeBackend(sdl));
-    std::string error;
-    if (!game_assets::Register(*engine, error)) throw std::runtime_error(error);
+    if (const host::Status assets = game_assets::Register(*engine); !assets) throw std::runtime_error(assets.error());
     app_scenes::RegisterScenes(*engine);
     return engine;
 }
@@ -101,7 +100,7 @@ void BM_PlayFrameWithBanner(benchmark::State& state) {
     engine->LoadScene(0);
     ScriptRunner runner(*engine);
     runner.WaitForScene(app_scenes::kHomeScene, 10.0);
-    auto commands = std::get<std::vector<script::Command>>(script::Parse("click DynamicButton\nwait 2\n"));
+    auto commands = script::Parse("click DynamicButton\nwait 2\n").value();
     if (auto failure = runner.Run(commands)) {
         state.SkipWithError(failure->message.c_str());
         return;

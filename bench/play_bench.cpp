@@ -46,8 +46,8 @@ struct Game {
         app_ads::AdSetup ads;
         ads.mode = ad_network::SimulationMode::Off;
         app_ads::Configure(std::move(ads));
-        std::string error;
-        if (!game_assets::Register(engine, error)) throw std::runtime_error(error);
+        if (const host::Status assets = game_assets::Register(engine); !assets)
+            throw std::runtime_error(assets.error());
         app_scenes::RegisterScenes(engine);
         engine.LoadScene(0);
         ScriptRunner(engine).WaitForScene("Home", 5.0);
@@ -137,7 +137,7 @@ std::string FiveLevelScript() {
 
 void BM_ScriptedTimeGameOfFiveLevels(benchmark::State& state) {
     auto parsed = script::Parse(FiveLevelScript());
-    const auto commands = std::get<std::vector<script::Command>>(parsed);
+    const auto commands = parsed.value();
     std::int64_t frames = 0;
     for (auto _ : state) {
         Game game;

@@ -58,8 +58,7 @@ std::unique_ptr<host::Engine> StartGame(int width = 540, int height = 960) {
     host::Random::Seed(2024);
     Settings::SetSaveMode(0);
     auto engine = std::make_unique<host::Engine>(Backend(width, height));
-    std::string error;
-    if (!game_assets::Register(*engine, error)) throw std::runtime_error(error);
+    if (const host::Status assets = game_assets::Register(*engine); !assets) throw std::runtime_error(assets.error());
     app_scenes::RegisterScenes(*engine);
     engine->LoadScene(0);
     while (engine->activeSceneName() != app_scenes::kHomeScene && engine->clock().frameCount < 600) engine->Step();
@@ -91,7 +90,7 @@ void BM_HardPlayScreenFrame(benchmark::State& state) {
     auto engine = StartGame(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     const char* script =
         state.range(0) ? "click ClassicButton\nwait 2\nclick PauseButton\nwait 1\n" : "click ClassicButton\nwait 2\n";
-    auto commands = std::get<std::vector<script::Command>>(script::Parse(script));
+    auto commands = script::Parse(script).value();
     if (auto failure = ScriptRunner(*engine).Run(commands)) {
         state.SkipWithError(failure->message.c_str());
         return;

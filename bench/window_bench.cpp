@@ -62,11 +62,10 @@ void BM_IdleHomeScreenWindowed(benchmark::State& state) {
     auto backendOwned = std::make_unique<host::sdl::SdlBackend>(options);
     host::sdl::SdlBackend* backend = backendOwned.get();
     host::Engine engine(std::move(backendOwned));
-    std::string error;
     app::generated::ArtOptions art;
     art.keepForLaterEngines = false;
-    if (!game_assets::Register(engine, error, art)) {
-        state.SkipWithError(error.c_str());
+    if (const host::Status assets = game_assets::Register(engine, art); !assets) {
+        state.SkipWithError(assets.error().c_str());
         return;
     }
     app_scenes::RegisterScenes(engine);

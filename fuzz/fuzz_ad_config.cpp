@@ -54,10 +54,12 @@ void WriteInput(const std::string& text) {
 
 std::optional<Ad_Configs> Read(const std::string& text) {
     WriteInput(text);
-    std::string error;
-    std::optional<Ad_Configs> configs = app_ads::ReadConfigFile(InputPath(), error);
-    if (!configs) Require(!error.empty());
-    return configs;
+    host::Result<Ad_Configs> configs = app_ads::ReadConfigFile(InputPath());
+    if (!configs) {
+        Require(!configs.error().empty());
+        return std::nullopt;
+    }
+    return std::move(configs).value();
 }
 
 }  // namespace

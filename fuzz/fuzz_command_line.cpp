@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/program/program.hpp"
@@ -22,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) args.push_back(current);
     if (args.size() > 64) return 0;
     const auto parsed = program::ParseArguments(args);
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        if (message->empty()) __builtin_trap();
+    if (!parsed) {
+        if (parsed.error().empty()) __builtin_trap();
         return 0;
     }
-    const program::Options& o = std::get<program::Options>(parsed);
+    const program::Options& o = *parsed;
     if (o.script && o.script->empty()) __builtin_trap();
     if (o.dataDir && o.dataDir->empty()) __builtin_trap();
     return 0;

@@ -12,12 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto parsed = script::Parse(text);
     int lines = 1;
     for (char c : text) lines += c == '\n';
-    if (auto* error = std::get_if<script::ParseError>(&parsed)) {
-        if (error->line < 1 || error->line > lines || error->message.empty()) __builtin_trap();
+    if (!parsed) {
+        const script::ParseError& error = parsed.error();
+        if (error.line < 1 || error.line > lines || error.message.empty()) __builtin_trap();
         return 0;
     }
     int previous = 0;
-    for (const script::Command& c : std::get<std::vector<script::Command>>(parsed)) {
+    for (const script::Command& c : *parsed) {
         if (c.line <= previous || c.line > lines) __builtin_trap();
         previous = c.line;
         using K = script::Command::Kind;

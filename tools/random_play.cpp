@@ -299,19 +299,18 @@ private:
 
         host::Prefs::OpenStore(data);
         host::Random::Seed(gameSeed);
-        std::string error;
-        std::unique_ptr<host::Backend> backend = app_backend::Create(true, error);
+        host::Result<std::unique_ptr<host::Backend>> backend = app_backend::Create(true);
         if (!backend) {
-            Finding("no backend: " + error);
+            Finding("no backend: " + backend.error());
             return;
         }
         {
-            host::Engine engine(std::move(backend));
+            host::Engine engine(std::move(backend).value());
             // The data assets beside the program, as the game finds them.
             if (!std::getenv("TWINLINK_ASSET_ROOT"))
                 if (const auto root = host::FindDataRoot()) host::Resources::SetAssetRoot(root->string());
-            if (!game_assets::Register(engine, error)) {
-                Finding("the assets: " + error);
+            if (const host::Status assets = game_assets::Register(engine); !assets) {
+                Finding("the assets: " + assets.error());
                 return;
             }
             app_scenes::RegisterScenes(engine);
@@ -350,11 +349,11 @@ private:
                 "command " + std::to_string(commands_ + 1) + " (session " + std::to_string(sessions_) + "): " + line;
         }
         auto parsed = script::Parse(line);
-        if (auto* bad = std::get_if<script::ParseError>(&parsed)) {
-            Finding("the generator wrote \"" + line + "\", which does not parse: " + bad->message);
+        if (!parsed) {
+            Finding("the generator wrote \"" + line + "\", which does not parse: " + parsed.error().message);
             return;
         }
-        const auto failure = runner.Run(std::get<std::vector<script::Command>>(parsed));
+        const auto failure = runner.Run(*parsed);
         ++commands_;
         heart_.beats.fetch_add(1);
         if (failure) {

@@ -90,11 +90,11 @@ int RunGame(const Args& args) {
             return 2;
         }
         auto parsed = script::Parse(*text);
-        if (auto* error = std::get_if<script::ParseError>(&parsed)) {
-            std::cerr << args.script << ":" << error->line << ": " << error->message << "\n";
+        if (!parsed) {
+            std::cerr << args.script << ":" << parsed.error().line << ": " << parsed.error().message << "\n";
             return 2;
         }
-        commands = std::get<std::vector<script::Command>>(std::move(parsed));
+        commands = std::move(parsed).value();
     }
     std::optional<std::filesystem::path> given;
     if (!args.dataDir.empty()) given = args.dataDir;
@@ -117,9 +117,8 @@ int RunGame(const Args& args) {
     int status = 0;
     {
         host::Engine engine(std::make_unique<host::sdl::SdlBackend>(options));
-        std::string error;
-        if (!game_assets::Register(engine, error)) {
-            std::cerr << error << "\n";
+        if (const host::Status assets = game_assets::Register(engine); !assets) {
+            std::cerr << assets.error() << "\n";
             return 1;
         }
         app_scenes::RegisterScenes(engine);

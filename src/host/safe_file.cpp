@@ -63,7 +63,7 @@ std::string UnpredictableName(std::string_view prefix) {
     return name;
 }
 
-std::optional<std::string> Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
+Status Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
     // O_EXCL with O_CREAT fails on any existing name, a link included, so the temporary is a new file.
     fs::path temporary;
     int fd = -1;
@@ -73,7 +73,7 @@ std::optional<std::string> Replace(const fs::path& path, std::string_view bytes,
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return "cannot create a temporary file beside " + path.string() + ": " + Reason(errno);
+    if (fd < 0) return Fail("cannot create a temporary file beside " + path.string() + ": " + Reason(errno));
     int failed = 0;
     const char* step = "";
     if (!WriteAll(fd, bytes)) {
@@ -85,10 +85,11 @@ std::optional<std::string> Replace(const fs::path& path, std::string_view bytes,
     if (failed == 0 && rename(temporary.c_str(), path.c_str()) != 0) failed = errno, step = "renaming";
     if (failed != 0) {
         unlink(temporary.c_str());
-        return std::string(step) + " " + path.string() + " failed: " + Reason(failed);
+        return Fail(std::string(step) + " " + path.string() + " failed: " + Reason(failed));
     }
-    if (const int why = SyncFolder(path)) return "syncing the folder of " + path.string() + " failed: " + Reason(why);
-    return std::nullopt;
+    if (const int why = SyncFolder(path))
+        return Fail("syncing the folder of " + path.string() + " failed: " + Reason(why));
+    return Ok();
 }
 
 int OpenForAppend(const fs::path& path, mode_t mode) {

@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "host/result.hpp"
+
 namespace host::safe_file {
 
 // Replaces `path` with `bytes`: they are written to a new temporary file beside it, synced, renamed over
 // `path`, and the folder is synced. The file gets `mode` (before the umask). On failure `path` is as it
-// was, no temporary file is left, and the returned text says what failed (with the system's reason).
-std::optional<std::string> Replace(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
+// was, no temporary file is left, and the failure says what failed (with the system's reason).
+Status Replace(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
 
 // Opens `path` for appending (created with `mode` when missing). A symbolic link in its place is refused
 // (ELOOP), as is anything but a regular file. Returns the descriptor (close-on-exec) or -1 with errno set.

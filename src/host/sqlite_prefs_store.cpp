@@ -245,8 +245,8 @@ std::optional<std::string> ReclaimCompanions(const char* vfs, const fs::path& pa
             const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0644;
             if (!bytes) {
                 failure = bytes.error();
-            } else {
-                failure = safe_file::Replace(companion, *bytes, mode);
+            } else if (const Status replaced = safe_file::Replace(companion, *bytes, mode); !replaced) {
+                failure = replaced.error();
             }
         }
         if (failure) {

@@ -15,32 +15,27 @@ struct ThemeCache {
     bool loaded = false;
 };
 
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-}
-
-bool ParseTheme(const nlohmann::json& entry, std::size_t position, Theme& theme, std::string* error) {
+host::Status ParseTheme(const nlohmann::json& entry, std::size_t position, Theme& theme) {
     const std::string where = "theme " + std::to_string(position);
-    if (!entry.is_object()) return Fail(error, where + " is not an object");
+    if (!entry.is_object()) return host::Fail(where + " is not an object");
     if (auto it = entry.find("id"); it != entry.end()) {
-        if (!it->is_string()) return Fail(error, where + ": \"id\" is not a string");
+        if (!it->is_string()) return host::Fail(where + ": \"id\" is not a string");
         theme.id = it->get<std::string>();
     }
     auto name = entry.find("name");
-    if (name == entry.end() || !name->is_string()) return Fail(error, where + ": \"name\" is missing or not a string");
+    if (name == entry.end() || !name->is_string()) return host::Fail(where + ": \"name\" is missing or not a string");
     theme.name = name->get<std::string>();
     auto sprites = entry.find("sprites");
     if (sprites == entry.end() || !sprites->is_array())
-        return Fail(error, where + ": \"sprites\" is missing or not an array");
+        return host::Fail(where + ": \"sprites\" is missing or not an array");
     for (const auto& path : *sprites) {
-        if (!path.is_string()) return Fail(error, where + ": a sprite path is not a string");
+        if (!path.is_string()) return host::Fail(where + ": a sprite path is not a string");
         theme.spritePaths.push_back(path.get<std::string>());
     }
     if (theme.spritePaths.size() < static_cast<std::size_t>(ThemeResource::kMinSprites))
-        return Fail(error, where + " (\"" + theme.name + "\") lists " + std::to_string(theme.spritePaths.size()) +
-                               " sprites; faces 0 to 18 need " + std::to_string(ThemeResource::kMinSprites));
-    return true;
+        return host::Fail(where + " (\"" + theme.name + "\") lists " + std::to_string(theme.spritePaths.size()) +
+                          " sprites; faces 0 to 18 need " + std::to_string(ThemeResource::kMinSprites));
+    return host::Ok();
 }
 
 }  // namespace
@@ -55,34 +50,27 @@ ThemeResource* ThemeResource::Instance() {
         if (!asset) {
             host::Log::Error("ThemeResource: no data asset \"ThemeResource\"; tiles have no faces");
         } else {
-            std::string error;
-            cache.resource = FromJson(*asset, &error);
-            if (!cache.resource) host::Log::Error("ThemeResource: " + error);
+            host::Result<std::unique_ptr<ThemeResource>> parsed = FromJson(*asset);
+            if (parsed)
+                cache.resource = std::move(parsed).value();
+            else
+                host::Log::Error("ThemeResource: " + parsed.error());
         }
     }
     return cache.resource.get();
 }
 
-std::unique_ptr<ThemeResource> ThemeResource::FromJson(const nlohmann::json& asset, std::string* error) {
-    if (!asset.is_object()) {
-        Fail(error, "the asset is not a JSON object");
-        return nullptr;
-    }
+host::Result<std::unique_ptr<ThemeResource>> ThemeResource::FromJson(const nlohmann::json& asset) {
+    if (!asset.is_object()) return host::Fail("the asset is not a JSON object");
     auto list = asset.find("themes");
-    if (list == asset.end() || !list->is_array()) {
-        Fail(error, "\"themes\" is missing or not an array");
-        return nullptr;
-    }
-    if (list->empty()) {
-        Fail(error, "\"themes\" is empty");
-        return nullptr;
-    }
+    if (list == asset.end() || !list->is_array()) return host::Fail("\"themes\" is missing or not an array");
+    if (list->empty()) return host::Fail("\"themes\" is empty");
     auto resource = std::make_unique<ThemeResource>();
     const bool withEngine = host::Engine::Current() != nullptr;
     std::size_t position = 0;
     for (const auto& entry : *list) {
         auto theme = std::make_shared<Theme>();
-        if (!ParseTheme(entry, position, *theme, error)) return nullptr;
+        if (const host::Status parsed = ParseTheme(entry, position, *theme); !parsed) return host::Fail(parsed.error());
         theme->SetIndex(static_cast<int>(position));
         for (const auto& path : theme->spritePaths) {
             host::SpritePtr sprite;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "host/result.hpp"
 #include "play/theme.hpp"
 
 // The list of tile themes, one per application, loaded from the JSON data asset "ThemeResource"
@@ -31,9 +32,9 @@ public:
     // or when no engine is running.
     static ThemeResource* Instance();
 
-    // Parses the asset. On failure returns nullptr and, when `error` is given, says what is wrong.
-    // Sprites are resolved through the current engine's resources; without an engine they stay empty.
-    static std::unique_ptr<ThemeResource> FromJson(const nlohmann::json& asset, std::string* error = nullptr);
+    // Parses the asset: the list, or what is wrong with the asset. Sprites are resolved through the
+    // current engine's resources; without an engine they stay empty.
+    static host::Result<std::unique_ptr<ThemeResource>> FromJson(const nlohmann::json& asset);
     // The asset form of this list (ids, names and sprite paths).
     nlohmann::json ToJson() const;
 

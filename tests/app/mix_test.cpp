@@ -122,8 +122,8 @@ protected:
     Recording Play(const Session& session) {
         Recording rec;
         auto parsed = script::Parse(session.script);
-        if (auto* error = std::get_if<script::ParseError>(&parsed)) {
-            ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        if (!parsed) {
+            ADD_FAILURE() << "line " << parsed.error().line << ": " << parsed.error().message;
             return rec;
         }
         Uint16 format = 0;
@@ -142,9 +142,8 @@ protected:
             }
             app::generated::ArtOptions art;
             art.emoji = false;
-            std::string error;
-            if (!game_assets::Register(engine, error, art)) {
-                ADD_FAILURE() << error;
+            if (const host::Status assets = game_assets::Register(engine, art); !assets) {
+                ADD_FAILURE() << assets.error();
                 return rec;
             }
             for (const std::string& path : app::generated::ClipPaths())
@@ -174,7 +173,7 @@ protected:
                 ADD_FAILURE() << "the home screen did not come up";
                 return rec;
             }
-            if (auto failure = runner.Run(std::get<std::vector<script::Command>>(parsed))) {
+            if (auto failure = runner.Run(*parsed)) {
                 ADD_FAILURE() << "script line " << failure->line << ": " << failure->message;
                 return rec;
             }

@@ -143,14 +143,14 @@ TEST_F(ThemeTest, MalformedAssetsAreRefusedWithAReason) {
         {R"({"themes": [{"name": "x", "sprites": ["a", "b"]}]})", "faces 0 to 18"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(ThemeResource::FromJson(nlohmann::json::parse(c.json), &error), nullptr) << c.json;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << " -> " << error;
+        const auto parsed = ThemeResource::FromJson(nlohmann::json::parse(c.json));
+        ASSERT_FALSE(parsed) << c.json;
+        EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << c.json << " -> " << parsed.error();
     }
     // The asset round-trips through its JSON form.
-    auto again = ThemeResource::FromJson(Themes().ToJson());
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->Item(1)->spritePaths, Themes().Item(1)->spritePaths);
+    const auto again = ThemeResource::FromJson(Themes().ToJson());
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again)->Item(1)->spritePaths, Themes().Item(1)->spritePaths);
 }
 
 TEST_F(ThemeTest, AMissingAssetGivesNoThemeList) {

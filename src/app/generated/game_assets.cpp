@@ -9,33 +9,25 @@
 
 namespace game_assets {
 
-bool Register(host::Engine& engine, std::string& error, const app::generated::ArtOptions& art) {
+host::Status Register(host::Engine& engine, const app::generated::ArtOptions& art) {
     app::generated::RegisterArtAndSound(engine, art);
     nlohmann::json asset = nlohmann::json::parse(kThemeResourceJson, nullptr, false);
-    if (asset.is_discarded()) {
-        error = "the theme asset is not valid JSON";
-        return false;
-    }
+    if (asset.is_discarded()) return host::Fail("the theme asset is not valid JSON");
     // Check the shape before anything uses it.
-    if (!ThemeResource::FromJson(asset, &error)) {
-        error = "the theme asset: " + error;
-        return false;
-    }
+    if (const auto themes = ThemeResource::FromJson(asset); !themes)
+        return host::Fail("the theme asset: " + themes.error());
     std::vector<std::vector<std::string>> paths;
     for (const auto& theme : asset["themes"]) paths.push_back(theme["sprites"].get<std::vector<std::string>>());
     host::Resources::RegisterJson(ThemeResource::kResourcePath, std::move(asset));
     placeholder_assets::RegisterMissing(paths);
     if (ThemeResource* themes = ThemeResource::Instance()) themes->Initialize();
-    return true;
+    return host::Ok();
 }
 
-bool Register(std::string& error) {
+host::Status Register() {
     host::Engine* engine = host::Engine::Current();
-    if (!engine) {
-        error = "no engine is running";
-        return false;
-    }
-    return Register(*engine, error);
+    if (!engine) return host::Fail("no engine is running");
+    return Register(*engine);
 }
 
 }  // namespace game_assets

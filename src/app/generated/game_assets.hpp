@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/generated/art_and_sound.hpp"
+#include "host/result.hpp"
 
 namespace host {
 class Engine;
@@ -17,9 +18,9 @@ extern const char* const kThemeResourceJson;
 
 // Registers the generated art and sound, the "ThemeResource" asset, placeholder sprites and
 // sounds for whatever is still missing, and prepares the theme list (the first theme unlocked,
-// indices numbered). False, with `error` set, when the shipped theme asset does not parse.
-bool Register(host::Engine& engine, std::string& error, const app::generated::ArtOptions& art = {});
-// The same in the current engine (false, with `error` set, when none is running).
-bool Register(std::string& error);
+// indices numbered). A failure when the shipped theme asset does not parse.
+host::Status Register(host::Engine& engine, const app::generated::ArtOptions& art = {});
+// The same in the current engine (a failure when none is running).
+host::Status Register();
 
 }  // namespace game_assets

@@ -71,7 +71,7 @@ const char* KeyName(host::Key key) {
     return "?";
 }
 
-std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
+host::Result<std::vector<Command>, ParseError> Parse(std::string_view source) {
     std::vector<Command> commands;
     int quitLine = 0;  // the line of `quit`, which must be the last command
     int lineNo = 0;
@@ -84,12 +84,12 @@ std::variant<std::vector<Command>, ParseError> Parse(std::string_view source) {
         pos = end + 1;
         std::string_view rest = Trim(StripComment(line));
         if (rest.empty()) continue;
-        if (rest.find('\0') != std::string_view::npos) return ParseError{lineNo, "the line holds a NUL character"};
-        if (quitLine != 0) return ParseError{lineNo, "nothing may follow quit (line " + std::to_string(quitLine) + ")"};
+        auto fail = [&](std::string message) { return host::FailWith(ParseError{lineNo, std::move(message)}); };
+        if (rest.find('\0') != std::string_view::npos) return fail("the line holds a NUL character");
+        if (quitLine != 0) return fail("nothing may follow quit (line " + std::to_string(quitLine) + ")");
         Command c;
         c.line = lineNo;
         const std::string word(NextWord(rest));
-        auto fail = [&](std::string message) { return ParseError{lineNo, std::move(message)}; };
         auto noMore = [&]() { return rest.empty(); };
         if (word == "wait") {
             c.kind = Command::Kind::Wait;

@@ -23,10 +23,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "host/input.hpp"
+#include "host/result.hpp"
 
 namespace script {
 
@@ -70,6 +70,6 @@ struct ParseError {
 };
 
 // The commands of `source`, or the first line that is not a command.
-std::variant<std::vector<Command>, ParseError> Parse(std::string_view source);
+host::Result<std::vector<Command>, ParseError> Parse(std::string_view source);
 
 }  // namespace script

@@ -53,22 +53,17 @@ void Configure(AdSetup setup) { Setup() = std::move(setup); }
 const AdSetup& Current() { return Setup(); }
 
 const Ad_Configs& ShippedConfigs() {
-    static const Ad_Configs configs = Ad_Configs::FromJson(nlohmann::json::parse(kShippedAdConfigsJson));
+    // Built into the program: a record that does not read is a fault of the build.
+    static const Ad_Configs configs = Ad_Configs::FromJson(nlohmann::json::parse(kShippedAdConfigsJson)).value();
     return configs;
 }
 
-std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error) {
+host::Result<Ad_Configs> ReadConfigFile(const std::string& path) {
     const host::Result<std::string> text = host::ReadRegularFile(path, kMaxAdConfigBytes);
-    if (!text) {
-        error = "cannot read the ad configuration " + path + ": " + text.error();
-        return std::nullopt;
-    }
-    std::variant<Ad_Configs, std::string> parsed = Ad_Configs::Parse(*text);
-    if (auto* why = std::get_if<std::string>(&parsed)) {
-        error = "the ad configuration " + path + ": " + *why;
-        return std::nullopt;
-    }
-    return std::get<Ad_Configs>(std::move(parsed));
+    if (!text) return host::Fail("cannot read the ad configuration " + path + ": " + text.error());
+    host::Result<Ad_Configs> parsed = Ad_Configs::Parse(*text);
+    if (!parsed) return host::Fail("the ad configuration " + path + ": " + parsed.error());
+    return parsed;
 }
 
 void BuildAdObjects() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "host/result.hpp"
 #include "monetisation/ads/ad_configs.hpp"
 #include "monetisation/network/simulated_ad_network.hpp"
 
@@ -37,9 +38,9 @@ inline constexpr std::size_t kMaxAdConfigBytes = 1u << 20;
 
 // Reads a configuration record from `path` for --ad-config: a regular file of at most
 // kMaxAdConfigBytes holding the shipped asset's JSON shape (Ad_Configs::Parse: every key, in
-// range, one entry per action and per page). Nothing and `error` naming the file and the key
-// (or why the file cannot be read) when it cannot be used.
-std::optional<Ad_Configs> ReadConfigFile(const std::string& path, std::string& error);
+// range, one entry per action and per page), or the message naming the file and the key (or
+// why the file cannot be read) when it cannot be used.
+host::Result<Ad_Configs> ReadConfigFile(const std::string& path);
 
 // Builds the ad objects of the first scene: "AdManager" (surviving every load) with the
 // waterfall and the orchestrator, whose toasts go to dialogs::Toast; on the surviving canvas the

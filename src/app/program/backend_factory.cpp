@@ -24,7 +24,7 @@ namespace app_backend {
 //
 // Fonts: those installed beside the game (<data folder>/fonts, when the game ships its own),
 // else the system's. The window's icon is the game's generated icon.
-std::unique_ptr<host::Backend> Create(bool headless, std::string& error, bool scripted) {
+host::Result<std::unique_ptr<host::Backend>> Create(bool headless, bool scripted) {
 #if TWINLINK_WITH_SDL_BACKEND
     try {
         host::sdl::SdlOptions options;
@@ -60,20 +60,18 @@ std::unique_ptr<host::Backend> Create(bool headless, std::string& error, bool sc
                 }
             };
         }
-        return std::make_unique<host::sdl::SdlBackend>(options);
+        return std::unique_ptr<host::Backend>(std::make_unique<host::sdl::SdlBackend>(options));
     } catch (const std::exception& e) {
-        if (!headless) {
-            error = e.what();
-            return nullptr;
-        }
+        // The SDL backend says by throwing that it cannot start (no display, no renderer): here
+        // that becomes the program's failure.
+        if (!headless) return host::Fail(e.what());
         host::Log::Warning(std::string(e.what()) + "; running on the null backend (no screenshots)");
     }
 #else
     (void)scripted;
 #endif
-    if (headless) return std::make_unique<host::NullBackend>();
-    error = "this build has no window backend; run the game with --headless --script FILE";
-    return nullptr;
+    if (headless) return std::unique_ptr<host::Backend>(std::make_unique<host::NullBackend>());
+    return host::Fail("this build has no window backend; run the game with --headless --script FILE");
 }
 
 void RouteLog() {

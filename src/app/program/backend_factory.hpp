@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/data_dir.hpp"
+#include "host/result.hpp"
 
 namespace host {
 class Backend;
@@ -24,10 +25,10 @@ inline constexpr const char* kWindowHeightKey = "WindowHeight";
 inline constexpr int kMinWindowSide = 100;
 inline constexpr int kMaxWindowSide = 16384;
 
-// The backend, or nullptr with `error` saying why there is none. A windowed backend opens as
-// the window keys say and keeps them up to date. `scripted`: a script plays in a window (the
-// browser's page), on the fixed step of a headless run.
-std::unique_ptr<host::Backend> Create(bool headless, std::string& error, bool scripted = false);
+// The backend, or why there is none. A windowed backend opens as the window keys say and keeps
+// them up to date. `scripted`: a script plays in a window (the browser's page), on the fixed step
+// of a headless run.
+host::Result<std::unique_ptr<host::Backend>> Create(bool headless, bool scripted = false);
 
 // With the SDL backend built in, the log goes through SDL's log (the platform's log on
 // Android); without it, the host's default stays (standard error).

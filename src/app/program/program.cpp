@@ -217,9 +217,8 @@ private:
                 host::Log::Warning("no assets/ folder beside the program (in ../share/twinlink or its own folder); "
                                    "reading the data assets from the current folder");
         }
-        std::string assetError;
-        if (!game_assets::Register(engine, assetError, art_)) {
-            err_ << "twinlink: " << assetError << "\n";
+        if (const host::Status assets = game_assets::Register(engine, art_); !assets) {
+            err_ << "twinlink: " << assets.error() << "\n";
             status_ = kExitFailure;
             phase_ = Phase::Failed;
             return false;
@@ -324,6 +323,163 @@ private:
     int status_ = kExitOk;
 };
 
+// The steps of Run, in its order. A step that can fail says why in its Result; Run writes the
+// message and gives the exit status that the step's failure means.
+
+// Writes "twinlink: MESSAGE" and gives `status` back.
+int Refuse(std::ostream& err, int status, const std::string& message) {
+    err << "twinlink: " << message << "\n";
+    return status;
+}
+
+void SetUpLog(const Options& options) {
+    app_backend::RouteLog();
+    host::Log::SetThreshold(options.verbose ? host::LogLevel::Debug
+                            : options.quiet ? host::LogLevel::Error
+                                            : host::LogLevel::Warning);
+}
+
+// The commands of --script (none without one), read and checked before anything starts, so that
+// a typo costs nothing.
+host::Result<std::vector<script::Command>> ReadScript(const Options& options) {
+    if (!options.script) return std::vector<script::Command>{};
+    const host::Result<std::string> source = host::ReadRegularFile(*options.script, kMaxScriptBytes);
+    if (!source) return host::Fail("cannot read the script " + *options.script + ": " + source.error());
+    host::Result<std::vector<script::Command>, script::ParseError> parsed = script::Parse(*source);
+    if (!parsed)
+        return host::Fail(*options.script + ":" + std::to_string(parsed.error().line) + ": " + parsed.error().message);
+    return std::move(parsed).value();
+}
+
+// A replay played back (--replay): everything the run starts from comes from it, and its store
+// and files live in a folder of their own, removed when the run ends.
+struct Playback {
+    host::replay::Replay replay;
+    TempFolder folder;
+};
+
+// The run's seed: the replay's, --seed's, or one from the system. A run is seeded even without
+// --seed, so that its replay knows its seed.
+std::uint64_t RunSeed(const Options& options, const Playback* playback) {
+    if (playback) return playback->replay.header["seed"].get<std::uint64_t>();
+    return options.seed ? *options.seed : std::uint64_t{std::random_device{}()};
+}
+
+// The ads: the network's mode and seed, and the configuration record, from --ad-config or from
+// the replay (written into the playback's folder and read as the file was). A bad record stops
+// here. Gives the text of --ad-config, which the run's replay keeps.
+host::Result<std::optional<std::string>> ConfigureAds(const Options& options, const Playback* playback,
+                                                      std::uint64_t seed) {
+    const nlohmann::json* replayHeader = playback ? &playback->replay.header : nullptr;
+    const std::string adsMode = replayHeader ? (*replayHeader)["ads"].get<std::string>() : options.ads;
+    app_ads::AdSetup ads;
+    ads.mode = ad_network::ParseSimulationMode(adsMode).value_or(ad_network::SimulationMode::Realistic);
+    ads.seed = seed;
+    std::optional<std::string> adConfigText;
+    std::optional<std::string> adConfigPath = options.adConfig;
+    if (replayHeader && replayHeader->contains("adConfig") && (*replayHeader)["adConfig"].is_string()) {
+        adConfigPath = (playback->folder.path / "ad_configs.json").string();
+        std::ofstream(*adConfigPath, std::ios::binary) << (*replayHeader)["adConfig"].get<std::string>();
+    }
+    if (adConfigPath) {
+        host::Result<Ad_Configs> configs = app_ads::ReadConfigFile(*adConfigPath);
+        if (!configs) return host::Fail(configs.error());
+        ads.configs = std::move(configs).value();
+        if (!replayHeader) {
+            if (host::Result<std::string> text = host::ReadRegularFile(*adConfigPath, app_ads::kMaxAdConfigBytes))
+                adConfigText = std::move(text).value();
+        }
+    }
+    app_ads::Configure(std::move(ads));
+    return adConfigText;
+}
+
+// The data folder and its lock, held until the program ends: one game per data folder, as two
+// would overwrite each other's saves. (In the browser the page holds the same promise for the
+// browser's storage: one game a browser.)
+struct DataFolder {
+    std::filesystem::path path;
+    std::unique_ptr<host::DataDirLock> lock;
+};
+
+// The folder of --data-dir, of the playback, or the platform's, made when missing, and locked.
+host::Result<DataFolder> OpenDataFolder(const Options& options, const Playback* playback) {
+    std::optional<std::filesystem::path> given;
+    if (options.dataDir) given = std::filesystem::path(*options.dataDir);
+    if (playback) given = playback->folder.path;
+    const host::Result<std::filesystem::path> path = host::PrepareDataDir(given, app_backend::PreferencePath());
+    if (!path) return host::Fail(path.error());
+    host::Result<std::unique_ptr<host::DataDirLock>> lock = host::DataDirLock::Acquire(*path);
+    if (!lock) return host::Fail(lock.error());
+    return DataFolder{*path, std::move(lock).value()};
+}
+
+// The run's settings, from the options or the replay: the store in the data folder (the replay's
+// contents in it for a playback), the seed, the clock, the network, the developer pages, the
+// addresses opened, and the services (stopped by the session's end). Gives the store as the run
+// starts from it, for the run's replay.
+nlohmann::json StartSession(const Options& options, const DataFolder& folder, const Playback* playback,
+                            std::uint64_t seed, std::ostream& err) {
+    host::Prefs::OpenStore(folder.path);
+    host::Random::Seed(seed);
+    if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
+    host::SetNetworkForcedOffline(options.offline);
+    app_scenes::SetDeveloperPages(playback ? playback->replay.header.value("developer", false) : options.developer);
+    nlohmann::json startingStore;
+    if (playback)
+        host::replay::RestoreStore(playback->replay.header["store"]);
+    else
+        startingStore = host::replay::CaptureStore();
+    // A headless run, or a script played in the browser's page, opens no address: the addresses
+    // it would open go to the log.
+    host::SetOpenUrlLogOnly(options.headless || options.script.has_value());
+    host::CrashReports::SetProgramVersion(VersionLine());
+    app_services::Start(folder.path, err);
+    return startingStore;
+}
+
+// The backend: the null one for a playback that hands its end to a caller (nothing is drawn),
+// else the one the options ask for.
+host::Result<std::unique_ptr<host::Backend>> MakeBackend(const Options& options, bool drawsNothing) {
+    if (drawsNothing) return std::unique_ptr<host::Backend>(std::make_unique<host::NullBackend>());
+    return app_backend::Create(options.headless, options.script.has_value());
+}
+
+// The replay: the playback's, played in place of the backend's input and clock, or this run's,
+// recorded from its starting point.
+void StartReplay(const Options& options, std::optional<Playback>& playback, const host::Backend& backend,
+                 const std::filesystem::path& dataDir, std::uint64_t seed, const std::optional<std::string>& adConfig,
+                 nlohmann::json startingStore) {
+    if (playback) {
+        host::replay::Player::Start(std::move(playback->replay));
+        return;
+    }
+    nlohmann::json header;
+    header["program"] = VersionLine();
+    header["seed"] = seed;
+    header["screen"] = {backend.WindowSize().x, backend.WindowSize().y};
+    header["fixedStep"] = 1.0 / 60.0;
+    header["ads"] = options.ads;
+    header["developer"] = options.developer;
+    header["adConfig"] = adConfig ? nlohmann::json(*adConfig) : nlohmann::json();
+    header["store"] = std::move(startingStore);
+    StartRecording(dataDir, std::move(header));
+}
+
+// The game's frames, from the first to the last, and the exit status they end with. A playback
+// hands its end to `playbackEnd` when given.
+int Play(const Options& options, std::ostream& out, std::ostream& err, std::unique_ptr<host::DataDirLock> lock,
+         std::unique_ptr<host::Backend> backend, std::vector<script::Command> commands,
+         app_playback::End* playbackEnd) {
+    // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
+    host::quit_signals::Install();
+    auto session = std::make_shared<Session>(options, out, err, std::move(lock), std::move(backend),
+                                             std::move(commands), playbackEnd);
+    host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
+    // In the browser the frames go on after this returns (host/frame_loop.hpp).
+    return host::kFrameLoopReturnsAtOnce ? kExitOk : session->status();
+}
+
 }  // namespace
 
 const char* Usage() {
@@ -386,7 +542,7 @@ const char* Usage() {
 
 std::string VersionLine() { return std::string("twinlink ") + TWINLINK_VERSION; }
 
-std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args) {
+host::Result<Options> ParseArguments(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -418,63 +574,65 @@ std::variant<Options, std::string> ParseArguments(const std::vector<std::string>
         } else if ((arg == "--verbose" || arg == "-v") && !inlineValue) {
             options.verbose = true;
         } else if (arg == "--script") {
-            if (!value(v) || v.empty()) return "--script needs a file name";
+            if (!value(v) || v.empty()) return host::Fail("--script needs a file name");
             options.script = v;
         } else if (arg == "--data-dir") {
-            if (!value(v) || v.empty()) return "--data-dir needs a directory";
+            if (!value(v) || v.empty()) return host::Fail("--data-dir needs a directory");
             options.dataDir = v;
         } else if (arg == "--clock-offset") {
             double hours = 0;
-            if (!value(v)) return "--clock-offset needs a number of hours";
+            if (!value(v)) return host::Fail("--clock-offset needs a number of hours");
             if (!host::ParseFloating(v, hours) || !std::isfinite(hours) ||
                 std::fabs(hours) > host::WallClock::kMaxOffsetHours)
-                return "--clock-offset needs a number of hours from -87600 to 87600, not \"" + v + "\"";
+                return host::Fail("--clock-offset needs a number of hours from -87600 to 87600, not \"" + v + "\"");
             options.clockOffsetHours = hours;
         } else if (arg == "--offline" && !inlineValue) {
             options.offline = true;
         } else if (arg == "--developer" && !inlineValue) {
             options.developer = true;
         } else if (arg == "--seed") {
-            if (!value(v)) return "--seed needs a number";
+            if (!value(v)) return host::Fail("--seed needs a number");
             std::uint64_t seed = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (v.empty() || ec != std::errc() || p != v.data() + v.size())
-                return "--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+                return host::Fail("--seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"");
             options.seed = seed;
         } else if (arg == "--ads") {
-            if (!value(v)) return "--ads needs a mode: realistic, fill, nofill or off";
+            if (!value(v)) return host::Fail("--ads needs a mode: realistic, fill, nofill or off");
             if (!ad_network::ParseSimulationMode(v))
-                return "--ads needs a mode: realistic, fill, nofill or off, not \"" + v + "\"";
+                return host::Fail("--ads needs a mode: realistic, fill, nofill or off, not \"" + v + "\"");
             options.ads = v;
         } else if (arg == "--ad-config") {
-            if (!value(v) || v.empty()) return "--ad-config needs a file name";
+            if (!value(v) || v.empty()) return host::Fail("--ad-config needs a file name");
             options.adConfig = v;
         } else if (arg == "--replay") {
-            if (!value(v) || v.empty()) return "--replay needs a file name";
+            if (!value(v) || v.empty()) return host::Fail("--replay needs a file name");
             options.replay = v;
         } else if (arg == "--from-loading" && !inlineValue) {
             options.fromLoading = true;
         } else {
-            return "unknown option \"" + args[i] + "\"";
+            return host::Fail("unknown option \"" + args[i] + "\"");
         }
     }
     if (!options.help && !options.version) {
-        if (options.quiet && options.verbose) return "--quiet and --verbose cannot go together";
+        if (options.quiet && options.verbose) return host::Fail("--quiet and --verbose cannot go together");
         if (options.replay) {
             // Everything a run starts from is in the replay; a second source would contradict it.
-            if (options.script) return "--replay and --script cannot go together";
+            if (options.script) return host::Fail("--replay and --script cannot go together");
             if (options.seed || options.dataDir || options.clockOffsetHours || options.offline || options.adConfig ||
                 options.ads != "realistic" || options.fromLoading || options.developer)
-                return "--replay takes the seed, the data, the clock, the network, the ads and the developer "
-                       "pages from the replay: "
-                       "give only --headless, --quiet or --verbose with it";
+                return host::Fail(
+                    "--replay takes the seed, the data, the clock, the network, the ads and the developer "
+                    "pages from the replay: "
+                    "give only --headless, --quiet or --verbose with it");
         }
         if (options.headless && !options.script && !options.replay)
-            return "--headless needs --script FILE or --replay FILE (nothing would happen)";
+            return host::Fail("--headless needs --script FILE or --replay FILE (nothing would happen)");
         // In the browser a script plays in the page's canvas (index.html?script=URL).
         if (options.script && !options.headless && !host::web_page::kInBrowser)
-            return "--script runs headless: add --headless";
-        if (options.fromLoading && !options.script) return "--from-loading is for a script: add --script FILE";
+            return host::Fail("--script runs headless: add --headless");
+        if (options.fromLoading && !options.script)
+            return host::Fail("--from-loading is for a script: add --script FILE");
     }
     return options;
 }
@@ -483,149 +641,42 @@ namespace {
 
 // Run, with a replay's playback handing its end to `playbackEnd` (when given) on the null backend.
 int RunProgram(const Options& options, std::ostream& out, std::ostream& err, app_playback::End* playbackEnd) {
-    if (options.help) {
-        out << Usage();
+    if (options.help || options.version) {
+        out << (options.help ? std::string(Usage()) : VersionLine() + "\n");
         return kExitOk;
     }
-    if (options.version) {
-        out << VersionLine() << "\n";
-        return kExitOk;
-    }
-    app_backend::RouteLog();
-    host::Log::SetThreshold(options.verbose ? host::LogLevel::Debug
-                            : options.quiet ? host::LogLevel::Error
-                                            : host::LogLevel::Warning);
-    // Read and check the script before anything starts, so a typo costs nothing.
-    std::vector<script::Command> commands;
-    if (options.script) {
-        const host::Result<std::string> source = host::ReadRegularFile(*options.script, kMaxScriptBytes);
-        if (!source) {
-            err << "twinlink: cannot read the script " << *options.script << ": " << source.error() << "\n";
-            return kExitUsage;
-        }
-        auto parsed = script::Parse(*source);
-        if (auto* error = std::get_if<script::ParseError>(&parsed)) {
-            err << "twinlink: " << *options.script << ":" << error->line << ": " << error->message << "\n";
-            return kExitUsage;
-        }
-        commands = std::get<std::vector<script::Command>>(std::move(parsed));
-    }
-    // The ads: the network's mode and seed, and the configuration record (a bad one stops here).
-    // A replay to play back: everything the run starts from comes from it.
-    std::optional<host::replay::Replay> playback;
-    std::optional<TempFolder> playbackFolder;
+    SetUpLog(options);
+    // Outside input first: the script, the replay, the ad configuration.
+    host::Result<std::vector<script::Command>> commands = ReadScript(options);
+    if (!commands) return Refuse(err, kExitUsage, commands.error());
+    std::optional<Playback> playback;
     if (options.replay) {
-        host::Result<host::replay::Replay> read = app_playback::Read(*options.replay, VersionLine());
-        if (!read) {
-            err << "twinlink: cannot play the replay " << *options.replay << ": " << read.error() << "\n";
-            return kExitUsage;
-        }
-        playback = std::move(read).value();
+        host::Result<host::replay::Replay> replay = app_playback::Read(*options.replay, VersionLine());
+        if (!replay)
+            return Refuse(err, kExitUsage, "cannot play the replay " + *options.replay + ": " + replay.error());
         host::Result<TempFolder> folder = TempFolder::Make();
-        if (!folder) {
-            err << "twinlink: cannot play the replay: no temporary folder: " << folder.error() << "\n";
-            return kExitFailure;
-        }
-        playbackFolder.emplace(std::move(folder).value());
+        if (!folder) return Refuse(err, kExitFailure, "cannot play the replay: no temporary folder: " + folder.error());
+        playback.emplace(Playback{std::move(replay).value(), std::move(folder).value()});
     }
-    const nlohmann::json* replayHeader = playback ? &playback->header : nullptr;
-    const std::uint64_t seed = replayHeader   ? (*replayHeader)["seed"].get<std::uint64_t>()
-                               : options.seed ? *options.seed
-                                              : std::uint64_t{std::random_device{}()};
-    const std::string adsMode = replayHeader ? (*replayHeader)["ads"].get<std::string>() : options.ads;
-    std::optional<std::string> adConfigText;
-    app_ads::AdSetup ads;
-    ads.mode = ad_network::ParseSimulationMode(adsMode).value_or(ad_network::SimulationMode::Realistic);
-    ads.seed = seed;
-    std::optional<std::string> adConfigPath = options.adConfig;
-    if (replayHeader && (*replayHeader).contains("adConfig") && (*replayHeader)["adConfig"].is_string()) {
-        adConfigPath = (playbackFolder->path / "ad_configs.json").string();
-        std::ofstream(*adConfigPath, std::ios::binary) << (*replayHeader)["adConfig"].get<std::string>();
-    }
-    if (adConfigPath) {
-        std::string configError;
-        ads.configs = app_ads::ReadConfigFile(*adConfigPath, configError);
-        if (!ads.configs) {
-            err << "twinlink: " << configError << "\n";
-            return kExitUsage;
-        }
-        if (!replayHeader) {
-            if (host::Result<std::string> text = host::ReadRegularFile(*adConfigPath, app_ads::kMaxAdConfigBytes))
-                adConfigText = std::move(text).value();
-        }
-    }
-    app_ads::Configure(std::move(ads));
+    const Playback* played = playback ? &*playback : nullptr;
+    const std::uint64_t seed = RunSeed(options, played);
+    const host::Result<std::optional<std::string>> adConfig = ConfigureAds(options, played, seed);
+    if (!adConfig) return Refuse(err, kExitUsage, adConfig.error());
     // The options hold: the sounds are made from now on, beside the data folder, the window and
     // the art, so the home screen does not wait for the music.
     app::generated::StartSoundSynthesis();
-
-    std::optional<std::filesystem::path> given;
-    if (options.dataDir) given = std::filesystem::path(*options.dataDir);
-    if (playbackFolder) given = playbackFolder->path;
-    const host::Result<std::filesystem::path> dataDir = host::PrepareDataDir(given, app_backend::PreferencePath());
-    if (!dataDir) {
-        err << "twinlink: " << dataDir.error() << "\n";
-        return kExitFailure;
-    }
-    // One game per data folder: two would overwrite each other's saves. Held until the program ends.
-    // (In the browser the page holds the same promise for the browser's storage: one game a browser.)
-    host::Result<std::unique_ptr<host::DataDirLock>> folderLock = host::DataDirLock::Acquire(*dataDir);
-    if (!folderLock) {
-        err << "twinlink: " << folderLock.error() << "\n";
-        return kExitFailure;
-    }
-    host::Prefs::OpenStore(*dataDir);
-    // A run is seeded even without --seed (from the system), so its replay knows its seed.
-    host::Random::Seed(seed);
-    if (options.clockOffsetHours) host::WallClock::SetOffsetHours(*options.clockOffsetHours);
-    host::SetNetworkForcedOffline(options.offline);
-    app_scenes::SetDeveloperPages(replayHeader ? replayHeader->value("developer", false) : options.developer);
-    // The store as this run starts from it: the replay's, or what a recording keeps.
-    nlohmann::json startingStore;
-    if (playback)
-        host::replay::RestoreStore((*replayHeader)["store"]);
-    else
-        startingStore = host::replay::CaptureStore();
-    // A headless run, or a script played in the browser's page, opens no address: the addresses
-    // it would open go to the log.
-    host::SetOpenUrlLogOnly(options.headless || options.script.has_value());
-    host::CrashReports::SetProgramVersion(VersionLine());
-    app_services::Start(*dataDir, err);
-
-    std::string backendError;
-    std::unique_ptr<host::Backend> backend;
-    if (playbackEnd)
-        backend = std::make_unique<host::NullBackend>();
-    else
-        backend = app_backend::Create(options.headless, backendError, options.script.has_value());
+    host::Result<DataFolder> folder = OpenDataFolder(options, played);
+    if (!folder) return Refuse(err, kExitFailure, folder.error());
+    nlohmann::json startingStore = StartSession(options, *folder, played, seed, err);
+    host::Result<std::unique_ptr<host::Backend>> backend = MakeBackend(options, playbackEnd != nullptr);
     if (!backend) {
-        err << "twinlink: " << backendError << "\n";
         app_services::Stop();
-        return kExitFailure;
+        return Refuse(err, kExitFailure, backend.error());
     }
     app_backend::SetUpAddressOpening(options.headless);
-    if (playback) {
-        host::replay::Player::Start(std::move(*playback));
-    } else {
-        nlohmann::json header;
-        header["program"] = VersionLine();
-        header["seed"] = seed;
-        header["screen"] = {backend->WindowSize().x, backend->WindowSize().y};
-        header["fixedStep"] = 1.0 / 60.0;
-        header["ads"] = options.ads;
-        header["developer"] = options.developer;
-        header["adConfig"] = adConfigText ? nlohmann::json(*adConfigText) : nlohmann::json();
-        header["store"] = std::move(startingStore);
-        StartRecording(*dataDir, std::move(header));
-    }
-
-    // SIGHUP, SIGQUIT and the others quit as the app does, saving; SIGPIPE is ignored.
-    host::quit_signals::Install();
-    auto session = std::make_shared<Session>(options, out, err, std::move(folderLock).value(), std::move(backend),
-                                             std::move(commands), playbackEnd);
-    host::RunFrameLoop([session] { return session->Frame(); }, [session] { session->Finish(); });
-    // In the browser the frames go on after this returns (host/frame_loop.hpp).
-    return host::kFrameLoopReturnsAtOnce ? kExitOk : session->status();
+    StartReplay(options, playback, **backend, folder->path, seed, *adConfig, std::move(startingStore));
+    return Play(options, out, err, std::move(folder->lock), std::move(backend).value(), std::move(commands).value(),
+                playbackEnd);
 }
 
 }  // namespace
@@ -642,13 +693,13 @@ int PlayBack(const std::string& file, app_playback::End& end, std::ostream& err)
 
 int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    auto parsed = ParseArguments(args);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
+    const host::Result<Options> parsed = ParseArguments(args);
+    if (!parsed) {
         // The error and where to look, not the whole help over the error.
-        std::cerr << "twinlink: " << *message << "\nTry 'twinlink --help'\n";
+        std::cerr << "twinlink: " << parsed.error() << "\nTry 'twinlink --help'\n";
         return kExitUsage;
     }
-    return Run(std::get<Options>(parsed), std::cout, std::cerr);
+    return Run(*parsed, std::cout, std::cerr);
 }
 
 }  // namespace program

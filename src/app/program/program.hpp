@@ -15,10 +15,10 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/program/playback.hpp"
+#include "host/result.hpp"
 
 namespace program {
 
@@ -53,7 +53,7 @@ inline constexpr int kExitExpectation = 3;
 inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 // The options, or the message for a bad command line.
-std::variant<Options, std::string> ParseArguments(const std::vector<std::string>& args);
+host::Result<Options> ParseArguments(const std::vector<std::string>& args);
 const char* Usage();
 // "twinlink VERSION".
 std::string VersionLine();

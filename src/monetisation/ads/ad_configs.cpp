@@ -247,24 +247,26 @@ bool Ad_Configs::PageHasBanner(PageType page) const {
     return static_cast<int>(page) >= 0 && i < M_Ad_BannerAtPage.size() && M_Ad_BannerAtPage[i].IsActive;
 }
 
-Ad_Configs Ad_Configs::FromJson(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::invalid_argument("Ad_Configs: expected a JSON object");
-    std::vector<std::string_view> names;
-    for (const Key& key : Keys()) names.push_back(key.name);
-    RequireExactly(j, "", names);
-    Ad_Configs c;
-    for (const Key& key : Keys()) key.read(j.at(std::string(key.name)), c);
-    return c;
+host::Result<Ad_Configs> Ad_Configs::FromJson(const nlohmann::json& j) {
+    if (!j.is_object()) return host::Fail("Ad_Configs: expected a JSON object");
+    // The key readers stop at the first fault by throwing std::invalid_argument; it never leaves
+    // this function.
+    try {
+        std::vector<std::string_view> names;
+        for (const Key& key : Keys()) names.push_back(key.name);
+        RequireExactly(j, "", names);
+        Ad_Configs c;
+        for (const Key& key : Keys()) key.read(j.at(std::string(key.name)), c);
+        return c;
+    } catch (const std::invalid_argument& e) {
+        return host::Fail(e.what());
+    }
 }
 
-std::variant<Ad_Configs, std::string> Ad_Configs::Parse(std::string_view text) {
+host::Result<Ad_Configs> Ad_Configs::Parse(std::string_view text) {
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return std::string("not valid JSON");
-    try {
-        return FromJson(j);
-    } catch (const std::invalid_argument& e) {
-        return std::string(e.what());
-    }
+    if (j.is_discarded()) return host::Fail("not valid JSON");
+    return FromJson(j);
 }
 
 nlohmann::json Ad_Configs::ToJson() const {
@@ -313,10 +315,10 @@ std::optional<Ad_Configs> Ad_Configs::LoadAsset(const std::string& path) {
         host::Log::Error("Ad_Configs: no data asset \"" + path + "\"");
         return std::nullopt;
     }
-    try {
-        return FromJson(*j);
-    } catch (const std::exception& e) {
-        host::Log::Error(std::string("Ad_Configs: asset \"") + path + "\" is malformed: " + e.what());
+    host::Result<Ad_Configs> record = FromJson(*j);
+    if (!record) {
+        host::Log::Error("Ad_Configs: asset \"" + path + "\" is malformed: " + record.error());
         return std::nullopt;
     }
+    return std::move(record).value();
 }

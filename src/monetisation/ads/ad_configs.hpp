@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/ad_types.hpp"
+#include "host/result.hpp"
 
 // One entry of the per-action table: may this action show an interstitial. The table is indexed
 // by the action's value; CurrentAction is a label for the designer and is not consulted.
@@ -78,12 +79,11 @@ public:
     // more, level numbers 1 or more, gift amounts 0 to kMaxGiftCoins, every integer within 32 bits
     // (never wrapped). The tables hold one entry per action (9) and per page (10), each an object
     // {"CurrentAction": "Lvl_Win" (or its value 4), "IsActive": true}; entries may come in any
-    // order and are placed by the action or page they name, each named once. Throws
-    // std::invalid_argument naming the key or entry and what is wrong with it.
-    static Ad_Configs FromJson(const nlohmann::json& json);
-    // FromJson on JSON text: the record, or the message saying what is wrong. Touches nothing
-    // else (no log, no files), for any text.
-    static std::variant<Ad_Configs, std::string> Parse(std::string_view text);
+    // order and are placed by the action or page they name, each named once. The record, or the
+    // message naming the key or entry and what is wrong with it.
+    static host::Result<Ad_Configs> FromJson(const nlohmann::json& json);
+    // FromJson on JSON text. Touches nothing else (no log, no files), for any text.
+    static host::Result<Ad_Configs> Parse(std::string_view text);
     nlohmann::json ToJson() const;
 
     // The record of the JSON data asset at `path` (host::Resources::LoadJson). Nothing when the

@@ -61,9 +61,10 @@ void ScheduleFileNotificationService::Write() {
     const std::string text = nlohmann::ordered_json{{"notifications", std::move(list)}}.dump(
                                  2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
                              "\n";
-    if (std::optional<std::string> failure = host::safe_file::Replace(file_, text)) {
+    if (const host::Status replaced = host::safe_file::Replace(file_, text); !replaced) {
         if (!failing_)
-            host::Log::Error("Notifications: the schedule " + file_.string() + " was not replaced: " + *failure);
+            host::Log::Error("Notifications: the schedule " + file_.string() +
+                             " was not replaced: " + replaced.error());
         failing_ = true;
         return;
     }

@@ -29,26 +29,26 @@ std::string EncodeTicks(Ticks sinceEpoch) {
     return std::to_string(static_cast<std::int64_t>(bits));
 }
 
-Ticks DecodeTicks(std::string_view text) {
+host::Result<Ticks> DecodeTicks(std::string_view text) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end)
-        throw BadMoment("stored moment \"" + std::string(text.substr(0, 40)) + "\" is not a decimal number");
+        return host::Fail("stored moment \"" + std::string(text.substr(0, 40)) + "\" is not a decimal number");
     const std::int64_t ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & kTicksMask);
-    if (ticks > kMaxTicks) throw BadMoment("stored moment " + std::string(text) + " lies beyond the year 9999");
+    if (ticks > kMaxTicks) return host::Fail("stored moment " + std::string(text) + " lies beyond the year 9999");
     return Ticks(ticks - kUnixEpochTicks);
 }
 
-void OutsideTheClock(std::string_view text) {
-    throw BadMoment("stored moment " + std::string(text) + " lies outside the years this clock can hold");
+host::Failure OutsideTheClock(std::string_view text) {
+    return host::Fail("stored moment " + std::string(text) + " lies outside the years this clock can hold");
 }
 
 }  // namespace detail
 
 std::string Encode(TimePoint moment) { return EncodeAs(moment); }
 
-TimePoint Decode(std::string_view text) { return DecodeAs<TimePoint::duration>(text); }
+host::Result<TimePoint> Decode(std::string_view text) { return DecodeAs<TimePoint::duration>(text); }
 
 std::string Describe(TimePoint moment) {
     const std::time_t t = host::WallClock::clock::to_time_t(moment);
@@ -95,29 +95,28 @@ void DateController::SetOfflineEarningLastTime() {
     host::Prefs::Save();
 }
 
-DateController::TimeSpan DateController::GetTimeSpanDifference_DailyGift() {
+host::Result<DateController::TimeSpan> DateController::GetTimeSpanDifference_DailyGift() {
     return Difference(kDailyGiftKey, currentDate_DailyGift);
 }
 
-DateController::TimeSpan DateController::GetTimeSpanDifference_OfflineEarnings() {
+host::Result<DateController::TimeSpan> DateController::GetTimeSpanDifference_OfflineEarnings() {
     return Difference(kOfflineEarningsKey, currentDate_OfflineEarnings);
 }
 
 std::optional<DateController::TimeSpan> DateController::TimeSinceDailyGift() {
     const std::string stored = host::Prefs::GetString(kDailyGiftKey);
     if (stored.empty()) return TimeSpan(0.0);
-    try {
-        const DateTime old = stored_moment::Decode(stored);
-        return TimeSpan(host::WallClock::Now().time_since_epoch()) - TimeSpan(old.time_since_epoch());
-    } catch (const stored_moment::BadMoment&) {
-        return std::nullopt;
-    }
+    const host::Result<DateTime> old = stored_moment::Decode(stored);
+    if (!old) return std::nullopt;
+    return TimeSpan(host::WallClock::Now().time_since_epoch()) - TimeSpan(old->time_since_epoch());
 }
 
-DateController::TimeSpan DateController::Difference(const char* key, DateTime& current) {
+host::Result<DateController::TimeSpan> DateController::Difference(const char* key, DateTime& current) {
     current = host::WallClock::Now();
     const std::string stored = host::Prefs::GetString(key, stored_moment::Encode(current));
-    const DateTime old = stored_moment::Decode(stored);
+    const host::Result<DateTime> decoded = stored_moment::Decode(stored);
+    if (!decoded) return host::Fail(decoded.error());
+    const DateTime old = *decoded;
     // In seconds as doubles: two moments far apart overflow a difference in the clock's own units.
     const TimeSpan span = TimeSpan(current.time_since_epoch()) - TimeSpan(old.time_since_epoch());
     host::Log::Info("oldDate: " + stored_moment::Describe(old) + " now: " + stored_moment::Describe(current));

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <ratio>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "host/component.hpp"
+#include "host/result.hpp"
 #include "host/wall_clock.hpp"
 
 // The stored form of a moment: the decimal text of a signed 64-bit number holding the moment in
@@ -22,31 +22,26 @@ namespace stored_moment {
 
 using TimePoint = host::WallClock::clock::time_point;
 
-// A stored text that is not such a number.
-class BadMoment : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 std::string Encode(TimePoint moment);
-// Throws BadMoment for text that is not a decimal 64-bit integer, whose ticks lie outside the
-// years 1 to 9999, or that the clock cannot hold (a clock counting nanoseconds spans about 1678
-// to 2262; one counting microseconds, as libc++'s does, holds all of them).
-TimePoint Decode(std::string_view text);
+// The moment of a stored text, or what is wrong with it: not a decimal 64-bit integer, ticks
+// outside the years 1 to 9999, or a moment the clock cannot hold (a clock counting nanoseconds
+// spans about 1678 to 2262; one counting microseconds, as libc++'s does, holds all of them).
+host::Result<TimePoint> Decode(std::string_view text);
 
 // The same for a time point of the wall clock in another unit (tests: a microsecond clock on a
 // platform whose own counts nanoseconds).
 template <class Duration>
 std::string EncodeAs(std::chrono::time_point<host::WallClock::clock, Duration> moment);
 template <class Duration>
-std::chrono::time_point<host::WallClock::clock, Duration> DecodeAs(std::string_view text);
+host::Result<std::chrono::time_point<host::WallClock::clock, Duration>> DecodeAs(std::string_view text);
 
 namespace detail {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;  // 100 ns
 std::string EncodeTicks(Ticks sinceEpoch);
 // Checks the text and its year range; the ticks since 1970.
-Ticks DecodeTicks(std::string_view text);
-[[noreturn]] void OutsideTheClock(std::string_view text);
+host::Result<Ticks> DecodeTicks(std::string_view text);
+// Why `text` cannot be decoded by a clock that cannot hold its moment.
+host::Failure OutsideTheClock(std::string_view text);
 
 // Whether a count of `Duration` can hold `sinceEpoch`. The clock's limits are converted to ticks
 // only where its unit is finer than a tick: in a coarser unit they lie beyond the ticks' own
@@ -69,10 +64,11 @@ std::string EncodeAs(std::chrono::time_point<host::WallClock::clock, Duration> m
 }
 
 template <class Duration>
-std::chrono::time_point<host::WallClock::clock, Duration> DecodeAs(std::string_view text) {
-    const detail::Ticks sinceEpoch = detail::DecodeTicks(text);
-    if (!detail::ClockHolds<Duration>(sinceEpoch)) detail::OutsideTheClock(text);
-    return std::chrono::time_point<host::WallClock::clock, Duration>(std::chrono::duration_cast<Duration>(sinceEpoch));
+host::Result<std::chrono::time_point<host::WallClock::clock, Duration>> DecodeAs(std::string_view text) {
+    const host::Result<detail::Ticks> sinceEpoch = detail::DecodeTicks(text);
+    if (!sinceEpoch) return host::Fail(sinceEpoch.error());
+    if (!detail::ClockHolds<Duration>(*sinceEpoch)) return detail::OutsideTheClock(text);
+    return std::chrono::time_point<host::WallClock::clock, Duration>(std::chrono::duration_cast<Duration>(*sinceEpoch));
 }
 // "2026-12-24 20:15:02 UTC", for log lines.
 std::string Describe(TimePoint moment);
@@ -98,10 +94,10 @@ public:
     // granted against this moment, so a crash right after must not find the old one.
     void SetDailyGiftLastTime();
     void SetOfflineEarningLastTime();
-    // Time from the stored moment to now (about zero when nothing is stored). Throws
-    // stored_moment::BadMoment when the stored text cannot be read: the caller decides.
-    TimeSpan GetTimeSpanDifference_DailyGift();
-    TimeSpan GetTimeSpanDifference_OfflineEarnings();
+    // Time from the stored moment to now (about zero when nothing is stored), or why the stored
+    // text cannot be read: the caller decides.
+    host::Result<TimeSpan> GetTimeSpanDifference_DailyGift();
+    host::Result<TimeSpan> GetTimeSpanDifference_OfflineEarnings();
     // Time from the daily clock's stored moment to now, without touching the clock or the log (the
     // home screen asks about once a second, with or without a controller): zero when nothing is
     // stored, nothing when the stored text cannot be read.
@@ -114,5 +110,5 @@ public:
     void OnDestroy() override;
 
 private:
-    TimeSpan Difference(const char* key, DateTime& current);
+    host::Result<TimeSpan> Difference(const char* key, DateTime& current);
 };

@@ -25,13 +25,14 @@ void HomeGiftOffers::OnHomeArrival() {
     // The time away, measured once per run when the home screen first comes up.
     DateController* dates = DateController::Instance();
     if (!dates) return;
-    try {
-        const double hours = dates->GetTimeSpanDifference_OfflineEarnings().count() / 3600.0;
-        if (hours >= kOfflineMinHours) offlineHours_ = hours;
-    } catch (const stored_moment::BadMoment& e) {
-        host::Log::Warning(std::string("offline earnings: ") + e.what() + "; the offline clock starts again");
+    const host::Result<DateController::TimeSpan> away = dates->GetTimeSpanDifference_OfflineEarnings();
+    if (!away) {
+        host::Log::Warning("offline earnings: " + away.error() + "; the offline clock starts again");
         dates->SetOfflineEarningLastTime();
+        return;
     }
+    const double hours = away->count() / 3600.0;
+    if (hours >= kOfflineMinHours) offlineHours_ = hours;
 }
 
 HomeGiftOffers::Offer HomeGiftOffers::OfferDue() {

@@ -98,9 +98,9 @@ TEST_F(ArtTest, EveryDocumentedPathIsRegistered) {
         EXPECT_EQ(path, "sounds/" + clip->name);
     }
     // The theme list as the play screen reads it.
-    std::string error;
-    auto themes = ThemeResource::FromJson(app::generated::ThemeResourceJson(), &error);
-    ASSERT_NE(themes, nullptr) << error;
+    const auto parsed = ThemeResource::FromJson(app::generated::ThemeResourceJson());
+    ASSERT_TRUE(parsed) << parsed.error();
+    const auto& themes = *parsed;
     ASSERT_EQ(themes->ThemeCount(), 3);
     for (const auto& theme : themes->Themes())
         for (int face = 0; face < app::generated::kFaceCount; ++face) EXPECT_NE(theme->GetSprite(face), nullptr);

@@ -29,8 +29,8 @@ TEST(GameAssetsTest, EverySpriteAndSoundTheScreensUseIsRegistered) {
     app::generated::ArtOptions art;
     art.emoji = false;
     art.sounds = false;  // the placeholders stand in
-    std::string error;
-    ASSERT_TRUE(game_assets::Register(engine, error, art)) << error;
+    const host::Status assets = game_assets::Register(engine, art);
+    ASSERT_TRUE(assets) << assets.error();
     ThemeResource* themes = ThemeResource::Instance();
     ASSERT_NE(themes, nullptr);
     EXPECT_EQ(themes->ThemeCount(), 3);

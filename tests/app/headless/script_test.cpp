@@ -11,11 +11,11 @@ using script::Command;
 
 std::vector<Command> Commands(std::string_view source) {
     auto parsed = script::Parse(source);
-    if (auto* error = std::get_if<script::ParseError>(&parsed)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    if (!parsed) {
+        ADD_FAILURE() << "line " << parsed.error().line << ": " << parsed.error().message;
         return {};
     }
-    return std::get<std::vector<Command>>(parsed);
+    return *parsed;
 }
 
 TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
@@ -115,8 +115,8 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
     };
     for (const auto& c : cases) {
         auto parsed = script::Parse(c.source);
-        ASSERT_TRUE(std::holds_alternative<script::ParseError>(parsed)) << c.source;
-        const auto& error = std::get<script::ParseError>(parsed);
+        ASSERT_FALSE(parsed) << c.source;
+        const auto& error = parsed.error();
         EXPECT_EQ(error.line, c.line) << c.source;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << c.source << " -> " << error.message;
     }
@@ -125,19 +125,19 @@ TEST(ScriptParseTest, NamesTheFirstBadLine) {
 TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
     auto ok = program::ParseArguments({"--headless", "--script", "s.txt", "--seed=42", "--data-dir", "/tmp/d",
                                        "--clock-offset", "-3.5", "--offline"});
-    ASSERT_TRUE(std::holds_alternative<program::Options>(ok));
-    const auto& options = std::get<program::Options>(ok);
+    ASSERT_TRUE(ok) << ok.error();
+    const auto& options = *ok;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.script, "s.txt");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.clockOffsetHours, -3.5);
     EXPECT_TRUE(options.offline);
-    EXPECT_TRUE(std::holds_alternative<program::Options>(program::ParseArguments({})));
-    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--help"})).help);
-    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--version"})).version);
-    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"-q"})).quiet);
-    EXPECT_TRUE(std::get<program::Options>(program::ParseArguments({"--verbose"})).verbose);
+    EXPECT_TRUE(program::ParseArguments({}));
+    EXPECT_TRUE(program::ParseArguments({"--help"})->help);
+    EXPECT_TRUE(program::ParseArguments({"--version"})->version);
+    EXPECT_TRUE(program::ParseArguments({"-q"})->quiet);
+    EXPECT_TRUE(program::ParseArguments({"--verbose"})->verbose);
 
     const struct {
         std::vector<std::string> args;
@@ -161,8 +161,8 @@ TEST(ProgramArgumentsTest, AcceptsTheDocumentedOptionsAndRefusesTheRest) {
     };
     for (const auto& c : bad) {
         auto parsed = program::ParseArguments(c.args);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.says;
-        EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos) << std::get<std::string>(parsed);
+        ASSERT_FALSE(parsed) << c.says;
+        EXPECT_NE(parsed.error().find(c.says), std::string::npos) << parsed.error();
     }
 }
 

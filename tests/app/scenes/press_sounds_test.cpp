@@ -26,8 +26,8 @@ TEST(PressSoundsTest, EveryControlAnswersWithASoundAndClaimsWithTheCoins) {
     auto& device = static_cast<host::NullBackend&>(engine.backend()).audio();
     app::generated::ArtOptions art;
     art.emoji = false;
-    std::string error;
-    ASSERT_TRUE(game_assets::Register(engine, error, art)) << error;
+    const host::Status assets = game_assets::Register(engine, art);
+    ASSERT_TRUE(assets) << assets.error();
     // Ads on: the first start ever offers the welcome gift.
     app_ads::AdSetup ads;
     ads.mode = ad_network::SimulationMode::Fill;
@@ -63,13 +63,13 @@ TEST(PressSoundsTest, EveryControlAnswersWithASoundAndClaimsWithTheCoins) {
     for (const auto& p : presses) {
         SCOPED_TRACE(p.control);
         auto parsed = script::Parse(std::string(p.before) + "\n");
-        ASSERT_TRUE(std::holds_alternative<std::vector<script::Command>>(parsed));
-        ASSERT_FALSE(runner.Run(std::get<std::vector<script::Command>>(parsed)));
+        ASSERT_TRUE(parsed);
+        ASSERT_FALSE(runner.Run(*parsed));
         const int clicks = device.PlayCount("click");
         const int sounds = device.PlayCount(p.sound);
         parsed = script::Parse(std::string("click ") + p.control + "\n");
-        ASSERT_TRUE(std::holds_alternative<std::vector<script::Command>>(parsed));
-        if (auto failure = runner.Run(std::get<std::vector<script::Command>>(parsed))) FAIL() << failure->message;
+        ASSERT_TRUE(parsed);
+        if (auto failure = runner.Run(*parsed)) FAIL() << failure->message;
         EXPECT_EQ(device.PlayCount(p.sound), sounds + 1);
         if (std::string(p.sound) != "click") {
             EXPECT_EQ(device.PlayCount("click"), clicks) << "a click beside it";

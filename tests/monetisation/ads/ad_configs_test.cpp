@@ -88,7 +88,7 @@ TEST(AdConfigsTest, JsonRoundTripAndTableEntriesPlacedByTheirName) {
     c.CurrentVersion = "7";
     c.GiftBoxCoinsList = {0, 15, Ad_Configs::kMaxGiftCoins};
     c.MgLinkToList = {"https://example.invalid/a"};
-    const Ad_Configs back = Ad_Configs::FromJson(c.ToJson());
+    const Ad_Configs back = Ad_Configs::FromJson(c.ToJson()).value();
     EXPECT_EQ(back.ToJson(), c.ToJson());
 
     // Entries in any order, labelled by name or by value, land where the action or page says.
@@ -98,7 +98,7 @@ TEST(AdConfigsTest, JsonRoundTripAndTableEntriesPlacedByTheirName) {
     j["M_Ad_ButtonAction"][0] = {{"CurrentAction", 8}, {"IsActive", 1}};  // LC_Next, now first
     j["M_Ad_BannerAtPage"][3]["IsActive"] = true;                         // InGame
     std::swap(j["M_Ad_BannerAtPage"][3], j["M_Ad_BannerAtPage"][9]);
-    const Ad_Configs parsed = Ad_Configs::FromJson(j);
+    const Ad_Configs parsed = Ad_Configs::FromJson(j).value();
     EXPECT_EQ(parsed.AdDelay, 30);
     ASSERT_EQ(parsed.M_Ad_ButtonAction.size(), 9u);
     ASSERT_EQ(parsed.M_Ad_BannerAtPage.size(), 10u);
@@ -174,23 +174,20 @@ TEST(AdConfigsTest, AnIncompleteMisspeltOrOutOfRangeRecordIsRefusedNamingTheKey)
     for (const auto& c : cases) {
         json j = Complete();
         c.edit(j);
-        try {
-            Ad_Configs::FromJson(j);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
-        }
-        // The text form says the same, without throwing.
+        const auto read = Ad_Configs::FromJson(j);
+        ASSERT_FALSE(read) << c.what << " was accepted";
+        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.what << ": " << read.error();
+        // The text form says the same.
         const auto parsed = Ad_Configs::Parse(j.dump());
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.what;
-        EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos) << std::get<std::string>(parsed);
+        ASSERT_FALSE(parsed) << c.what;
+        EXPECT_NE(parsed.error().find(c.says), std::string::npos) << parsed.error();
     }
     for (const char* text : {"", "{", "{\"AdDelay\": 90,}", "\xff"}) {
         const auto parsed = Ad_Configs::Parse(text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text;
-        EXPECT_EQ(std::get<std::string>(parsed), "not valid JSON");
+        ASSERT_FALSE(parsed) << text;
+        EXPECT_EQ(parsed.error(), "not valid JSON");
     }
-    EXPECT_TRUE(std::holds_alternative<Ad_Configs>(Ad_Configs::Parse(Complete().dump())));
+    EXPECT_TRUE(Ad_Configs::Parse(Complete().dump()));
 }
 
 TEST(AdConfigsTest, ShippedAssetLoadsWithFullTables) {

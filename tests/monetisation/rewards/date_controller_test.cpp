@@ -24,14 +24,14 @@ TEST(StoredMoment, EncodesTicksSinceYearOneWithTheLocalBitAndReadsThemBack) {
     EXPECT_EQ(stored_moment::Encode(epoch).front(), '-');
 
     const auto moment = stored_moment::TimePoint(seconds(1798142102) + microseconds(123456));
-    EXPECT_EQ(stored_moment::Decode(stored_moment::Encode(moment)), moment);
+    EXPECT_EQ(stored_moment::Decode(stored_moment::Encode(moment)).value(), moment);
     // A value written without the local bit (universal time) reads the same.
-    EXPECT_EQ(stored_moment::Decode("621355968000000000"), epoch);
+    EXPECT_EQ(stored_moment::Decode("621355968000000000").value(), epoch);
 }
 
 TEST(StoredMoment, TextThatIsNotANumberIsAnErrorForTheCaller) {
     for (const char* bad : {"", "yesterday", "12 34", "0x10", "99999999999999999999", "1.5"})
-        EXPECT_THROW(stored_moment::Decode(bad), stored_moment::BadMoment) << bad;
+        EXPECT_FALSE(stored_moment::Decode(bad)) << bad;
 }
 
 constexpr std::int64_t kTicksPerYear = 315'569'520'000'000;    // 365.2425 days of 100 ns ticks
@@ -42,9 +42,9 @@ constexpr std::int64_t kEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:
 TEST(StoredMoment, AMomentBeyondTheClocksYearsIsAnErrorForTheCaller) {
     for (const std::int64_t ticks :
          {kEpochTicks + 300 * kTicksPerYear, kEpochTicks - 300 * kTicksPerYear, std::int64_t{0}}) {
-        EXPECT_THROW(stored_moment::Decode(std::to_string(ticks)), stored_moment::BadMoment) << ticks;
+        EXPECT_FALSE(stored_moment::Decode(std::to_string(ticks))) << ticks;
     }
-    const auto late = stored_moment::Decode(std::to_string(kEpochTicks + 290 * kTicksPerYear));
+    const auto late = stored_moment::Decode(std::to_string(kEpochTicks + 290 * kTicksPerYear)).value();
     EXPECT_NEAR(duration<double>(late.time_since_epoch()).count() / (kTicksPerYear / 1e7), 290.0, 1e-6);
 }
 
@@ -54,16 +54,16 @@ TEST(StoredMoment, AMomentBeyondTheClocksYearsIsAnErrorForTheCaller) {
 TEST(StoredMoment, AMicrosecondClockReadsBackEveryStoredMoment) {
     using MicroMoment = time_point<host::WallClock::clock, microseconds>;
     const MicroMoment moment{seconds(1798142102) + microseconds(123456)};
-    EXPECT_EQ(stored_moment::DecodeAs<microseconds>(stored_moment::EncodeAs(moment)), moment);
+    EXPECT_EQ(stored_moment::DecodeAs<microseconds>(stored_moment::EncodeAs(moment)).value(), moment);
     constexpr std::int64_t kYear9999End = 3'155'378'975'999'999'999;
     for (const std::int64_t ticks : {std::int64_t{0}, kEpochTicks, kEpochTicks + 300 * kTicksPerYear, kYear9999End}) {
-        EXPECT_NO_THROW(stored_moment::DecodeAs<microseconds>(std::to_string(ticks))) << ticks;
+        EXPECT_TRUE(stored_moment::DecodeAs<microseconds>(std::to_string(ticks))) << ticks;
     }
-    const MicroMoment late = stored_moment::DecodeAs<microseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear));
+    const MicroMoment late =
+        stored_moment::DecodeAs<microseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear)).value();
     EXPECT_NEAR(duration<double>(late.time_since_epoch()).count() / (kTicksPerYear / 1e7), 300.0, 1e-6);
     // A nanosecond clock still refuses what it cannot hold.
-    EXPECT_THROW(stored_moment::DecodeAs<nanoseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear)),
-                 stored_moment::BadMoment);
+    EXPECT_FALSE(stored_moment::DecodeAs<nanoseconds>(std::to_string(kEpochTicks + 300 * kTicksPerYear)));
 }
 
 class DateControllerTest : public ::testing::Test {
@@ -93,21 +93,21 @@ TEST_F(DateControllerTest, FirstStartWritesBothMomentsOnceAndLaterStartsLeaveThe
 
 TEST_F(DateControllerTest, ElapsedTimeFollowsTheShiftedWallClockAndEachClockOnItsOwn) {
     DateController* c = Start();
-    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count(), 0.0, 5.0);
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift()->count(), 0.0, 5.0);
 
     host::WallClock::SetOffsetHours(25);
-    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / 3600.0, 25.0, 0.01);
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift()->count() / 3600.0, 25.0, 0.01);
     c->SetDailyGiftLastTime();
-    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count(), 0.0, 5.0);
-    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings().count() / 3600.0, 25.0, 0.01);
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift()->count(), 0.0, 5.0);
+    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings()->count() / 3600.0, 25.0, 0.01);
     EXPECT_NEAR(duration<double>(c->currentDate_OfflineEarnings - host::WallClock::Now()).count(), 0.0, 5.0);
 }
 
 TEST_F(DateControllerTest, NothingStoredCountsAsNowAndADamagedValueIsReportedNotACrash) {
     auto* c = host::GameObject::Create("DateController")->AddComponent<DateController>();  // not started
-    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings().count(), 0.0, 5.0);
+    EXPECT_NEAR(c->GetTimeSpanDifference_OfflineEarnings()->count(), 0.0, 5.0);
     host::Prefs::SetString(DateController::kDailyGiftKey, "not a moment");
-    EXPECT_THROW(c->GetTimeSpanDifference_DailyGift(), stored_moment::BadMoment);
+    EXPECT_FALSE(c->GetTimeSpanDifference_DailyGift());
 }
 
 // Two moments centuries apart: the elapsed time is still right (the clock's own units would overflow).
@@ -117,7 +117,7 @@ TEST_F(DateControllerTest, AMomentCenturiesAgoGivesItsElapsedTimeWithoutOverflow
     const double secondsPerYear = kTicksPerYear / 1e7;
     const double expected =
         270.0 + duration<double>(host::WallClock::Now().time_since_epoch()).count() / secondsPerYear;
-    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift().count() / secondsPerYear, expected, 0.01);
+    EXPECT_NEAR(c->GetTimeSpanDifference_DailyGift()->count() / secondsPerYear, expected, 0.01);
     // The home screen's quiet reading of the same clock agrees.
     const std::optional<DateController::TimeSpan> quiet = DateController::TimeSinceDailyGift();
     ASSERT_TRUE(quiet);
@@ -134,7 +134,7 @@ TEST_F(DateControllerTest, TheQuietReadingOfTheDailyClockTouchesNothing) {
     EXPECT_NEAR(DateController::TimeSinceDailyGift()->count() / 3600.0, 30.0, 0.01);
     EXPECT_EQ(c->currentDate_DailyGift, DateController::DateTime{}) << "the controller's own reading is left alone";
     EXPECT_FALSE(log.Contains(host::LogLevel::Info, "oldDate: "));
-    c->GetTimeSpanDifference_DailyGift();
+    (void)c->GetTimeSpanDifference_DailyGift();
     EXPECT_TRUE(log.Contains(host::LogLevel::Info, "oldDate: ")) << "the controller's reading logs";
     host::Prefs::SetString(DateController::kDailyGiftKey, "not a moment");
     EXPECT_FALSE(DateController::TimeSinceDailyGift());

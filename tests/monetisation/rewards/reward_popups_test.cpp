@@ -236,7 +236,7 @@ TEST_F(RewardPopUpsTest, OfflineEarningsOpenRestartsTheClockAndTheDoubleClaimPay
     StartApp();  // the first start wrote both clocks 30 hours "ago"
     host::WallClock::SetOffsetHours(0.0);
     offline_->Open(3.0);
-    EXPECT_NEAR(DateController::Instance()->GetTimeSpanDifference_OfflineEarnings().count(), 0.0, 5.0);
+    EXPECT_NEAR(DateController::Instance()->GetTimeSpanDifference_OfflineEarnings()->count(), 0.0, 5.0);
     offline_->Claim_DoubleClick();
     Watch(true);
     ASSERT_EQ(toasts_, std::vector<std::string>{std::string("1200") + kToast});
@@ -516,7 +516,7 @@ TEST_F(RewardPopUpsTest, AnUnreadableDailyMomentOffersTheGiftAndIsRewritten) {
     engine_.StepSeconds(1.5);
     EXPECT_EQ(dialogs::OpenOverEveryScreen(), std::vector<std::string>{"DailyGiftPage"});
     EXPECT_NEAR(*HomeGiftOffers::HoursSinceDailyGift(), 0.0, 0.01);
-    EXPECT_NO_THROW(DateController::Instance()->GetTimeSpanDifference_OfflineEarnings()) << "restarted";
+    EXPECT_TRUE(DateController::Instance()->GetTimeSpanDifference_OfflineEarnings()) << "restarted";
 }
 
 }  // namespace
