@@ -5,75 +5,49 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "support/child_process.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::ReadText;
 
 namespace {
 
 // The home screen's way into today's attempt.
 const char* kStartDaily = "click DailyButton\nwait 0.6\nclick DailyPlayButton\nwait 1.5\n";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quote(const fs::path& p) {
-    std::string out = "'";
-    for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Result {
-    int status = -1;
-    std::string err;
-};
-
 class DailyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("twinlink_daily_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::FreshTestFolder("twinlink_daily"); }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    std::string Args(const std::string& script, const std::string& data, int seed, int clockOffsetHours) {
+    // The game's command line for a headless run of `script`.
+    std::vector<std::string> Args(const std::string& script, const std::string& data, int seed, int clockOffsetHours) {
         const fs::path file = dir_ / ("script_" + std::to_string(++scripts_) + ".txt");
         std::ofstream(file) << script;
-        return "--headless --script " + Quote(file) + " --seed " + std::to_string(seed) + " --data-dir " +
-               Quote(dir_ / data) + " --ads off --clock-offset " + std::to_string(clockOffsetHours);
+        return {TWINLINK_BINARY,  "--headless",
+                "--script",       file.string(),
+                "--seed",         std::to_string(seed),
+                "--data-dir",     (dir_ / data).string(),
+                "--ads",          "off",
+                "--clock-offset", std::to_string(clockOffsetHours)};
     }
 
     // One run of the game on `script` with the data folder `data` and the clock `clockOffsetHours` ahead.
-    Result Play(const std::string& script, const std::string& data = "data", int clockOffsetHours = 0, int seed = 7) {
-        const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " " +
-                                    Args(script, data, seed, clockOffsetHours) + " > /dev/null 2> " +
-                                    Quote(dir_ / "stderr.txt");
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(dir_ / "stderr.txt")};
+    test_support::Finished Play(const std::string& script, const std::string& data = "data", int clockOffsetHours = 0,
+                                int seed = 7) {
+        return test_support::RunToEnd(Args(script, data, seed, clockOffsetHours), dir_);
     }
 
     json Dump(const std::string& name) { return json::parse(ReadText(dir_ / name)); }
@@ -81,7 +55,7 @@ protected:
     // The home screen's `daily` after a run of its own on `data` (a restart).
     json DailyAtHome(const std::string& data, int clockOffsetHours) {
         fs::remove(dir_ / "home.json");
-        const Result r = Play("dump home.json\n", data, clockOffsetHours);
+        const test_support::Finished r = Play("dump home.json\n", data, clockOffsetHours);
         EXPECT_EQ(r.status, 0) << r.err;
         return Dump("home.json")["daily"];
     }
@@ -89,7 +63,7 @@ protected:
     // Plays today's attempt on `data` and leaves it at once; the home screen's `daily` after it.
     json PlayAndLeave(const std::string& data, int clockOffsetHours) {
         fs::remove(dir_ / "left.json");
-        const Result r =
+        const test_support::Finished r =
             Play(std::string(kStartDaily) + "pair\nclick HomeButton\nwait 1\ndump left.json\n", data, clockOffsetHours);
         EXPECT_EQ(r.status, 0) << r.err;
         return Dump("left.json")["daily"];
@@ -97,9 +71,11 @@ protected:
 
     // Whether today's attempt can still be started on `data`: the dialog's Play control is there.
     bool PlayIsOffered(const std::string& data, int clockOffsetHours) {
-        const Result r = Play("click DailyButton\nwait 0.6\nclick DailyPlayButton\n", data, clockOffsetHours);
-        if (r.status != 0)
+        const test_support::Finished r =
+            Play("click DailyButton\nwait 0.6\nclick DailyPlayButton\n", data, clockOffsetHours);
+        if (r.status != 0) {
             EXPECT_NE(r.err.find("DailyPlayButton"), std::string::npos) << "refused for another reason: " << r.err;
+        }
         return r.status == 0;
     }
 
@@ -163,24 +139,13 @@ TEST_F(DailyTest, TheStreakCountsAcrossRestartsBreaksAfterAMissedDayAndTheClockM
 }
 
 TEST_F(DailyTest, AKilledAttemptIsUsedAndKeepsTheScoreOfItsLastSave) {
-    const std::string command =
-        "cd " + Quote(dir_) + " && exec " + Quote(TWINLINK_BINARY) + " " +
-        Args(std::string(kStartDaily) + "pair\npair\nfocus out\ndump saved.json\nwait 3600\n", "data", 7, 0) +
-        " > /dev/null 2> " + Quote(dir_ / "stderr.txt");
-    std::vector<std::string> argv = {"/bin/sh", "-c", command};
-    std::vector<char*> cargv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, cargv.data(), environ), 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!json::accept(ReadText(dir_ / "saved.json")) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended before the kill";
+    test_support::Child game(
+        Args(std::string(kStartDaily) + "pair\npair\nfocus out\ndump saved.json\nwait 3600\n", "data", 7, 0), dir_,
+        dir_ / "stderr.txt");
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(test_support::WaitForFile(dir_ / "saved.json", game, 120)) << ReadText(dir_ / "stderr.txt");
+    game.Signal(SIGKILL);
+    ASSERT_EQ(game.Wait(60), -SIGKILL) << "the run ended before the kill";
     EXPECT_EQ(Dump("saved.json")["score"], 4);
 
     const json after = DailyAtHome("data", 0);
@@ -198,7 +163,7 @@ TEST_F(DailyTest, AClearedDailyBoardIsLoggedAndKeptAndLeavesTheSavedChallengeGam
     for (int i = 0; i < 25; ++i) script += "pair\n";
     script += "wait 1\ndump result.json\nclick DailyResultHomeButton\nwait 1\ndump home.json\n";
     script += challengeNormal + "dump resumed.json\n";
-    const Result r = Play(script);
+    const test_support::Finished r = Play(script);
     ASSERT_EQ(r.status, 0) << r.err;
 
     const json result = Dump("result.json");
@@ -239,9 +204,10 @@ TEST_F(DailyTest, AClearedDailyBoardIsLoggedAndKeptAndLeavesTheSavedChallengeGam
     }
     ASSERT_EQ(kept.size(), 1u);
     // It plays back to the attempt's end: the same board, score and record, on the day it was played.
-    const std::string command = "cd " + Quote(dir_) + " && " + Quote(TWINLINK_BINARY) + " --replay " + Quote(kept[0]) +
-                                " --headless > " + Quote(dir_ / "replayed.json") + " 2> " + Quote(dir_ / "stderr.txt");
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(dir_ / "stderr.txt");
+    const test_support::Finished replay =
+        test_support::RunToEnd({TWINLINK_BINARY, "--replay", kept[0].string(), "--headless"}, dir_);
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    std::ofstream(dir_ / "replayed.json") << replay.out;
     const json replayed = Dump("replayed.json");
     for (const char* key : {"scene", "state", "score", "matrix", "daily"}) EXPECT_EQ(replayed[key], result[key]) << key;
 }
