@@ -214,11 +214,11 @@ ScriptRunner::Task<bool> ScriptRunner::Tap(float x, float y) {
     co_return true;
 }
 
-std::variant<host::Vec2, std::string> ScriptRunner::ControlCentre(const std::string& name) {
+host::Result<host::Vec2> ScriptRunner::ControlCentre(const std::string& name) {
     host::GameObject* target = nullptr;
     bool inactive = false;
     host::Engine* engine = host::Engine::Current();
-    if (!engine) return "click " + name + ": no game is running";
+    if (!engine) return host::Fail("click " + name + ": no game is running");
     for (host::GameObject* object : engine->objects()) {
         if (object->isTemplate() || object->destroyRequested() || object->name() != name) continue;
         if (!object->GetComponent<host::RectTransform>()) continue;
@@ -230,42 +230,42 @@ std::variant<host::Vec2, std::string> ScriptRunner::ControlCentre(const std::str
         break;
     }
     if (!target)
-        return inactive ? "click " + name + ": the object is not shown now"
-                        : "click " + name + ": no UI object of that name";
+        return host::Fail(inactive ? "click " + name + ": the object is not shown now"
+                                   : "click " + name + ": no UI object of that name");
     const host::Rect r = target->GetComponent<host::RectTransform>()->ScreenRect();
     const host::Vec2 centre = r.center();
-    if (!(r.w > 0.5f && r.h > 0.5f)) return "click " + name + ": the object has no size on screen now";
+    if (!(r.w > 0.5f && r.h > 0.5f)) return host::Fail("click " + name + ": the object has no size on screen now");
     host::GameObject* hit = host::EventSystem::RaycastTop(centre);
-    if (!hit) return "click " + name + ": nothing takes presses at its centre " + Pixel(centre);
+    if (!hit) return host::Fail("click " + name + ": nothing takes presses at its centre " + Pixel(centre));
     if (!IsAtOrBelow(hit, target))
-        return "click " + name + ": \"" + hit->name() + "\" lies over its centre " + Pixel(centre);
+        return host::Fail("click " + name + ": \"" + hit->name() + "\" lies over its centre " + Pixel(centre));
     return centre;
 }
 
-std::variant<host::Vec2, std::string> ScriptRunner::CellCentre(int row, int col) {
+host::Result<host::Vec2> ScriptRunner::CellCentre(int row, int col) {
     MapUI* view = host::FindObjectOfType<MapUI>();
-    if (!view || view->cellsPos.empty()) return std::string("tap-cell: no board on screen");
+    if (!view || view->cellsPos.empty()) return host::Fail("tap-cell: no board on screen");
     if (row < 0 || col < 0 || row >= view->rowNum || col >= view->colNum)
-        return "tap-cell " + std::to_string(row) + " " + std::to_string(col) + ": the board has rows 0 to " +
-               std::to_string(view->rowNum - 1) + " and columns 0 to " + std::to_string(view->colNum - 1);
+        return host::Fail("tap-cell " + std::to_string(row) + " " + std::to_string(col) + ": the board has rows 0 to " +
+                          std::to_string(view->rowNum - 1) + " and columns 0 to " + std::to_string(view->colNum - 1));
     host::Camera* camera = host::Camera::main();
-    if (!camera) return std::string("tap-cell: no camera");
+    if (!camera) return host::Fail("tap-cell: no camera");
     const host::Vec3 world = view->cellsPos[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     return camera->WorldToScreenPoint(world).xy();
 }
 
 ScriptRunner::Task<std::optional<std::string>> ScriptRunner::Click(std::string name) {
-    const std::variant<host::Vec2, std::string> at = ControlCentre(name);
-    if (const std::string* why = std::get_if<std::string>(&at)) co_return *why;
-    const host::Vec2 centre = std::get<host::Vec2>(at);
+    const host::Result<host::Vec2> at = ControlCentre(name);
+    if (!at) co_return at.error();
+    const host::Vec2 centre = *at;
     co_await Tap(centre.x, centre.y);
     co_return std::nullopt;
 }
 
 ScriptRunner::Task<std::optional<std::string>> ScriptRunner::TapCell(int row, int col) {
-    const std::variant<host::Vec2, std::string> at = CellCentre(row, col);
-    if (const std::string* why = std::get_if<std::string>(&at)) co_return *why;
-    const host::Vec2 screen = std::get<host::Vec2>(at);
+    const host::Result<host::Vec2> at = CellCentre(row, col);
+    if (!at) co_return at.error();
+    const host::Vec2 screen = *at;
     co_await Tap(screen.x, screen.y);
     co_return std::nullopt;
 }

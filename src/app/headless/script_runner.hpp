@@ -16,6 +16,7 @@
 
 #include "app/headless/frame_task.hpp"
 #include "app/headless/script.hpp"
+#include "host/result.hpp"
 #include "host/math.hpp"
 
 namespace host {
@@ -55,8 +56,8 @@ public:
 
     // Where `click NAME` and `tap-cell ROW COL` would press, in window pixels (origin top left),
     // or why they could not.
-    static std::variant<host::Vec2, std::string> ControlCentre(const std::string& name);
-    static std::variant<host::Vec2, std::string> CellCentre(int row, int col);
+    static host::Result<host::Vec2> ControlCentre(const std::string& name);
+    static host::Result<host::Vec2> CellCentre(int row, int col);
 
     bool quit() const { return quit_; }
     // The line of the command during or before which a quit signal stopped the run, or 0.

@@ -118,23 +118,19 @@ std::string Locate(const std::string& what) {
             answer["cells"] = nlohmann::json::array();
             for (const int id : {firstId, secondId}) {
                 const Cell cell = BaseUtil::GetCellById(id, 0, game->col);
-                const std::variant<host::Vec2, std::string> at = ScriptRunner::CellCentre(cell.row, cell.col);
-                if (const auto* p = std::get_if<host::Vec2>(&at)) {
-                    answer["cells"].push_back(point(*p));
-                } else {
-                    answer = {{"error", std::get<std::string>(at)}};
+                const host::Result<host::Vec2> at = ScriptRunner::CellCentre(cell.row, cell.col);
+                if (!at) {
+                    answer = {{"error", at.error()}};
                     break;
                 }
+                answer["cells"].push_back(point(*at));
             }
         }
     } else {
-        const std::variant<host::Vec2, std::string> at =
-            std::sscanf(what.c_str(), "cell %d %d%c", &row, &col, &rest) == 2 ? ScriptRunner::CellCentre(row, col)
-                                                                              : ScriptRunner::ControlCentre(what);
-        if (const auto* p = std::get_if<host::Vec2>(&at))
-            answer = point(*p);
-        else
-            answer = {{"error", std::get<std::string>(at)}};
+        const host::Result<host::Vec2> at = std::sscanf(what.c_str(), "cell %d %d%c", &row, &col, &rest) == 2
+                                                ? ScriptRunner::CellCentre(row, col)
+                                                : ScriptRunner::ControlCentre(what);
+        answer = at ? point(*at) : nlohmann::json{{"error", at.error()}};
     }
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
