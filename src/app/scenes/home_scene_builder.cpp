@@ -130,22 +130,22 @@ void BuildDailyButton(host::GameObject* canvas, HomeScene* home, DailyStatus* st
 // rating page.
 void BuildMenuButtons(host::GameObject* canvas, HomeScene* home, const HomeDialogs& dialogs) {
     Grows(MakeButton(
-        canvas, "ModesButton", "More modes", kCentre, {-210, -322}, {200, 86},
+        canvas, "ModesButton", "More modes", kCentre, {-218, -322}, {208, 86},
         [home, modeDialog = dialogs.mode] {
             home->OnPlayClick();
             home->OpenDialog(modeDialog);
         },
-        colors::kButton, 28));
+        colors::kButton, 26));
     Grows(MakeButton(
-        canvas, "SettingsButton", "Settings", kCentre, {0, -322}, {200, 86},
-        [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); }, colors::kButton, 28));
+        canvas, "SettingsButton", "Settings", kCentre, {0, -322}, {208, 86},
+        [home, settingsDialog = dialogs.settings] { home->OnSettingClick(settingsDialog); }, colors::kButton, 26));
     Grows(MakeButton(
-        canvas, "StatisticsButton", "Statistics", kCentre, {210, -322}, {200, 86},
+        canvas, "StatisticsButton", "Statistics", kCentre, {218, -322}, {208, 86},
         [home, statisticsDialog = dialogs.statistics] {
             home->OnPlayClick();
             home->OpenDialog(statisticsDialog);
         },
-        colors::kButton, 28));
+        colors::kButton, 26));
     host::Button* rate = MakeButton(
         canvas, "RateButton", "Rate", kCentre, {0, -460}, {220, 80}, [home] { home->rate(); }, colors::kButton, 30);
     // The lowest home control: 140 units above the bottom edge (centre 180, height 80).
