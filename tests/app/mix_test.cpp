@@ -35,6 +35,7 @@
 #include "host/game_object.hpp"
 #include "host/memory_prefs_store.hpp"
 #include "host/prefs.hpp"
+#include "host/random.hpp"
 #include "host/resources.hpp"
 #include "host/sdl/sdl_backend.hpp"
 #include "host/time.hpp"
@@ -113,6 +114,7 @@ protected:
         std::string script;
         ad_network::SimulationMode ads = ad_network::SimulationMode::Off;
         std::vector<std::string> silenced;
+        std::uint64_t seed = 7;
     };
 
     // Plays `source` (script commands) from the home screen on, in real time, and returns what
@@ -166,6 +168,8 @@ protected:
             app_ads::AdSetup ads;
             ads.mode = session.ads;
             app_ads::Configure(std::move(ads));
+            // One board for every run: where the pairs lie decides where the chimes sit.
+            host::Random::Seed(session.seed);
             app_scenes::RegisterScenes(engine);
             engine.LoadScene(0);
             ScriptRunner runner(engine);
