@@ -93,13 +93,6 @@ void BuildPlaySetups(host::GameObject* canvas, HomeScene* home) {
     Label(canvas, "ClassicCaption", "Time mode, Hard board", 24, kCentre, {0, -85}, {600, 36});
 }
 
-// A dialog of the home screen's stack.
-dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
-                                 host::GameObject** panelOut) {
-    return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
-                                                     dialogs::DialogLook::Screen, panelOut);
-}
-
 struct HomeDialogs {
     host::GameObject* mode = nullptr;
     host::GameObject* board = nullptr;

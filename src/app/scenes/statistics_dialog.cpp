@@ -8,7 +8,7 @@
 
 #include "dialogs/dialog_builder.hpp"
 #include "dialogs/dialog_frame.hpp"
-#include "dialogs/ui_kit.hpp"
+#include "app/scenes/ui_kit.hpp"
 #include "game/statistics.hpp"
 #include "host/game_object.hpp"
 #include "host/ui/button.hpp"
@@ -33,12 +33,6 @@ constexpr float kButtonsY = -505.0f;
 constexpr float kColumnX[] = {-222.0f, -74.0f, 74.0f, 222.0f};
 constexpr host::Color kCardColour = host::Color::FromBytes(232, 224, 206);
 constexpr host::Color kCaptionColour = host::Color::FromBytes(96, 96, 108);
-
-dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
-                                 host::GameObject** panelOut) {
-    return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
-                                                     dialogs::DialogLook::Screen, panelOut);
-}
 
 // One figure of a card: its value, with what it is under it.
 host::Handle<host::Text> Figure(host::GameObject* card, const std::string& name, const char* caption, int column,

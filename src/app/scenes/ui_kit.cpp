@@ -1,5 +1,7 @@
 #include "app/scenes/ui_kit.hpp"
 
+#include "dialogs/dialog_builder.hpp"
+#include "dialogs/dialog_frame.hpp"
 #include "host/game_object.hpp"
 #include "host/render/camera.hpp"
 #include "host/render/sprite_renderer.hpp"
@@ -27,6 +29,12 @@ void Background(host::Camera* camera) {
     auto* fill = object->AddComponent<FillToScreen>();
     fill->camera = host::Handle<host::Camera>(camera);
     fill->ResizeSpriteToScreen(display);
+}
+
+dialogs::DialogFrame* HomeDialog(HUD* stack, const std::string& name, host::Vec2 size, const std::string& title,
+                                 host::GameObject** panelOut) {
+    return dialogs::BuildFrame<dialogs::DialogFrame>(dialogs::DialogLayer::OnStack(stack), name, size, title,
+                                                     dialogs::DialogLook::Screen, panelOut);
 }
 
 }  // namespace ui_kit
