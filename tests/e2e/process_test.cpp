@@ -139,6 +139,22 @@ TEST_F(ProcessTest, TheNextStartAnnouncesTheReportOfTheLastCrashOnceAndNoPlacedF
     EXPECT_EQ(json::parse(played.out)["score"], json::parse(ReadText(dir_ / "played.json"))["score"]);
 }
 
+// A start that fails at once (no display for the window) ends at once too, whatever the sound
+// synthesis that began before the window did meanwhile: an exit during the music's making once
+// hung for good (SIGTERM too), one start in ten to a hundred, so the start is made many times.
+TEST_F(ProcessTest, AStartWithNoDisplayEndsAtOnceWithExitStatusOne) {
+    for (int run = 0; run < 60; ++run) {
+        Child game({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", TWINLINK_BINARY,
+                    "--data-dir", (dir_ / "data").string()},
+                   dir_, dir_ / "stderr.txt");
+        ASSERT_TRUE(game.started());
+        const int status = game.Wait(30);
+        ASSERT_EQ(status, 1) << "start " << run << (status == -1000 ? ": still running after 30 s" : "") << "\n"
+                             << ReadText(dir_ / "stderr.txt");
+    }
+    EXPECT_NE(ReadText(dir_ / "stderr.txt").find("x11 not available"), std::string::npos);
+}
+
 TEST_F(ProcessTest, AStoreThatCannotBeWrittenAtQuitIsReportedAndTheExitStatusIsNotZero) {
     Child game = StartIdleGame(dir_);
     ASSERT_TRUE(game.started());

@@ -282,9 +282,12 @@ struct MusicScore {
     };
 };
 
+// Never destroyed: the music may still be in the making on its own thread when the program
+// ends early (a start-up that fails right after the synthesis began), and the exit waits for that
+// thread after the static objects are gone; a score destroyed under it sent it into freed memory.
 const MusicScore& Score() {
-    static const MusicScore score;
-    return score;
+    static const MusicScore* const score = new MusicScore;
+    return *score;
 }
 
 std::vector<float> MusicBuffer(int rate) {
