@@ -3,6 +3,7 @@
 target_sources(twinlink_monetisation PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/rewards/coin_burst.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rewards/coins_added_popup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rewards/coin_offer_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rewards/daily_gift_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rewards/date_controller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rewards/gift_box_popup.cpp

@@ -1,10 +1,7 @@
 #include "monetisation/rewards/daily_gift_page.hpp"
 
-#include <string>
-
 #include "host/game_object.hpp"
 #include "host/log.hpp"
-#include "host/ui/text.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/rewards/date_controller.hpp"
 
@@ -25,11 +22,6 @@ void DailyGiftPage::OnDestroy() {
     RewardPopUp::OnDestroy();
 }
 
-void DailyGiftPage::RegisterMethods(host::MethodTable& table) {
-    RewardPopUp::RegisterMethods(table);
-    table.Add<void()>("Close", [this] { Close(); });
-}
-
 void DailyGiftPage::Open() {
     // The gift's moment is stored (and written) before the page shows: a crash at any later
     // moment finds this gift given, never offers it again.
@@ -37,42 +29,16 @@ void DailyGiftPage::Open() {
         dates->SetDailyGiftLastTime();
     else
         host::Log::Warning("DailyGiftPage: no DateController; the daily clock was not restarted");
-    CancelInvoke("Close");
-    claimed_ = false;
-    ShowPopUp();
-    PreloadVideo();
-    if (host::GameObject* effect = CoinEffect.get()) effect->SetActive(false);
+    BeginOffer();
     SlideIn(PopUp.get(), {kSlideFromLeft, 0.0f, 0.0f});
     const AdManager* manager = AdManager::instance();
     CoinsCount = manager ? manager->DailyBonus : 1000;
-    if (host::Text* text = RewardValueTxt.get()) text->SetText(std::to_string(CoinsCount));
+    ShowOffer();
     GrowIn(ClaimDouble.get(), 0.6f);
     GrowIn(Claim.get(), 0.8f);
     GrowIn(CloseBtn.get(), 2.5f);
 }
 
-void DailyGiftPage::ClaimCoins() {
-    if (claimed_) return;
-    claimed_ = true;
-    if (host::GameObject* effect = CoinEffect.get()) effect->SetActive(true);
-    Invoke("Close", kCloseAfterClaimSeconds);
-    ToastCoins(CoinsCount);
-}
-
 void DailyGiftPage::ClaimBtnClick() { ClaimCoins(); }
 
-void DailyGiftPage::ClaimVideoBtnClick() {
-    if (claimed_) return;
-    AskForVideo([this](bool watched) {
-        if (watched) {
-            CoinsCount *= 2;
-            if (host::Text* text = RewardValueTxt.get()) text->SetText(std::to_string(CoinsCount));
-        }
-        ClaimCoins();
-    });
-}
-
-void DailyGiftPage::Close() {
-    CancelInvoke("Close");
-    HidePopUp();
-}
+void DailyGiftPage::ClaimVideoBtnClick() { ClaimDoubledByVideo(); }

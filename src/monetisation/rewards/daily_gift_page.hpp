@@ -3,14 +3,14 @@
 // Opening the page restarts the daily clock ("DailyGiftLastTime"), claimed or not.
 
 #include "host/handle.hpp"
-#include "monetisation/rewards/reward_popup.hpp"
+#include "monetisation/rewards/coin_offer_page.hpp"
 
 namespace host {
 class GameObject;
 class Text;
 }  // namespace host
 
-class DailyGiftPage : public RewardPopUp {
+class DailyGiftPage : public CoinOfferPage {
 public:
     static DailyGiftPage* Instance();
 
@@ -24,25 +24,18 @@ public:
     // The amount on offer, set by Open.
     int CoinsCount = 0;
 
-    // How long after a claim the page closes.
-    static constexpr float kCloseAfterClaimSeconds = 1.5f;
-
     void Open();
     // Claim control.
     void ClaimBtnClick();
     // Double-claim control: a rewarded video; watched, the amount doubles, otherwise the
     // single amount is claimed.
     void ClaimVideoBtnClick();
-    void Close() override;
 
     void Awake() override;
     void OnDestroy() override;
 
 protected:
-    void RegisterMethods(host::MethodTable& table) override;
-
-private:
-    // The claim steps with the amount now on offer; a second claim of one opening is ignored.
-    void ClaimCoins();
-    bool claimed_ = false;
+    int& OfferedCoins() override { return CoinsCount; }
+    host::Text* OfferedCoinsText() override { return RewardValueTxt.get(); }
+    host::GameObject* ClaimEffect() override { return CoinEffect.get(); }
 };

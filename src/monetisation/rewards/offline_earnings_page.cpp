@@ -5,7 +5,6 @@
 
 #include "host/game_object.hpp"
 #include "host/log.hpp"
-#include "host/ui/text.hpp"
 #include "monetisation/ads/ad_manager.hpp"
 #include "monetisation/rewards/date_controller.hpp"
 
@@ -26,11 +25,6 @@ void OfflineEarningsPage::OnDestroy() {
     RewardPopUp::OnDestroy();
 }
 
-void OfflineEarningsPage::RegisterMethods(host::MethodTable& table) {
-    RewardPopUp::RegisterMethods(table);
-    table.Add<void()>("Close", [this] { Close(); });
-}
-
 int OfflineEarningsPage::EarningsFor(double hours, int perHour) {
     // A span that is not a number or lies in the future earns nothing; the cap keeps the
     // product far from overflowing.
@@ -49,43 +43,17 @@ void OfflineEarningsPage::Open(double Hours) {
         dates->SetOfflineEarningLastTime();
     else
         host::Log::Warning("OfflineEarningsPage: no DateController; the offline clock was not restarted");
-    CancelInvoke("Close");
-    claimed_ = false;
-    ShowPopUp();
-    PreloadVideo();
-    if (host::GameObject* effect = CoinsBlastEffect.get()) effect->SetActive(false);
+    BeginOffer();
     const AdManager* manager = AdManager::instance();
     offlineEarningcount = EarningsFor(Hours, manager ? manager->OfflineBonus_Hour : 200);
-    if (host::Text* text = CoinsTxt.get()) text->SetText(std::to_string(offlineEarningcount));
+    ShowOffer();
     SlideIn(PopUp.get(), {kSlideFromLeft, 0.0f, 0.0f});
     GrowIn(ClaimDouble.get(), 0.4f);
     GrowIn(Claim.get(), 0.6f);
 }
 
-void OfflineEarningsPage::ClaimCoins() {
-    if (claimed_) return;
-    claimed_ = true;
-    if (host::GameObject* effect = CoinsBlastEffect.get()) effect->SetActive(true);
-    Invoke("Close", kCloseAfterClaimSeconds);
-    ToastCoins(offlineEarningcount);
-}
-
 void OfflineEarningsPage::ClaimBtnClick() { ClaimCoins(); }
 
-void OfflineEarningsPage::Claim_DoubleClick() {
-    if (claimed_) return;
-    AskForVideo([this](bool watched) {
-        if (watched) {
-            offlineEarningcount *= 2;
-            if (host::Text* text = CoinsTxt.get()) text->SetText(std::to_string(offlineEarningcount));
-        }
-        ClaimCoins();
-    });
-}
-
-void OfflineEarningsPage::Close() {
-    CancelInvoke("Close");
-    HidePopUp();
-}
+void OfflineEarningsPage::Claim_DoubleClick() { ClaimDoubledByVideo(); }
 
 host::Routine OfflineEarningsPage::ShowBackAnim(float DelayTime) { co_await host::WaitSeconds{DelayTime}; }

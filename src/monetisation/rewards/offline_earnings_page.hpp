@@ -5,14 +5,14 @@
 
 #include "host/handle.hpp"
 #include "host/routine.hpp"
-#include "monetisation/rewards/reward_popup.hpp"
+#include "monetisation/rewards/coin_offer_page.hpp"
 
 namespace host {
 class GameObject;
 class Text;
 }  // namespace host
 
-class OfflineEarningsPage : public RewardPopUp {
+class OfflineEarningsPage : public CoinOfferPage {
 public:
     static OfflineEarningsPage* Instance();
 
@@ -26,7 +26,6 @@ public:
     // The amount on offer, set by Open.
     int offlineEarningcount = 0;
 
-    static constexpr float kCloseAfterClaimSeconds = 1.5f;
     static constexpr int kMaxHours = 5;
 
     // The amount for `hours` away: perHour x the whole hours, at most kMaxHours x perHour (and
@@ -36,7 +35,6 @@ public:
     void Open(double Hours);
     void ClaimBtnClick();
     void Claim_DoubleClick();
-    void Close() override;
     // A routine that only waits.
     host::Routine ShowBackAnim(float DelayTime);
 
@@ -44,9 +42,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    void RegisterMethods(host::MethodTable& table) override;
-
-private:
-    void ClaimCoins();
-    bool claimed_ = false;
+    int& OfferedCoins() override { return offlineEarningcount; }
+    host::Text* OfferedCoinsText() override { return CoinsTxt.get(); }
+    host::GameObject* ClaimEffect() override { return CoinsBlastEffect.get(); }
 };
